@@ -181,7 +181,7 @@ std::wstring post_frame::collapsed_axes() const
 {
     std::vector<wchar_t> named;
     for (std::size_t i = 0; i < given_factors_.size(); ++i)
-        if (given_factors_[i] == 0.0)
+        if (std::fabs(given_factors_[i]) < collapsing_factor)
             named.push_back(L"XYZ"[i]);
     std::wstring axes;
     for (std::size_t i = 0; i < named.size(); ++i)
@@ -335,8 +335,8 @@ void turn_setpoints(const post_frame& frame, const parameter_ptr& x, const param
 
 void turn_sizes(const post_frame& frame, const parameter_ptr& along_x, const parameter_ptr& along_y)
 {
-    if (frame.swaps_axes())
-        swap_parameter_values(along_x, along_y);
+    if (frame.swaps_axes() && swap_parameter_values(along_x, along_y))
+        std::swap(along_x->enabled, along_y->enabled);
 }
 
 void reverse_band(const parameter_ptr& upper, const parameter_ptr& lower)

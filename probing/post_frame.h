@@ -73,9 +73,12 @@ public:
     std::wstring name() const;
     // The name is of more than one thing ("the axis factors X -1 and Y -1"), for its verb.
     bool name_is_plural() const;
-    // The axes whose factor is 0, which takes every position along them to one place: "X", "X and
-    // Z"; empty for none.
+    // The axes whose factor is 0 or below collapsing_factor in size, which takes every position
+    // along them to one place within the posted precision: "X", "X and Z"; empty for none.
     std::wstring collapsed_axes() const;
+    // A factor below this in size takes a metre of travel within a thousandth of a millimetre: the
+    // part it scales posts as a point.
+    static constexpr double collapsing_factor = 1e-6;
 
 private:
     double degrees_ = 0.0;
@@ -124,7 +127,7 @@ void turn_along_axis(const post_frame& frame, int axis, const parameter_ptr& set
 // one displacement; afterwards a setpoint is switched on where its value is not 0, or where
 // both were on.
 void turn_setpoints(const post_frame& frame, const parameter_ptr& x, const parameter_ptr& y);
-// Two sizes along X and Y trade places where the frame swaps the axes.
+// Two sizes along X and Y trade places, each with its switch, where the frame swaps the axes.
 void turn_sizes(const post_frame& frame, const parameter_ptr& along_x, const parameter_ptr& along_y);
 // A tolerance band on a deviation along an axis the frame reversed: the upper limit becomes the
 // negated lower one and the other way round.

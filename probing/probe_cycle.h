@@ -248,6 +248,9 @@ public:
     bool offers_suppress_probe = false;
     // The cycle has probe moves; with plane_id above 0 the toolpath gets a plane entry.
     bool uses_plane = false;
+    // The cycle posts positions of its plane without probe moves of its own in the toolpath (the
+    // Siemens probe calibrations): the posted frame is checked as for one that uses its plane.
+    bool posts_plane_positions = false;
     // Posting points at which the cycle writes output.
     bool output_before_tool_change = false;
     bool output_after_tool_change = false;

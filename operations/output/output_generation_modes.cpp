@@ -158,10 +158,11 @@ bool output_generation::output_cycle(int operation_id, int misc)
         cycle->frame_refusal.clear();
         const post_frame frame = cycle->output_frame();
         const std::wstring collapsed = frame.collapsed_axes();
-        if ((cycle->uses_plane || cycle->takes_axis_factors) && !collapsed.empty())
+        const bool in_plane = cycle->uses_plane || cycle->posts_plane_positions;
+        if ((in_plane || cycle->takes_axis_factors) && !collapsed.empty())
             cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" take" : L" takes") +
                                    L" every position along " + collapsed + L" to 0";
-        else if (cycle->uses_plane && !cycle->takes_axis_factors && !cycle->takes_shift_alone && !frame.is_turn())
+        else if (in_plane && !cycle->takes_axis_factors && !cycle->takes_shift_alone && !frame.is_turn())
             cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" are" : L" is") +
                                    L" no turn of its plane, and it posts only in a turned plane";
     }

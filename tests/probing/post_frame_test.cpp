@@ -198,6 +198,26 @@ TEST(PostFrame, NamesTheFrameAsThePostGaveIt)
     EXPECT_TRUE(factors(90.0, -1.0, 1.0).name_is_plural());
 }
 
+// A factor of 0, or one so small that a metre of travel posts within a thousandth of a
+// millimetre, takes its axis to a point; a factor at the bound or above keeps it.
+TEST(PostFrame, AFactorTooSmallToKeepThePartCollapsesItsAxis)
+{
+    const struct {
+        double x, y, z;
+        const wchar_t* collapsed;
+    } cases[] = {
+        {1.0, 1.0, 0.0, L"Z"},          {1.0, 1.0, 1e-12, L"Z"},        {1.0, 1.0, 1e-9, L"Z"},
+        {-9.9e-7, 1.0, 1.0, L"X"},      {1.0, 1e-6, 1.0, L""},          {0.0, 1.0, -1e-300, L"X and Z"},
+        {1e-7, -1e-8, 1e-9, L"X, Y and Z"}, {-1.0, -1.0, 2.0, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(factors(0.0, c.x, c.y, c.z).collapsed_axes(), c.collapsed);
+        // The mill's frame leaves the scale out; the collapse is named as the post gave it.
+        EXPECT_EQ(factors(0.0, c.x, c.y, c.z).unscaled().collapsed_axes(), c.collapsed);
+    }
+}
+
 TEST(PostFrame, ParametersMoveWithTheFrame)
 {
     // Offset, then turn, then factors; the clearance is only shifted.
@@ -277,6 +297,14 @@ TEST(PostFrame, ParametersMoveWithTheFrame)
     turn_sizes(turned(-90.0), width, height);
     EXPECT_DOUBLE_EQ(width->value.to_double(), 40.0);
     EXPECT_DOUBLE_EQ(height->value.to_double(), 60.0);
+    // A band switched on along X alone is switched on along Y after a quarter turn.
+    const auto band_x = real(0.05), band_y = real(0.0);
+    band_x->optional = band_y->optional = band_x->enabled = true;
+    band_y->enabled = false;
+    turn_sizes(turned(90.0), band_x, band_y);
+    EXPECT_DOUBLE_EQ(band_y->value.to_double(), 0.05);
+    EXPECT_TRUE(band_y->enabled);
+    EXPECT_FALSE(band_x->enabled);
 
     const auto angle = real(-150.0);
     turn_angle(turned(0.0), angle);

@@ -101,7 +101,9 @@ TEST_F(CustomCyclesInFrames, TheShopControlPoint)
     mill_frames::expect_frames(c, folder);
 }
 
-// The user-defined edge find posts along Z only: every turn posts frame 0's NC.
+// The user-defined edge find writes its depth as the definition's toolpath measures it, which
+// no frame row moves: every turn is refused by name, and the half turn by both factors; the
+// half turn they undo posts frame 0's NC.
 TEST_F(CustomCyclesInFrames, TheToolpathCellsEdgeFind)
 {
     mill_frames::mill_case c{"toolpath_cells_toolpath.json"};
@@ -109,29 +111,19 @@ TEST_F(CustomCyclesInFrames, TheToolpathCellsEdgeFind)
         "T20 M6\n"
         "G0 X40. Y20. Z-2.\n"
         "G65 P9830 Z-2.124 F16. M1\n";
-    c.changes = {
-        // 90
-        {
-        },
-        // 180
-        {
-        },
-        // -90
-        {
-        },
-        // 30
-        {
-        },
-        // 60
-        {
-        },
-        // X -1
-        {
-            {"G65 P9830 Z-2.124 F16. M1\n",
-             ""},
-        },
+    const mill_frames::pieces refused = {{"G65 P9830 Z-2.124 F16. M1\n", ""}};
+    c.changes = {refused, refused, refused, refused, refused, refused};
+    const auto unmoved = [](int frame, const std::string& named, const char* verb = "moves") {
+        return mill_frames::message{frame, 0, 1, "Edge Find",
+                                    named + " " + verb + " nothing its strategy custom_geometry writes"};
     };
-    c.messages = {mill_frames::mirrored(0, 1, "Edge Find")};
+    c.messages = {unmoved(1, "the plane's turn of 90 degrees"),
+                  unmoved(2, "the plane's turn of 180 degrees"),
+                  unmoved(3, "the plane's turn of -90 degrees"),
+                  unmoved(4, "the plane's turn of 30 degrees"),
+                  unmoved(5, "the plane's turn of 60 degrees"),
+                  unmoved(6, "the axis factors X -1 and Y -1", "move"),
+                  mill_frames::mirrored(0, 1, "Edge Find")};
     mill_frames::expect_frames(c, folder);
 }
 

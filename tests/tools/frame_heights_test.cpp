@@ -14,11 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "probing/cnc_definition/custom_cycles/parameter_templates.h"
+
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
+#include "new_operations.h"
 #include "shop_control_definition.h"
+#include "script_steps.h"
 #include "stored_operations.h"
+#include "window_run.h"
 
 namespace frame_heights_test {
 
@@ -151,6 +156,65 @@ TEST_F(FrameHeights, AUserPointAndPlaneRaiseTheirClearanceWithTheirPoints)
                        {{call, moved("X-15. Y60.", "I-15. J100.", " U-40. V80. W15.")}}}},
                      sub, sub / "shared");
     }
+}
+
+// A user definition of shop_control whose point check takes the strategy of an edge, its second
+// point written I J K, made from the cycle menu on the points (50, 60, -5) and (90, 60, -5)
+// (new_operations::add_features): under the offset 20 both points' heights rise, the first's Z
+// and the second's K, with the clearance H; turned a quarter as well, both points turn. (The
+// host's own rapid to the section's start stays in the plane's frame.)
+TEST_F(FrameHeights, AUserEdgeRaisesItsSecondPointWithTheFirst)
+{
+    shop_control_definition::write_user_definition(folder / "shared", [&](Json::Value& definition) {
+        Json::Value& cycle = definition["cycles"][0];
+        cycle["strategy"] = "edge_one_axis";
+        const Json::Value first = cycle["params"][0];
+        int id = 100;
+        for (const auto& [key, word] : std::vector<std::pair<const char*, const char*>>{
+                 {"x2_axis", "I"}, {"y2_axis", "J"}, {"z2_axis", "K"}}) {
+            Json::Value parameter = first;
+            parameter["num_id"] = id++;
+            parameter["name_id"] = key;
+            parameter["comment"] = key;
+            parameter["formatting"] = std::string(word) + "[{" + key + "}]";
+            cycle["params"].append(parameter);
+        }
+        using namespace probing::cnc_definition::custom_cycles;
+        for (const auto make : {&parameter_template_toolpath_option_keepdown,
+                                &parameter_template_toolpath_option_through_center,
+                                &parameter_template_toolpath_option_axial_transitioning})
+            cycle["params"].append(make(id++));
+    });
+    Json::Value base = document_edits::scratch_example("shop_control_point.json", folder);
+    base.removeMember("script");
+    for (const auto& [id, text] : stored_operations::texts(base))
+        document_edits::remove_operation(base, id);
+    new_operations::add_features(base);
+    Json::Value steps = new_operations::picked("Point Check", "Select points", {901, 902});
+    steps.append(script_steps::on_control("click", 4));
+    const host_run::host_output ran =
+        window_run::run(folder, "shop_control_point.json", base, steps, "m_main", folder / "shared");
+    ASSERT_EQ(ran.err, "");
+    const Json::Value saved = host_run::read_json(folder / "OUT.json");
+    const std::vector<int> added = new_operations::added_operations(base, saved);
+    ASSERT_EQ(added.size(), 1u);
+    Json::Value document = base;
+    const int id = new_operations::adopt_operation(document, saved, added.front());
+    const new_operations::posted out = new_operations::one_by_one_in_frames(
+        document, {id}, {{"11005: 0"}, {"11003: 0 0 -20"}, {"11003: 0 0 -20", "11005: 90"}}, "shop_control_point.json",
+        folder, folder / "shared");
+    const auto block = [](const char* at, const char* z, const char* h, const char* second, const char* k) {
+        return std::string("T20 M6\nG0 X70. Y60. Z48.\n(CHECK Z AT ") + at + ")\nG65 P9832\nG65 P9811 " + at + " Z" + z +
+               " A3 D-1 S5. H" + h + " R0. T0 " + second + " K" + k + " (POINT CHECK)\nG65 P9833\n";
+    };
+    const std::vector<std::string> expected = {block("X50. Y60.", "-5.", "45.", "I90. J60.", "-5."),
+                                               block("X50. Y60.", "15.", "65.", "I90. J60.", "15."),
+                                               block("X-60. Y50.", "15.", "65.", "I-60. J90.", "15.")};
+    ASSERT_EQ(out.blocks.size(), expected.size());
+    for (std::size_t f = 0; f < expected.size(); ++f)
+        EXPECT_EQ(out.blocks[f][0], expected[f]) << f;
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.exit_code, 0);
 }
 
 // examples/millplus_pattern.json: the datum centre of four holes G634 (the holes at (20, 20),
@@ -293,9 +357,72 @@ TEST_F(FrameHeights, EveryLatheLevelMirrorsWithTheProbesRadius)
     }
 }
 
-// A factor of 0 takes every position along its axis to one place: every cycle that probes in a
-// plane is refused by name, on the lathe (which takes the factors), the mill (which leaves their
-// scale out) and the Roeders control (which takes the shift alone) alike, and writes no NC.
+// examples/makino_bore_web.json cut 1, the bore datum at (50, 30), with its position bands on X
+// (0.05) and Y (0.07) switched on. Turned a quarter about the offset (10, 20, 30) the bore lies at
+// (-50, 60): each band goes with the plane's axis it bounds, the X band now on machine Y (#121)
+// and the Y band on machine X (#120), at 90 and at -90 alike.
+TEST_F(FrameHeights, TheMakinoPositionBandsTradeAxesAtAQuarterTurn)
+{
+    const auto banded = [](Json::Value& cycles) {
+        cycles.removeMember("2");
+        set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+    };
+    const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, folder, banded);
+    const auto bore = [](const char* x, const char* y, const char* x_band, const char* y_band) {
+        return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\nG1 Z17. F2000.\nG65 P9712 I10. J1. Q1.\n"
+               "G0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
+               "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+    };
+    const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\nG1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.\nG0 Z20.\n"
+                             "G65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] AND "
+                             "[#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
+                             "[#121LT30.07]] GOTOL1";
+    expect_moved(document, "makino_bore_web.json",
+                 {{{"11003: -10 -20 -30", "11005: 90"},
+                   {{base, bore("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
+                  {{"11003: -10 -20 -30", "11005: -90"},
+                   {{base, bore("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
+                 folder);
+}
+
+// examples/toolpath_cells_toolpath.json: the user cycle "Edge Find" of the strategy
+// custom_geometry writes the depth its definition's toolpath measures at, which no frame row
+// moves (the face 30 higher, the probe would be sent 32 below it): under an offset, alone or then
+// turned, it is refused by name and writes no NC, while frame 0 posts it.
+TEST_F(FrameHeights, AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)
+{
+    const Json::Value document = document_edits::scratch_example("toolpath_cells_toolpath.json", folder);
+    const std::vector<std::pair<frame_posts::frame, std::string>> refused = {
+        {{"11003: 0 0 -30"}, "the plane's shift of (0, 0, 30) moves nothing its strategy custom_geometry writes"},
+        {{"11003: -10 -20 -30", "11005: 90"},
+         "the plane's shift of (10, 20, 30) and the plane's turn of 90 degrees move nothing its strategy "
+         "custom_geometry writes"},
+        {{"11003: -10 -20 0", "11005: -90"},
+         "the plane's shift of (10, 20, 0) and the plane's turn of -90 degrees move nothing its strategy "
+         "custom_geometry writes"},
+    };
+    std::vector<frame_posts::frame> states = {{"11005: 0"}};
+    for (const auto& [state, reason] : refused)
+        states.push_back(state);
+    const frame_posts::framed_output out = frame_posts::post_in_frames(document, "toolpath_cells_toolpath.json", states, folder);
+    ASSERT_EQ(out.blocks.size(), states.size());
+    EXPECT_EQ(out.blocks[0], "T20 M6\nG0 X40. Y20. Z-2.\nG65 P9830 Z-2.124 F16. M1\n");
+    std::string err;
+    const std::string operation =
+        stored_operations::operation_name(document, stored_operations::texts(document).begin()->first);
+    for (std::size_t f = 1; f < states.size(); ++f) {
+        // The host's own rapid to the section's start stays; the cycle's line is left out.
+        EXPECT_EQ(out.blocks[f].find("G65 P9830"), std::string::npos) << out.blocks[f];
+        err += frame_posts::refusal("Edge Find", operation, refused[f - 1].second, out.copies[f][0], 1);
+    }
+    EXPECT_EQ(out.err, err);
+    EXPECT_EQ(out.exit_code, 1);
+}
+
+// A factor of 0 takes every position along its axis to one place, and so, within the posted
+// precision, does one below 1e-6 in size: every cycle that probes in a plane is refused by name,
+// on the lathe (which takes the factors), the mill (which leaves their scale out) and the
+// Roeders control (which takes the shift alone) alike, and writes no NC.
 TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
 {
     struct zero_case {
@@ -307,6 +434,10 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
     const std::string x = "the axis factor X 0 takes every position along X to 0";
     const std::string y = "the axis factor Y 0 takes every position along Y to 0";
     const std::string z = "the axis factor Z 0 takes every position along Z to 0";
+    const std::vector<std::pair<int, std::string>> lathe_fanuc_cycles = {
+        {1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Outside 4-points (O9614)"},
+        {3, "Diameter Outside 3-points (O9823)"}, {4, "C-Axis Measurement (O9618)"},
+        {5, "Point One Axis (O9811)"}, {6, "Point At Angle (O9821)"}};
     const std::vector<zero_case> cases = {
         {"renishaw_lathe_siemens_hmi.json", "11010: 0",
          {{1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Inside 3-points (O9823)"}}, x},
@@ -321,10 +452,26 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
         {"heidenhain_rotation.json", "11010: 0",
          {{1, "TCH PROBE 400 BASIC ROTATION"}, {2, "TCH PROBE 421 MEASURE HOLE"}}, x},
         {"roeders_rms6.json", "11011: 0", {{1, "SLINE"}, {2, "SCDRILL"}, {3, "SPOINT"}}, y},
+        {"renishaw_lathe_fanuc.json", "11012: 1e-12", lathe_fanuc_cycles,
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"renishaw_lathe_fanuc.json", "11012: 1e-9", lathe_fanuc_cycles,
+         "the axis factor Z 1e-09 takes every position along Z to 0"},
+        {"marposs_fanuc_lathe.json", "11012: 1e-12",
+         {{1, "Width Outside (O9612)"}, {2, "Width Inside (O9812)"},
+          {3, "Diameter X Inside 2-points (O9216)"}, {4, "Diameter X and Y Outside 4-points (O9216 & O9217)"},
+          {5, "SINGLE TOUCH IN X (O9102)"}, {6, "Calibrating the Z axis Outside (O9101)"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"probing_mill.json", "11012: 1e-12", {{1, "Point One Axis (O9811)"}, {2, "Diameter Inside 4-Points (O9814)"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"heidenhain_datum.json", "11012: 1e-12", {{1, "TCH PROBE 412 DATUM INSIDE CIRCLE"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"siemens_point.json", "11012: 1e-12", {{1, "Point One Axis"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
     };
-    for (const zero_case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const zero_case& c = cases[i];
         SCOPED_TRACE(c.example + " " + c.state);
-        const std::filesystem::path sub = folder / (c.example.substr(0, c.example.find('.')) + c.state.substr(3, 2));
+        const std::filesystem::path sub = folder / std::to_string(i);
         std::filesystem::create_directories(sub);
         const Json::Value document = document_edits::scratch_example(c.example, sub);
         const frame_posts::framed_output out =

@@ -132,7 +132,7 @@ int letter_axis(char letter)
 // datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
 // points (of the 14xx cycles too), the centres (the third and fourth of 418 among them), the
 // starting points, the top point in the tool axis, the heights (402's second stud's Q315 among
-// them). Every other Q parameter (sizes, angles, the limits of a size, tolerances, datum values,
+// them) and the length preset Q434 of 461, the picked surface's height. Every other Q parameter (sizes, angles, the limits of a size, tolerances, datum values,
 // switches) stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring
 // axis Q272 (in the other cycles they bound a size).
 int heidenhain_axis(int q)
@@ -142,7 +142,7 @@ int heidenhain_axis(int q)
         {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
         {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {315, 2}, {316, 0}, {317, 1},
         {318, 0}, {319, 1}, {1100, 0}, {1101, 1}, {1102, 2}, {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0},
-        {1107, 1}, {1108, 2}};
+        {1107, 1}, {1108, 2}, {434, 2}};
     const auto found = positions.find(q);
     return found == positions.end() ? stays : found->second;
 }
@@ -1173,7 +1173,9 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         {"marposs_fanuc_lathe.json", make_table<marposs_table>},
         {"shop_control_point.json", make_table<custom_cycles_table>},
         {"gauge_cell_cycles_point.json", make_table<custom_cycles_table>},
-        {"toolpath_cells_toolpath.json", make_table<custom_cycles_table>},
+        // Not swept: toolpath_cells_toolpath.json, whose user strategy custom_geometry has no frame
+        // row (its definition's toolpath measures at absolute places): every offset and turn
+        // refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn).
         // Not swept, as they hold no probing operation to post: mill_turn_axis_combination.json,
         // xml_configuration_mill_turn.json and the examples of a script alone (custom_*.json,
         // heidenhain_hole_command.json, heidenhain_probing_settings.json). The Renishaw lathe
@@ -1237,7 +1239,11 @@ struct menu_entry {
     const char* submenu = nullptr;
     // Other rows typed after the clearance, each with its text, where the entry's box asks for them.
     std::vector<std::pair<int, const char*>> typed = {};
+    // The ribbon command whose menu holds the entry.
+    const char* command = "m_main";
 };
+
+const char* const calibration_menu = "m_main_calibration";
 
 // The entries of the machines whose controls have a table; the first of a text, or the one of its
 // submenu.
@@ -1853,12 +1859,52 @@ const std::vector<menu_entry> menu_entries = {
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)",
      point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
     {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},
+    // The calibration menus.
+    {"heidenhain_datum.json", "TCH PROBE 461 CALIBRATE TS LENGTH", point, 11006, make_table<heidenhain_table>,
+     "Tool Calibration", {}, calibration_menu},
+    {"heidenhain_datum.json", "TCH PROBE 462 CALIBRATE TS RADIUS INSIDE", arc, 11005, make_table<heidenhain_table>,
+     "Tool Calibration", {}, calibration_menu},
+    {"heidenhain_datum.json", "TCH PROBE 463 CALIBRATE TS RADIUS OUTSIDE", arc, 11005, make_table<heidenhain_table>,
+     "Tool Calibration", {}, calibration_menu},
+    {"siemens_hole.json", "Length on Surface", point, 0, make_table<siemens_table>, "Probe Calibration", {},
+     calibration_menu},
+    {"siemens_hole.json", "Radius in Ring", arc, 0, make_table<siemens_table>, "Probe Calibration", {},
+     calibration_menu},
+    {"siemens_hole.json", "Radius on Edge", point, 0, make_table<siemens_table>, "Probe Calibration", {},
+     calibration_menu},
+    {"siemens_hole.json", "Radius and Length on Sphere", arc, 0, make_table<siemens_table>, "Probe Calibration", {},
+     calibration_menu},
+    {"probing_mill.json", "Calibrating the probe's length (O9801K=1)", point, 11003, make_table<renishaw_table>,
+     "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the stylus X and Y offsets inside (O9801 K=2)", arc, 11005,
+     make_table<renishaw_table>, "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the stylus X and Y offsets outside (O9801 K=2)", arc, 11005,
+     make_table<renishaw_table>, "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the stylus ball radius inside (O9801K=3)", arc, 11005, make_table<renishaw_table>,
+     "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the stylus ball radius outside (O9801K=3)", arc, 11005, make_table<renishaw_table>,
+     "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the vector stylus ball radius inside (O9801K=4)", arc, 11005,
+     make_table<renishaw_table>, "Probe Calibration", {}, calibration_menu},
+    {"probing_mill.json", "Calibrating the vector stylus ball radius outside (O9801K=4)", arc, 11005,
+     make_table<renishaw_table>, "Probe Calibration", {}, calibration_menu},
+    {"marposs_fanuc_lathe.json", "Calibrating the Z axis Outside (O9101)", two_lines, 11006, make_table<marposs_table>,
+     "Probe Calibration", {}, calibration_menu},
+    {"marposs_fanuc_lathe.json", "Calibrating the Z axis (O9101)", point, 11006, make_table<marposs_table>,
+     "Probe Calibration", {}, calibration_menu},
 };
+
+// The menu of a ribbon command as the sweep names its entries: the cycle menu's plainly, any other's
+// after "COMMAND: ".
+std::string command_prefix(const std::string& command)
+{
+    return command == "m_main" ? std::string() : command + ": ";
+}
 
 // The entry as the menu shows it, with its submenu when it names one.
 std::string entry_name(const menu_entry& e)
 {
-    return e.submenu ? std::string(e.submenu) + " > " + e.cycle : std::string(e.cycle);
+    return command_prefix(e.command) + (e.submenu ? std::string(e.submenu) + " > " + e.cycle : std::string(e.cycle));
 }
 
 // Machines that offer another machine's menu, swept with its entries (and their own, if any).
@@ -1976,7 +2022,7 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             steps.append(script_steps::on_control("type", row, text));
         }
         steps.append(script_steps::on_control("click", 4));
-        const host_run::host_output ran = window_run::run(at, example, base, steps, "m_main", at / "shared");
+        const host_run::host_output ran = window_run::run(at, example, base, steps, e.command, at / "shared");
         if (ran.exit_code != 0 || !ran.err.empty()) {
             ADD_FAILURE() << entry_name(e) << ": not saved: " << ran.err;
             continue;
@@ -2039,8 +2085,8 @@ const std::vector<unswept_entry> unswept_entries = {
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"toolpath_cells_toolpath.json", "Workpiece Inspection > Edge Find",
      "made with its circle and a position picked (its point item takes a position), it posts \"G65 P9830 Z-5. F20. "
-     "M1\" in every frame: the depth Z and the feed F are parameters of the user's own, which a custom geometry cycle "
-     "leaves where they are, so that no word of it is a position"},
+     "M1\" at frame 0 and is refused by name under every offset and turn: the depth Z and the feed F are parameters "
+     "of the user's own, which no frame row of a custom geometry cycle moves"},
     {"toolpath_cells_toolpath.json", "Workpiece Inspection > Ring Check",
      "its definition selects no geometry, and made without a pick it is not saved (\"it has no tool plane: pick its "
      "feature or its tool plane\"); it writes no call of its own, and its depth Z is a parameter of the user's own, "
@@ -2053,8 +2099,8 @@ const std::vector<unswept_entry> unswept_entries = {
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
 // swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
 // is swept is read too.
-// The cycle menu of the bundled example's machine, read on a scratch copy in `at` without its
-// operations.
+// The cycle menu and the calibration menu of the bundled example's machine (entry_name's names),
+// read on a scratch copy in `at` without its operations.
 std::vector<std::string> machine_menu(const std::string& example, const std::filesystem::path& at)
 {
     std::filesystem::create_directories(at);
@@ -2062,7 +2108,11 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
     document.removeMember("script");
     for (const auto& [id, text] : stored_operations::texts(document))
         document_edits::remove_operation(document, id);
-    return new_operations::cycle_menu(at, example, document, at / "shared");
+    std::vector<std::string> menu;
+    for (const char* command : {"m_main", calibration_menu})
+        for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command))
+            menu.push_back(command_prefix(command) + entry);
+    return menu;
 }
 
 TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
@@ -2084,8 +2134,11 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
         for (const menu_entry* swept : entries_of(example)) {
             const menu_entry& e = *swept;
             // Without a submenu the menu choice takes the first entry of its text.
+            const std::string prefix = command_prefix(e.command);
             const auto first = std::find_if(menu.begin(), menu.end(), [&](const std::string& entry) {
-                return entry == e.cycle || entry.ends_with(std::string(" > ") + e.cycle);
+                return entry == prefix + e.cycle ||
+                       (entry.starts_with(prefix) && entry.ends_with(std::string(" > ") + e.cycle) &&
+                        (!prefix.empty() || entry.find(": ") == std::string::npos));
             });
             const std::string entry = e.submenu ? entry_name(e) : first != menu.end() ? *first : e.cycle;
             EXPECT_TRUE(listed(entry)) << entry << ": swept, but not in the menu";

@@ -1255,7 +1255,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensAngleExample)
     mill_frames::expect_frames(c, folder);
 }
 
-// The Siemens ring calibration in the control's rotation.
+// The Siemens ring calibration in the control's rotation; a single mirrored axis refused.
 TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCalibrationExample)
 {
     mill_frames::mill_case c{"siemens_calibration.json"};
@@ -1309,16 +1309,14 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCalibrationExample)
              "CYCLE973(10002,1,-10.,,,,5.,0.0001,,0.,1,25.,0,0)\n"
              "ROT RPL=0.000\n"},
         },
-        // X -1
+        // X -1: no turn of the plane, refused by name as every other mill cycle is.
         {
-            {"T20 M6\n",
-             "T20 M6\n"
-             "ROT RPL=180.000\n"},
-            {"CYCLE973(10002,1,-10.,,,,5.,0.0001,,0.,1,25.,0,0)\n",
-             "CYCLE973(10002,1,-10.,,,,5.,0.0001,,0.,1,25.,0,0)\n"
-             "ROT RPL=0.000\n"},
+            {"G0 X120.000 Y30.000 Z-13.000\n"
+             "CYCLE973(10002,1,-10.,,,,5.,0.0001,,0.,1,25.,0,0)\n",
+             ""},
         },
     };
+    c.messages = {mill_frames::mirrored(0, 1, "Radius in Ring")};
     mill_frames::expect_frames(c, folder);
 }
 

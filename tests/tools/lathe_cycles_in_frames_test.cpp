@@ -511,7 +511,7 @@ TEST_F(LatheCyclesInFrames, TheSameCyclesInTheOtherOrientation)
             {"G65 P9810 X80. Y0. Z100. F2000.\n"
              "G65 P9818 Y10. X77. S1.\n",
              "G65 P9810 X-80. Y0. Z100. F2000.\n"
-             "G65 P9818 Y10. X-83. S1.\n"},
+             "G65 P9818 Y10. X-77. S1.\n"},
             {"G65 P9610 X20. Y-20. Z95. F2000.\n", "G65 P9610 X20. Y20. Z-95. F2000.\n"},
             {"G65 P9611 Z90. S1.\n", "G65 P9611 Z-90. S1.\n"},
             {"G65 P9633\n"
@@ -603,7 +603,7 @@ TEST_F(LatheCyclesInFrames, TheSameCyclesInTheOtherOrientation)
             {"G65 P9810 X80. Y0. Z100. F2000.\n"
              "G65 P9818 Y10. X77. S1.\n",
              "G65 P9810 X-80. Y0. Z100. F2000.\n"
-             "G65 P9818 Y10. X-83. S1.\n"},
+             "G65 P9818 Y10. X-77. S1.\n"},
             {"G65 P9610 X20. Y-20. Z95. F2000.\n", "G65 P9610 X20. Y-20. Z-95. F2000.\n"},
             {"G65 P9611 Z90. S1.\n", "G65 P9611 Z-90. S1.\n"},
             {"G65 P9633\n"
@@ -642,7 +642,7 @@ TEST_F(LatheCyclesInFrames, TheSameCyclesInTheOtherOrientation)
             {"G65 P9810 X80. Y0. Z100. F2000.\n"
              "G65 P9818 Y10. X77. S1.\n",
              "G65 P9810 X-80. Y0. Z100. F2000.\n"
-             "G65 P9818 Y10. X-83. S1.\n"},
+             "G65 P9818 Y10. X-77. S1.\n"},
             {"G65 P9610 X20. Y-20. Z95. F2000.\n", "G65 P9610 X20. Y20. Z-95. F2000.\n"},
             {"G65 P9611 Z90. S1.\n", "G65 P9611 Z-90. S1.\n"},
             {"G65 P9633\n"

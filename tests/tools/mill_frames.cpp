@@ -101,9 +101,13 @@ void expect_frames(const mill_case& c, const std::filesystem::path& folder)
             if (m.cut != 0 && m.frame == from) {
                 messages.push_back(m);
                 messages.back().frame = to;
-                const std::string plain = "the plane's turn of -90 degrees takes";
-                if (std::string& reason = messages.back().reason; reason.rfind(plain, 0) == 0)
-                    reason.replace(0, plain.size(), "the plane's turn of 90 degrees and the axis factors X -1 and Y -1 take");
+                for (const char* verb : {"take", "move"}) {
+                    const std::string plain = std::string("the plane's turn of -90 degrees ") + verb + "s";
+                    if (std::string& reason = messages.back().reason; reason.rfind(plain, 0) == 0)
+                        reason.replace(0, plain.size(),
+                                       std::string("the plane's turn of 90 degrees and the axis factors X -1 and Y -1 ") +
+                                           verb);
+                }
             }
     std::string err;
     bool refused = false;

@@ -109,13 +109,17 @@ namespace {
 
 // The entries of the submenu `path` of the cycle menu, depth first, appended to `entries`.
 void read_menu(const std::filesystem::path& folder, const std::string& name, const Json::Value& document,
-               const std::filesystem::path& shared, const std::vector<std::string>& path,
+               const std::filesystem::path& shared, const std::string& command, const std::vector<std::string>& path,
                std::vector<std::string>& entries)
 {
     // A choice no menu offers names what the menu (or the submenu of its path) offers.
     Json::Value steps(Json::arrayValue);
     steps.append(script_steps::menu_choice("(no such cycle)", path));
-    const host_run::host_output ran = window_run::run(folder, name, document, steps, "m_main", shared);
+    const host_run::host_output ran = window_run::run(folder, name, document, steps, command, shared);
+    // A command whose cycles the control has none of opens no menu.
+    if (path.empty() && ran.err.find(" not supported for this control\n") != std::string::npos &&
+        ran.err.rfind("Torvane Probing: ", 0) == 0)
+        return;
     const auto found = offered(ran.err);
     EXPECT_FALSE(found.empty()) << "no menu read under " << path.size() << " submenus: " << ran.err;
     std::string prefix;
@@ -128,17 +132,18 @@ void read_menu(const std::filesystem::path& folder, const std::string& name, con
         }
         std::vector<std::string> deeper = path;
         deeper.push_back(text);
-        read_menu(folder, name, document, shared, deeper, entries);
+        read_menu(folder, name, document, shared, command, deeper, entries);
     }
 }
 
 }  // namespace
 
 std::vector<std::string> cycle_menu(const std::filesystem::path& folder, const std::string& name,
-                                    const Json::Value& document, const std::filesystem::path& shared)
+                                    const Json::Value& document, const std::filesystem::path& shared,
+                                    const std::string& command)
 {
     std::vector<std::string> entries;
-    read_menu(folder, name, document, shared, {}, entries);
+    read_menu(folder, name, document, shared, command, {}, entries);
     return entries;
 }
 

@@ -22,11 +22,13 @@ void add_features(Json::Value& document);
 Json::Value picked(const char* cycle, const char* pick, const std::vector<int>& entities,
                    const char* submenu = nullptr);
 
-// The cycle menu `m_main` opens on `document` (saved as folder/`name`), read as a user reads it:
-// every entry of the menu and its submenus, depth first, each as "SUBMENU > ... > ENTRY" (a
-// disabled entry, a caption, left out). A failure to read it fails the test.
+// The cycle menu the ribbon command `command` opens on `document` (saved as folder/`name`), read
+// as a user reads it: every entry of the menu and its submenus, depth first, each as "SUBMENU >
+// ... > ENTRY" (a disabled entry, a caption, left out); none where the command says its cycles
+// are not supported for the control. Any other failure to read it fails the test.
 std::vector<std::string> cycle_menu(const std::filesystem::path& folder, const std::string& name,
-                                    const Json::Value& document, const std::filesystem::path& shared);
+                                    const Json::Value& document, const std::filesystem::path& shared,
+                                    const std::string& command = "m_main");
 
 // The operations of the add-in that `saved` (a document saved by a run on `base`) holds and
 // `base` does not, by id.

@@ -131,10 +131,13 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
         {{"11005: 0"}, "", "", one_y, -5.0},
     };
     // Horizontal, with the clearance X 100: the approach X = x1, Y = m, Z = c; the call Y = w,
-    // X = x1 - r.
+    // X = x1 - r, r into the material: past the turned or mirrored face, x1 + r.
     const std::vector<caxis_case> horizontal = {
         {{"11005: 0"}, "X80. Y5.", "Y20. X77.", ""},
-        {{"11005: 180"}, "X-80. Y-5.", "Y20. X-83.", ""},
+        {{"11005: 180"}, "X-80. Y-5.", "Y20. X-77.", ""},
+        {{"11005: 0", "11010: -1"}, "X-80. Y5.", "Y20. X-77.", ""},
+        {{"11005: 0", "11010: -1", "11011: -1"}, "X-80. Y-5.", "Y20. X-77.", ""},
+        {{"11005: 0", "11010: 2"}, "X160. Y5.", "Y20. X157.", ""},
         {{"11005: -90"}, "", "", refused_turn("-90")},
         {{"11005: 30"}, "", "", refused_turn("30")},
         {{"11005: 0", "11011: -1"}, "X80. Y-5.", "Y20. X77.", ""},

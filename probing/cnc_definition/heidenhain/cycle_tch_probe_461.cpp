@@ -68,6 +68,9 @@ bool heidenhain::Cycle_TCH_PROBE_461::on_generate_toolpath(toolpath& path)
 bool heidenhain::Cycle_TCH_PROBE_461::on_prepare_output()
 {
     heidenhain_detail::shift_point(*this, point);
+    // The preset for the length is the height of the picked surface: it moves with the point.
+    if (const cycle::parameter_ptr length_preset = heidenhain_detail::bind(*this, 434))
+        heidenhain_detail::add_output_shift(*this, {{length_preset, 2}});
     return true;
 }
 

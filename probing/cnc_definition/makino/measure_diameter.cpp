@@ -96,7 +96,9 @@ bool makino::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_diameter::on_prepare_output()
 {
-    warn_plane_alignment(prepare_circle(*this, slots));
+    const post_frame frame = prepare_circle(*this, slots);
+    warn_plane_alignment(frame);
+    cycle::turn_sizes(frame, position_x_tolerance, position_y_tolerance);
     return true;
 }
 

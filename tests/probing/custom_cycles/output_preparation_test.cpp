@@ -27,6 +27,7 @@ struct preparation_case {
     values expected;
     std::vector<std::wstring> boxes;  // the texts of the boxes shown, caption "Torvane Probing"
     bool result = true;
+    std::wstring refusal = {};  // the cycle's frame_refusal, for a result false
 };
 
 const wchar_t* const alignment = L"Probe cycle movements were modified due to tool plane alignment.";
@@ -99,7 +100,7 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
          point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
          {}, 60, {{L"corners", 2}, {L"corner_x_spacing", 20}, {L"corner_y_spacing", 10}}, {alignment}},
         {"rectangle at 45: refused by name before anything moves", "rectangle_od", point_entries({}), {1, 0, 0}, 45,
-         {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}, false},
+         {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}, false, L"the plane's turn of 45 degrees takes its sides off the machine's axes"},
         {"rectangle at 90: turned", "rectangle_id", point_entries({}), {}, 90, {{L"x1_axis", 0}, {L"y1_axis", 10}}, {}},
         {"circle at 30: angles normalised, the message", "circle_id",
          point_entries({real_entry("angle_1", 170, -360, 360), real_entry("angle_2", -10, -360, 360)}), {}, 30,
@@ -124,7 +125,21 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
          {{L"x1_axis", 9 * std::sqrt(0.5)}, {L"y1_axis", 9 * std::sqrt(0.5)}, {L"x2_axis", 3 * std::sqrt(0.5)},
           {L"y2_axis", 3 * std::sqrt(0.5)}},
          {}},
-        {"a strategy without a row", "contour", point_entries({}), {1, 1, 1}, 90, {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}},
+        // No row moves what such a strategy writes: any shift or turn refuses it by name, frame 0 posts.
+        {"a strategy without a row, shifted and turned", "contour", point_entries({}), {1, 1, 1}, 90,
+         {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}, false,
+         L"the plane's shift of (1, 1, 1) and the plane's turn of 90 degrees move nothing its strategy contour writes"},
+        {"a strategy without a row, shifted", "custom_geometry", point_entries({}), {0, 0, 30}, 0,
+         {{L"z1_axis", -5}}, {}, false, L"the plane's shift of (0, 0, 30) moves nothing its strategy custom_geometry writes"},
+        {"a strategy without a row, turned", "custom_geometry", point_entries({}), {}, -90,
+         {{L"x1_axis", 10}}, {}, false, L"the plane's turn of -90 degrees moves nothing its strategy custom_geometry writes"},
+        {"a strategy without a row at frame 0", "custom_geometry", point_entries({}), {}, 0, {{L"x1_axis", 10}}, {}},
+        // The second point's height moves with the first's.
+        {"edge shifted: both heights", "edge_one_axis",
+         point_entries({real_entry("x2_axis", 0), real_entry("y2_axis", 10), real_entry("z2_axis", -7),
+                        dropdown_entry("meas_axis_3d", "int", 3, 1), int_entry("meas_direction", 1, -1, 1)}),
+         {1, 2, 30}, 0, {{L"z1_axis", 25}, {L"z2_axis", 23}, {L"clearance_height", 50}, {L"x2_axis", 1}, {L"y2_axis", 12}},
+         {}},
     };
     for (const preparation_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +158,7 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
                 shown.push_back(box.text);
             }
             EXPECT_EQ(shown, silent ? std::vector<std::wstring>{} : c.boxes);
-            EXPECT_EQ(cycle->frame_refusal, c.result ? L"" : L"the plane's turn of 45 degrees takes its sides off the machine's axes");
+            EXPECT_EQ(cycle->frame_refusal, c.refusal);
         }
     }
 }

@@ -216,9 +216,9 @@ TEST(HeidenhainCalibration, TheLengthPresetStartsAtAPickedSurfaceOnly)
     EXPECT_EQ(point->actual, (vector_3d{10, 20, 5}));
 }
 
-TEST(HeidenhainCalibration, TheShiftMovesPositionsAndHeightsButNotTheRadiusOrThePreset)
+TEST(HeidenhainCalibration, TheShiftMovesPositionsHeightsAndTheLengthPresetButNotTheRadius)
 {
-    expect_shift(*built(heidenhain::make_cycle_tch_probe_461(8, false)), {{263, 0}, {264, 1}, {261, 2}, {260, 2}});
+    expect_shift(*built(heidenhain::make_cycle_tch_probe_461(8, false)), {{263, 0}, {264, 1}, {261, 2}, {260, 2}, {434, 2}});
     for (const maker& make : ring_makers) {
         const auto cycle = make(9, false);
             cycle->build_parameters({}, {}, 0);

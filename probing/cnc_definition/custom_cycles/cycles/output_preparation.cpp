@@ -7,6 +7,7 @@
 #include "probing/cycle_values.h"
 #include "probing/plane_adaptation.h"
 #include "probing/remachining_tool_offset.h"
+#include "utility/number_format.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -44,6 +45,23 @@ void place_all(const post_frame& frame,
         cycle::place(frame, x, y);
 }
 
+// "the plane's shift of (0, 0, 30) moves nothing its strategy custom_geometry writes", the
+// plane's turn (and the factors that turn it) named beside the shift where the frame turns.
+bool refuse_unmoved(custom_cycle& cycle, const post_frame& frame)
+{
+    const utility::vector_3d& shift = frame.offset();
+    std::wstring named;
+    if (utility::length(shift) > 0.0)
+        named = L"the plane's shift of (" + utility::shortest_number(shift.x()) + L", " +
+                utility::shortest_number(shift.y()) + L", " + utility::shortest_number(shift.z()) + L")";
+    const bool plural = frame.turns() && (!named.empty() || frame.name_is_plural());
+    if (frame.turns())
+        named += (named.empty() ? L"" : L" and ") + frame.name();
+    cycle.frame_refusal = named + (plural ? L" move" : L" moves") + L" nothing its strategy " +
+                          cycle.strategy().second + L" writes";
+    return false;
+}
+
 }  // namespace
 
 bool custom_cycle::on_prepare_output()
@@ -71,8 +89,9 @@ bool custom_cycle::on_prepare_output()
         move_first_point();
         break;
     case measure::edge_one_axis: {
+        // The second point's height moves with the first's, as the template may write both.
         const auto x2 = p(L"x2_axis"), y2 = p(L"y2_axis");
-        cycle::shift(frame, {x1, x2}, {y1, y2}, {z1, clearance});
+        cycle::shift(frame, {x1, x2}, {y1, y2}, {z1, p(L"z2_axis"), clearance});
         cycle::place(frame, x1, y1);
         cycle::place(frame, x2, y2);
         cycle::round_axis_direction(frame, p(L"meas_axis_3d"), p(L"meas_direction"));
@@ -124,6 +143,9 @@ bool custom_cycle::on_prepare_output()
         place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}});
         break;
     default:
+        // No row moves anything such a strategy writes: a frame that would move it is refused.
+        if (utility::length(frame.offset()) > 0.0 || frame.turns())
+            return refuse_unmoved(*this, frame);
         break;
     }
     return true;

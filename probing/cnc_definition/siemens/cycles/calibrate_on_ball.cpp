@@ -105,7 +105,8 @@ bool siemens::cycles::calibrate_on_ball::on_generate_toolpath(toolpath&) { retur
 
 bool siemens::cycles::calibrate_on_ball::on_prepare_output()
 {
-    heidenhain_detail::add_output_shift(*this, {{x_axis, 0}, {y_axis, 1}, {z_axis, 2}});
+    // The measuring height moves with the sphere, as the ring's does.
+    heidenhain_detail::add_output_shift(*this, {{x_axis, 0}, {y_axis, 1}, {z_axis, 2}, {meas_height, 2}});
     return true;
 }
 

@@ -31,7 +31,7 @@ calibration_arguments calibration_call(int calibration_variant, const cycle::par
 void build_calibration(probe_cycle& cycle, std::vector<std::shared_ptr<measurement_result>> results,
                        std::vector<cycle::parameter_ptr> parameters)
 {
-    cycle.output_after_coordinates = cycle.results_shown = true;
+    cycle.posts_plane_positions = cycle.output_after_coordinates = cycle.results_shown = true;
     cycle.measurement_results = std::move(results);
     cycle.parameters = std::move(parameters);
 }

@@ -33,7 +33,8 @@ calibration_arguments calibration_call(int calibration_variant, const cycle::par
                                        const cycle::parameter_ptr& meas_path, const cycle::parameter_ptr& safe_area,
                                        const cycle::parameter_ptr& measurements);
 
-// The output and result flags, the results and the parameters.
+// The output and result flags (the cycle posts positions of its plane), the results and the
+// parameters.
 void build_calibration(probe_cycle& cycle, std::vector<std::shared_ptr<measurement_result>> results,
                        std::vector<cycle::parameter_ptr> parameters);
 

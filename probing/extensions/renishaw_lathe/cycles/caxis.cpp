@@ -206,7 +206,11 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     const variant feed = operation_tool.feedrate_transitioning;
     const double m = (y1 + y2) / 2.0;
     const variant w = std::fabs(y1 - y2);
-    const variant p = horizontal ? x1 - r : probing::lathe::off_face(output_frame(), cycle::real(meas_height), -r);
+    // r into the material from the face: along the touch's direction (-X in the plane) as the frame
+    // turns or mirrors it.
+    const int inward = output_frame().nearest_axis({1, -1}).direction;
+    const variant p = horizontal ? x1 + inward * r
+                                 : probing::lathe::off_face(output_frame(), cycle::real(meas_height), -r);
     const variant none;
 
     out.write_tool_calibration_call(operation_tool.tool_number);
