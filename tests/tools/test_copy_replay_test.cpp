@@ -1,8 +1,8 @@
 // torvane-host post of scratch copies of the bundled examples with "Generate test files" on and a
 // post folder, then torvane-host test-operation of every test copy the post wrote: each replays
-// with flags 1 1 1, and its stored NC text is the NC the post wrote for that operation. The
-// examples as bundled and with their probing operation copied and pasted as a second one, whose
-// results without a variable share the first one's.
+// with flags 1 1 1, and its stored NC text is the NC the post wrote for that operation. Every
+// example of the examples folder as bundled, and some with their probing operation copied and
+// pasted as a second one, whose results without a variable share the first one's.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
@@ -80,6 +80,52 @@ protected:
                                       folder);
     }
 };
+
+// Every example of the examples folder posted as bundled, each into a copies folder of its own,
+// and every copy replayed: the labels the branches number by their operation and the
+// operations their jumps name replay as the post wrote them.
+TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
+{
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    std::vector<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            examples.push_back(entry.path());
+    std::sort(examples.begin(), examples.end());
+    ASSERT_GT(examples.size(), 50u);
+    // Not yet replayed as posted: a geometry whose derived point (the pitch circle's centre, the
+    // contour's starting point) the post reads through the host's entities, which a replay lacks.
+    const std::vector<std::string> not_yet = {"renishaw_features/_2_.json", "renishaw_surface/_3_.json"};
+    int replayed = 0;
+    for (const fs::path& example : examples) {
+        const std::string stem = example.stem().string();
+        SCOPED_TRACE(stem);
+        fs::create_directories(folder / "copies" / stem);
+        Json::Value document = document_edits::scratch_example(example.filename().string(), folder);
+        for (Json::Value& group : document["groups"])
+            if (group.isMember("machine"))
+                group["machine"]["post_prefix"] = "copies/" + stem + "/";
+        const fs::path doc = folder / example.filename();
+        document_edits::save(document, doc);
+        const host_run::host_output posted = host("post '" + doc.string() + "'");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        for (const auto& entry : fs::directory_iterator(folder / "copies" / stem)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            ++replayed;
+            const std::string copy = stem + "/" + entry.path().filename().string();
+            SCOPED_TRACE(copy);
+            const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
+            if (std::find(not_yet.begin(), not_yet.end(), copy) != not_yet.end())
+                EXPECT_NE(replay.out, "status 0 flags 1 1 1\n") << "replays now: take it out of not_yet";
+            else
+                EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
+        }
+    }
+    // The examples that write no copy are those without a probing operation of their own.
+    EXPECT_GT(replayed, 50);
+}
 
 TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
 {
