@@ -155,6 +155,10 @@ std::vector<std::wstring> closing_marks(const cnc_definition::base* control, con
                     marks.push_back(mark);
         break;
     }
+    for (const word_place& outer : place.around)
+        for (const std::wstring& mark : closing_marks(control, outer))
+            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+                marks.push_back(mark);
     return marks;
 }
 
@@ -165,18 +169,23 @@ bool fits(const cnc_definition::base* control, const word_place& place, const st
     return std::none_of(text.begin(), text.end(), is_control) && !holds_any(text, closing_marks(control, place));
 }
 
-const wchar_t* place_name(const word_place& place)
+// "inside a comment"; a value format's delimiters with the place around them: "inside the
+// delimiters of its value format inside a comment".
+std::wstring place_name(const word_place& place)
 {
     using in = word_place::inside;
+    std::wstring name;
     switch (place.in) {
-    case in::comment: return L"inside a comment";
-    case in::arguments: return L"inside an argument list";
-    case in::bracket: return L"inside a bracketed argument";
-    case in::quote: return L"inside a quoted text";
-    case in::delimiter: return L"inside the delimiters of its value format";
+    case in::comment: name = L"inside a comment"; break;
+    case in::arguments: name = L"inside an argument list"; break;
+    case in::bracket: name = L"inside a bracketed argument"; break;
+    case in::quote: name = L"inside a quoted text"; break;
+    case in::delimiter: name = L"inside the delimiters of its value format"; break;
     case in::nothing: break;
     }
-    return L"";
+    for (const word_place& outer : place.around)
+        name += L" " + place_name(outer);
+    return name;
 }
 
 // The control's own prefix and suffix around a number would split its block.

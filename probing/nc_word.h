@@ -33,11 +33,13 @@ enum class nc_word_rule { none, bare_word, variable };
 // Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
 // argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
 // or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
-// `closing` holds the mark after the text.
+// `closing` holds the mark after the text. The delimiters of a value format sit in the place its
+// template writes them in ("(PART '...')"), `around`: a mark that closes either is refused.
 struct word_place {
     enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
     inside in = inside::nothing;
     std::wstring closing;
+    std::vector<word_place> around;
 };
 
 // A text that is one word of the control's block: not empty, no blank (U+00A0 and the other

@@ -58,8 +58,14 @@ word_place open_at_end(const std::string& text, bool parenthesis_comments)
             open.pop_back();
     }
     if (quote != 0)
-        return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote))};
-    return {open.empty() ? inside::nothing : open.back(), {}};
+        return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote)), {}};
+    return {open.empty() ? inside::nothing : open.back(), {}, {}};
+}
+
+bool same_place(const word_place& a, const word_place& b)
+{
+    return a.in == b.in && a.closing == b.closing &&
+           std::equal(a.around.begin(), a.around.end(), b.around.begin(), b.around.end(), same_place);
 }
 
 class finder {
@@ -128,14 +134,18 @@ private:
             const std::string marked = format_custom_value(wanted_.custom_value_formatting, utility::variant(L"\x01"), 6);
             if (const std::size_t at = marked.find('\x01'); at != std::string::npos) {
                 place = open_at_end(before + marked.substr(0, at), parenthesis_comments_);
-                // The format's own closing mark delimits the text.
                 const std::string after = marked.substr(at + 1);
+                // The format's own closing mark delimits the text, inside the template's place.
                 if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
-                    !is_name_character(after.front()))
-                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8)};
+                    !is_name_character(after.front())) {
+                    const word_place template_place = open_at_end(before, parenthesis_comments_);
+                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {}};
+                    if (template_place.in != inside::nothing)
+                        place.around.push_back(template_place);
+                }
             }
         }
-        const auto same = [&](const word_place& p) { return p.in == place.in && p.closing == place.closing; };
+        const auto same = [&](const word_place& p) { return same_place(p, place); };
         if (std::none_of(places.begin(), places.end(), same))
             places.push_back(place);
     }
