@@ -42,6 +42,22 @@ struct word_place {
     std::vector<word_place> around;
 };
 
+// Whether a "(" with no name before it opens a comment: on a control whose comments are
+// parenthesised, on a custom control and without a control.
+bool has_parenthesis_comments(const cnc_definition::base* control);
+
+// What the text of a block written so far leaves open at its end: a quote (double or single,
+// closed by the same mark); else the innermost comment, argument list or bracket. A "(" opens a
+// comment where `parenthesis_comments` and no name stands right before it, else an argument
+// list; inside a comment only its ")" counts, inside a quote only its own mark.
+word_place open_place_at_end(const std::string& text, bool parenthesis_comments);
+
+// Why `text` would not stand inside `place` of the control's block, "would split its NC block:
+// inside a quoted text it takes no line breaks or \"\"\"" (as word_refusal); empty when it
+// would, and for the bare place, whose texts are made one line where they are written.
+std::wstring enclosed_text_refusal(const cnc_definition::base* control, const word_place& place,
+                                   const std::wstring& text);
+
 // A text that is one word of the control's block: not empty, no blank (U+00A0 and the other
 // Unicode blanks included), line break or other control character (U+0085 included), none of its block marks (";" and "~" on every control, "(" and ")" where its
 // comments are parenthesised, on a custom control and without a control too, "//" on Roeders).
