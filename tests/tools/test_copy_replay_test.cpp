@@ -94,9 +94,9 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
             examples.push_back(entry.path());
     std::sort(examples.begin(), examples.end());
     ASSERT_GT(examples.size(), 50u);
-    // Not yet replayed as posted: a geometry whose derived point (the pitch circle's centre, the
-    // contour's starting point) the post reads through the host's entities, which a replay lacks.
-    const std::vector<std::string> not_yet = {"renishaw_features/_2_.json", "renishaw_surface/_3_.json"};
+    // Not yet replayed as posted: the hole pattern, which places its holes only from a start
+    // circle the host still holds, and a replay holds none.
+    const std::vector<std::string> not_yet = {"renishaw_features/_2_.json"};
     int replayed = 0;
     for (const fs::path& example : examples) {
         const std::string stem = example.stem().string();
