@@ -252,7 +252,8 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 
 // The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
 // by each template place that can hold them (a comment where the control's comments are
-// parenthesised, a single and a double quoted text), on the custom control and as a user
+// parenthesised, a single and a double quoted text, a double quoted text inside a call's
+// argument list), on the custom control and as a user
 // extension of the controls of the bundled examples. Each combination is a text parameter of
 // its own, written by a manual entry line of its own; the operation is copied once for each
 // text: a text with a blank posts inside both places, and one holding the closing mark of
@@ -274,6 +275,7 @@ const template_kind templates[] = {
     {"(PART ", ")", "inside a comment", ")", true},
     {"MSG '", "'", "inside a quoted text", "'", false},
     {"MSG \"", "\"", "inside a quoted text", "\"", false},
+    {"MSG(\"", "\")", "inside a quoted text", "\"", false},
 };
 
 struct nested_case {
