@@ -5,7 +5,6 @@
 #include <torvane/op_list.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace probing::cam {
@@ -14,8 +13,8 @@ using Hvn::OpMgr::OpGroupsAPI;
 
 namespace {
 
-// The operation id and position a replay stands in for the list; none outside a replay.
-std::optional<std::pair<int, int>> replayed_operation_position;
+// The operations' positions a replay stands in for the list; none outside a replay.
+std::map<int, int> replayed_operation_positions;
 
 std::vector<int> operation_ids_below(int machine_group_id)
 {
@@ -79,16 +78,17 @@ bool IsInsideGroup(int group_id, int ancestor_id)
 
 int OperationPosition(int operation_id)
 {
-    if (replayed_operation_position && replayed_operation_position->first == operation_id)
-        return replayed_operation_position->second;
+    if (const auto replayed = replayed_operation_positions.find(operation_id);
+        replayed != replayed_operation_positions.end())
+        return replayed->second;
     return Hvn::Globals::Database::MainOpMgr().GetMainOpList().IndexByID(operation_id) + 1;
 }
 
-replayed_position::replayed_position(int operation_id, int position)
+replayed_position::replayed_position(std::map<int, int> positions)
 {
-    replayed_operation_position.emplace(operation_id, position);
+    replayed_operation_positions = std::move(positions);
 }
 
-replayed_position::~replayed_position() { replayed_operation_position.reset(); }
+replayed_position::~replayed_position() { replayed_operation_positions.clear(); }
 
 }  // namespace probing::cam

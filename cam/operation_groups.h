@@ -1,6 +1,7 @@
 // Walks of the host's operation groups and operation list.
 #pragma once
 
+#include <map>
 #include <vector>
 
 struct operation;
@@ -25,12 +26,12 @@ bool IsInsideGroup(int group_id, int ancestor_id);
 // replayed_position stands for it.
 int OperationPosition(int operation_id);
 
-// While it lives, OperationPosition gives the operation `operation_id` the position `position`:
-// a test copy's replay, whose operation the host does not list, numbers its labels by the
-// position its post gave it.
+// While it lives, OperationPosition gives each operation of `positions` (id to position) its
+// position there: a test copy's replay, whose operations the host does not list, numbers its
+// labels and names the operations its jumps lead to by the positions its post gave them.
 class replayed_position {
 public:
-    replayed_position(int operation_id, int position);
+    explicit replayed_position(std::map<int, int> positions);
     ~replayed_position();
     replayed_position(const replayed_position&) = delete;
     replayed_position& operator=(const replayed_position&) = delete;

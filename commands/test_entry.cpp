@@ -20,7 +20,11 @@
 #include <json/writer.h>
 
 #include <windows.h>
+#include <cstdlib>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,12 +65,22 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
     app.labels.reset(app.settings.restart_id_min, app.settings.restart_id_max);
 
     step = 4;
-    probing::operation op(-1);
-    // The copy's labels are numbered by the position its post gave the operation.
+    // The copy's operation keeps the id its post gave it, and its labels and jumps the positions.
     Json::Value root;
     probing::parse_json_text(bytes, root);
-    const Json::Value& position = utility::json_member(root, "operation_position");
-    const probing::cam::replayed_position replayed(op.id, position.isInt() ? position.asInt() : 0);
+    const Json::Value& id = utility::json_member(root, "operation_id");
+    probing::operation op(-1);
+    if (id.isInt())
+        op.id = id.asInt();
+    std::map<int, int> positions;
+    const Json::Value& stored = utility::json_member(root, "operation_positions");
+    for (const std::string& key : stored.isObject() ? stored.getMemberNames() : std::vector<std::string>{})
+        if (const int number = std::atoi(key.c_str()); stored[key].isInt() && key == std::to_string(number))
+            positions[number] = stored[key].asInt();
+    // An older copy stores its own position alone.
+    if (const Json::Value& own = utility::json_member(root, "operation_position"); own.isInt())
+        positions.emplace(op.id, own.asInt());
+    const probing::cam::replayed_position replayed(std::move(positions));
     std::string expected_toolpath;
     std::string expected_nc;
     if (!op.load_test_data(bytes, expected_toolpath, expected_nc))

@@ -68,6 +68,20 @@ void store_program_variables(const operation& op, Json::Value& root)
     }
 }
 
+// The positions the post gives the operation and each operation its cycles' branches jump to,
+// by id: the replay names them as the post did.
+Json::Value operation_positions(const operation& op)
+{
+    Json::Value positions(Json::objectValue);
+    positions[std::to_string(op.id)] = cam::OperationPosition(op.id);
+    for (const auto& [cut, cycle] : op.cycles)
+        if (cycle)
+            for (const cycle::validation_entry& entry : cycle->validation.entries)
+                if (entry.action == cycle::goto_operation_action)
+                    positions[std::to_string(entry.goto_id)] = cam::OperationPosition(entry.goto_id);
+    return positions;
+}
+
 // The object of the operation data with the tool, the settings, the toolpath, the NC text,
 // the comment and the NC file name. Data that is no JSON object gives no copy, and a copy that
 // cannot be written is named in a box, the old copy kept, and false. The copy is made on an operation of its own, and
@@ -109,7 +123,8 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
         app->variables = *program_variables;
         app->labels = *program_labels;
     }
-    root["operation_position"] = cam::OperationPosition(op.id);
+    root["operation_id"] = op.id;
+    root["operation_positions"] = operation_positions(op);
     root["operation_comment"] = utf8(op.comment);
     root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);

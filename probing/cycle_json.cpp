@@ -333,11 +333,25 @@ bool lists_key(const Json::Value& unswitched, const std::string& key)
            std::any_of(unswitched.begin(), unswitched.end(), [&](const Json::Value& k) { return k == key; });
 }
 
+// A new cycle of the same class, controller, extension and kind, as built: its parameters in
+// the built-in state, without the user's saved defaults; null when it does not build.
+std::shared_ptr<probe_cycle> built_in_twin(const probe_cycle& cycle)
+{
+    std::shared_ptr<probe_cycle> twin = cycle.create_instance();
+    if (!twin || !twin->initialise(cycle.cnc_definition(), cycle.extension(), cycle.app_type))
+        return nullptr;
+    return twin;
+}
+
 // `unswitched`: the keys of converted old data whose old entry stored no switch.
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
                      const Json::Value& unswitched)
 {
     std::vector<read_word> words;
+    // What an old value without a switch asks for is read against the cycle as built, never
+    // against the user's saved defaults for new cycles.
+    const std::shared_ptr<probe_cycle> built_in =
+        unswitched.isArray() && !unswitched.empty() ? built_in_twin(cycle) : nullptr;
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
                utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_json_text(parameters)));
@@ -362,9 +376,11 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 continue;
             }
             const Json::Value& stored = utility::json_member(entry, "value");
-            // A parameter switched off until the user switches it on, as the cycle has it.
-            const bool off_by_default = parameter->optional && !parameter->enabled;
-            const utility::variant default_value = parameter->value;
+            // A parameter switched off until the user switches it on, as the cycle is built.
+            const auto own = built_in ? built_in->find_parameter(parameter->key) : nullptr;
+            const cycle::parameter& built = own ? *own : *parameter;
+            const bool off_by_default = built.optional && !built.enabled;
+            const utility::variant default_value = built.value;
             const converted_value value = convert_value(parameter->value, stored);
             // A stored value is never silently replaced by the default.
             if (value.refusal)
@@ -386,7 +402,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
             // An old form without a switch wrote every value: one that asks for nothing (0 or the
-            // default) keeps off what the cycle has off.
+            // built-in default) keeps off what the cycle as built has off.
             if (off_by_default && lists_key(unswitched, name) &&
                 ((stored.isNumeric() && stored.asDouble() == 0) || parameter->value == default_value))
                 parameter->enabled = false;

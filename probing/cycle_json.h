@@ -48,8 +48,9 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
 // data file, old cycle id and each key's old position, legacy/legacy_conversion.h) takes the
 // converter's own "refusal" as the cycle's; a value under a key the cycle has no parameter for
 // is skipped with a trace line (old_values_not_taken names it); a parameter the cycle has
-// switched off stays off where its old entry stored no switch ("unswitched") and its old value
-// asks for nothing: 0, or the cycle's default.
+// switched off as the cycle is built stays off where its old entry stored no switch
+// ("unswitched") and its old value asks for nothing: 0, or the cycle's built-in default (the
+// user's saved defaults for new cycles are not consulted).
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
 // The old values of a converted document that its cycles do not take, each under a key its cycle
 // has no parameter for, neither null nor switched off: "the old data file 1 holds the value 3 at

@@ -12,6 +12,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 #include <iterator>
 #include <optional>
@@ -155,6 +156,10 @@ std::vector<std::wstring> closing_marks(const cnc_definition::base* control, con
                     marks.push_back(mark);
         break;
     }
+    for (const word_place& outer : place.around)
+        for (const std::wstring& mark : closing_marks(control, outer))
+            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+                marks.push_back(mark);
     return marks;
 }
 
@@ -165,18 +170,23 @@ bool fits(const cnc_definition::base* control, const word_place& place, const st
     return std::none_of(text.begin(), text.end(), is_control) && !holds_any(text, closing_marks(control, place));
 }
 
-const wchar_t* place_name(const word_place& place)
+// "inside a comment"; a value format's delimiters with the place around them: "inside the
+// delimiters of its value format inside a comment".
+std::wstring place_name(const word_place& place)
 {
     using in = word_place::inside;
+    std::wstring name;
     switch (place.in) {
-    case in::comment: return L"inside a comment";
-    case in::arguments: return L"inside an argument list";
-    case in::bracket: return L"inside a bracketed argument";
-    case in::quote: return L"inside a quoted text";
-    case in::delimiter: return L"inside the delimiters of its value format";
+    case in::comment: name = L"inside a comment"; break;
+    case in::arguments: name = L"inside an argument list"; break;
+    case in::bracket: name = L"inside a bracketed argument"; break;
+    case in::quote: name = L"inside a quoted text"; break;
+    case in::delimiter: name = L"inside the delimiters of its value format"; break;
     case in::nothing: break;
     }
-    return L"";
+    for (const word_place& outer : place.around)
+        name += L" " + place_name(outer);
+    return name;
 }
 
 // The control's own prefix and suffix around a number would split its block.
@@ -245,15 +255,57 @@ std::optional<word_place> refusing_place(const probe_cycle& cycle, const cycle::
     return std::nullopt;
 }
 
-std::wstring place_refusal(const probe_cycle& cycle, const word_place& place)
-{
-    if (place.in == word_place::inside::nothing)
-        return L"would split its NC block";
-    return utility::format(L"would split its NC block: %s it takes no %s", place_name(place),
-                           enclosed_marks_text(cycle.cnc_definition().get(), place));
-}
+
 
 }  // namespace nc_word_local
+
+bool has_parenthesis_comments(const cnc_definition::base* control)
+{
+    return !control || control->parenthesis_comments || nc_word_local::is_custom_control(control);
+}
+
+word_place open_place_at_end(const std::string& text, bool parenthesis_comments)
+{
+    using inside = word_place::inside;
+    const auto is_name_character = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<inside> open;
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (!open.empty() && open.back() == inside::comment) {
+            if (c == ')')
+                open.pop_back();
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '(')
+            open.push_back(parenthesis_comments && !(i > 0 && is_name_character(text[i - 1])) ? inside::comment
+                                                                                              : inside::arguments);
+        else if (c == '[')
+            open.push_back(inside::bracket);
+        else if ((c == ')' && !open.empty() && open.back() == inside::arguments) ||
+                 (c == ']' && !open.empty() && open.back() == inside::bracket))
+            open.pop_back();
+    }
+    if (quote != 0)
+        return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote)), {}};
+    return {open.empty() ? inside::nothing : open.back(), {}, {}};
+}
+
+std::wstring enclosed_text_refusal(const cnc_definition::base* control, const word_place& place,
+                                   const std::wstring& text)
+{
+    if (place.in == word_place::inside::nothing || nc_word_local::fits(control, place, text))
+        return {};
+    return utility::format(L"would split its NC block: %s it takes no %s", nc_word_local::place_name(place),
+                           nc_word_local::enclosed_marks_text(control, place));
+}
 
 bool is_bare_word(const cnc_definition::base* control, const std::wstring& text)
 {
@@ -347,7 +399,10 @@ std::wstring refusal_where(const probe_cycle& cycle, const cycle::parameter& par
         return {};
     if (parameter.nc_word == nc_word_rule::bare_word) {
         const auto place = refusing_place(cycle, parameter, text, switched_on);
-        return place ? place_refusal(cycle, *place) : std::wstring();
+        if (!place)
+            return {};
+        return place->in == word_place::inside::nothing ? L"would split its NC block"
+                                                         : enclosed_text_refusal(control.get(), *place, text);
     }
     if (!switched_on || !control || is_control_variable(*control, text))
         return {};

@@ -33,12 +33,30 @@ enum class nc_word_rule { none, bare_word, variable };
 // Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
 // argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
 // or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
-// `closing` holds the mark after the text.
+// `closing` holds the mark after the text. The delimiters of a value format sit in the place its
+// template writes them in ("(PART '...')"), `around`: a mark that closes either is refused.
 struct word_place {
     enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
     inside in = inside::nothing;
     std::wstring closing;
+    std::vector<word_place> around;
 };
+
+// Whether a "(" with no name before it opens a comment: on a control whose comments are
+// parenthesised, on a custom control and without a control.
+bool has_parenthesis_comments(const cnc_definition::base* control);
+
+// What the text of a block written so far leaves open at its end: a quote (double or single,
+// closed by the same mark); else the innermost comment, argument list or bracket. A "(" opens a
+// comment where `parenthesis_comments` and no name stands right before it, else an argument
+// list; inside a comment only its ")" counts, inside a quote only its own mark.
+word_place open_place_at_end(const std::string& text, bool parenthesis_comments);
+
+// Why `text` would not stand inside `place` of the control's block, "would split its NC block:
+// inside a quoted text it takes no line breaks or \"\"\"" (as word_refusal); empty when it
+// would, and for the bare place, whose texts are made one line where they are written.
+std::wstring enclosed_text_refusal(const cnc_definition::base* control, const word_place& place,
+                                   const std::wstring& text);
 
 // A text that is one word of the control's block: not empty, no blank (U+00A0 and the other
 // Unicode blanks included), line break or other control character (U+0085 included), none of its block marks (";" and "~" on every control, "(" and ")" where its

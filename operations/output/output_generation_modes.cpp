@@ -84,6 +84,22 @@ std::wstring unassigned_mapped_result(const ProbingApplication& app, const probe
     return L"";
 }
 
+// Empty when every custom output the cycle writes takes each replacement where its lines put
+// it, else why the cycle writes no NC.
+std::wstring placeholders_refusal(const ProbingApplication& app, const probe_cycle& cycle,
+                                  const probe_nci_writer& writer)
+{
+    if (cycle.app_type == 1)
+        if (std::wstring why = placeholder_refusal(app.settings.surface_probing, cycle, writer); !why.empty())
+            return why;
+    if (!cycle.custom_log_ids.empty())
+        for (const custom_log& output : app.settings.custom_logs)
+            if (names_custom_log(cycle, output))
+                if (std::wstring why = placeholder_refusal(output, cycle, writer); !why.empty())
+                    return why;
+    return {};
+}
+
 int companion_id(int operation_id)
 {
     const Json::Value link = cam::ReadOperationLinkJson(operation_id);
@@ -185,6 +201,8 @@ bool output_generation::output_cycle(int operation_id, int misc)
             return false;
         }
     }
+    if (app && cycle->output_refusal.empty())
+        cycle->output_refusal = placeholders_refusal(*app, *cycle, writer);
     if (!cycle->output_refusal.empty()) {
         show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         writer.write_status(3);

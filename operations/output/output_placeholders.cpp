@@ -5,13 +5,20 @@
 #include "operations/cam_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
+#include "probing/json_text.h"
+#include "probing/nc_word.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/text_lists.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
+#include "utility/text.h"
+
+#include <json/value.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace probing {
 
@@ -103,8 +110,17 @@ std::wstring replacement_of(const std::wstring& token, const placeholder_table& 
     return found != table.end() ? found->second : renamed;
 }
 
-// Left to right; a replacement is never scanned again.
-std::wstring expand_line(std::wstring s, const placeholder_table& table, const std::wstring& controller_id)
+// A replacement in an expanded line: where it starts, the placeholder and its value.
+struct replaced_placeholder {
+    std::size_t at;
+    std::wstring placeholder;
+    std::wstring value;
+};
+
+// Left to right; a replacement is never scanned again. Each replacement is added to `replaced`
+// where it is given.
+std::wstring expand_line(std::wstring s, const placeholder_table& table, const std::wstring& controller_id,
+                         std::vector<replaced_placeholder>* replaced = nullptr)
 {
     std::size_t open = s.find(L'{');
     while (open != std::wstring::npos) {
@@ -115,13 +131,31 @@ std::wstring expand_line(std::wstring s, const placeholder_table& table, const s
             continue;
         }
         const std::size_t old_length = close - open + 1;
-        const std::wstring token = replacement_of(s.substr(open, old_length), table, controller_id);
+        const std::wstring placeholder = s.substr(open, old_length);
+        const std::wstring token = replacement_of(placeholder, table, controller_id);
+        if (replaced && token != placeholder)
+            replaced->push_back({open, placeholder, token});
         s = s.substr(0, open) + token + s.substr(close + 1);
         if (next == std::wstring::npos)
             break;
         open = next + token.size() - old_length;
     }
     return s;
+}
+
+// The output's lines as they are written: each of the user's own line breaks starts a line.
+std::vector<std::wstring> output_lines(const custom_log& output)
+{
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : output.output_lines) {
+        if (line.find(L"\r\n") == std::wstring::npos) {
+            lines.push_back(line);
+            continue;
+        }
+        for (const std::wstring& piece : split_at_line_breaks(line))
+            lines.push_back(piece);
+    }
+    return lines;
 }
 
 void write_output_line(const custom_log& output, const std::wstring& text, probe_nci_writer& writer)
@@ -148,16 +182,31 @@ void expand_output_placeholders(const custom_log& output, const probe_cycle& cyc
     }
     const std::wstring controller_id = controller ? controller->id : std::wstring();
     // The user's own line breaks are lines; a value's never are.
-    for (const std::wstring& line : output.output_lines) {
-        if (line.find(L"\r\n") == std::wstring::npos) {
-            write_output_line(output, expand_line(line, table, controller_id), writer);
-            continue;
-        }
-        for (const std::wstring& piece : split_at_line_breaks(line))
-            write_output_line(output, expand_line(piece, table, controller_id), writer);
-    }
+    for (const std::wstring& line : output_lines(output))
+        write_output_line(output, expand_line(line, table, controller_id), writer);
     if (writer.record_mode)
         writer.write_record(9699, output.id);
+}
+
+std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cycle, const probe_nci_writer& writer)
+{
+    const auto controller = cycle.cnc_definition();
+    const bool parenthesis_comments = controller && controller->parenthesis_comments;
+    const placeholder_table table = build_table(cycle, writer, parenthesis_comments);
+    const std::wstring controller_id = controller ? controller->id : std::wstring();
+    for (const std::wstring& line : output_lines(output)) {
+        std::vector<replaced_placeholder> replaced;
+        const std::wstring expanded = expand_line(line, table, controller_id, &replaced);
+        for (const replaced_placeholder& r : replaced) {
+            const word_place place =
+                open_place_at_end(utility::to_utf8(expanded.substr(0, r.at)), has_parenthesis_comments(controller.get()));
+            if (const std::wstring why = enclosed_text_refusal(controller.get(), place, r.value); !why.empty())
+                return utility::format(L"the value %s of the placeholder %s of its custom output '%s' %s",
+                                       held_json_text(Json::Value(utility::to_utf8(r.value))), r.placeholder,
+                                       output.id, why);
+        }
+    }
+    return {};
 }
 
 }  // namespace probing

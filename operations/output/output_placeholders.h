@@ -6,7 +6,13 @@
 // last break is dropped) and every piece is expanded and written as a line of its own. A
 // replacement is a text from outside: its every CR and LF is one blank, so that it never opens a
 // line, and on a control whose comments are "( … )" its "(" and ")" are "[" and "]".
+//
+// A replacement written inside a quoted text, an argument list or a bracketed argument of its
+// line is refused for a mark that would close it (placeholder_refusal), as a custom cycle's
+// text is: the cycle writes no NC.
 #pragma once
+
+#include <string>
 
 namespace probing {
 
@@ -15,5 +21,9 @@ class probe_cycle;
 class probe_nci_writer;
 
 void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer);
+// Why the cycle cannot write the output's lines: "the value \"X\\\") M30 ;\" of the placeholder
+// {op.comment} of its custom output 'HOLE' would split its NC block: inside a quoted text it
+// takes no line breaks or \"\"\""; empty when every replacement stands in its place.
+std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cycle, const probe_nci_writer& writer);
 
 }  // namespace probing

@@ -100,6 +100,9 @@ void contour::from_json(const Json::Value& value)
     append_members_from_json(read_part(members, "geometry"), elements);
     frame = vector_from_json(read_part(members, "plane"));
     starting_point.from_json(read_part(members, "starting_point"));
+    // The chain of the stored elements as their values lie: a contour read where its host
+    // entities are not (a test copy's replay) walks what was stored.
+    update();
 }
 
 void contour::update()

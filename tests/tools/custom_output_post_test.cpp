@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -542,6 +543,108 @@ TEST_F(CustomOutputPost, EveryFamilyAssignsTheMappedVariableBeforeTheOutput)
         EXPECT_EQ(posted.exit_code, 0);
         EXPECT_EQ(posted.err, "");
         EXPECT_NE(posted.out.find(c.printed), std::string::npos) << posted.out;
+    }
+}
+
+// The text as a JSON text holds it, without its quotes.
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return out;
+}
+
+// A custom output's placeholder written inside its line's quotes or comment: the operation's
+// comment (the host record's, read as "{op.comment}") inside a double
+// quoted, a single quoted text and, on a control whose comments are parenthesised, a comment.
+// The probing operation copied once for each case, its copy naming the case's output and
+// holding the case's comment: a text that would close its quote refuses the cycle by name; one
+// that stands in its place posts inside it (in a comment the parentheses as brackets).
+TEST_F(CustomOutputPost, APlaceholderInsideItsLinesQuotesIsRefusedForTheQuoteThatClosesIt)
+{
+    struct output_case {
+        const char* line;
+        std::string comment;
+        std::string posted;  // empty: refused for `reason`
+        std::string reason;
+    };
+    struct control_case {
+        const char* example;
+        const char* post;
+        std::vector<output_case> cases;
+    };
+    const std::string double_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
+    const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
+    const std::vector<control_case> controls = {
+        {"siemens_hole.json",
+         "posts/Siemens.pst",
+         {{"MSG(\"{op.comment}\")", "X\") M30 ;", "", double_quote},
+          {"MSG(\"{op.comment}\")", "LEFT BORE; 2, A'B", "MSG(\"LEFT BORE; 2, A'B\")\n", ""},
+          {"MSG('{op.comment}')", "A'B", "", single_quote},
+          {"MSG('{op.comment}')", "A\"B", "MSG('A\"B')\n", ""}}},
+        {"renishaw_features.json",
+         "posts/Fanuc Renishaw.pst",
+         {{"DPRNT[\"{op.comment}\"]", "A\"B", "", double_quote},
+          {"DPRNT['{op.comment}']", "A'B", "", single_quote},
+          {"DPRNT['{op.comment}']", "A B", "DPRNT['A B']\n", ""},
+          {"(OP {op.comment})", "A) G0 B90. (", "(OP A] G0 B90. [)\n", ""}}},
+    };
+    for (const control_case& control : controls) {
+        SCOPED_TRACE(control.example);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example(control.example, folder);
+        const int probing = stored_operations::texts(document).begin()->first;
+        std::string logs;
+        std::string expected_err;
+        int id = 90;
+        for (const output_case& c : control.cases) {
+            const std::string log = "P" + std::to_string(id);
+            logs += "<Log id=\"" + log + "\" use_sequence_number=\"no\"><Output><SubString>" + c.line +
+                    "</SubString></Output></Log>";
+            document_edits::copy_operation(document, probing, id);
+            ASSERT_TRUE(document_edits::replace_stored_text(document, id, "\"custom_log_list\":",
+                                                            "\"custom_log_ids\":[{\"id\":\"" + log +
+                                                                "\"}],\"custom_log_list\":"));
+            for (Json::Value& operation : document["operations"]) {
+                if (!operation.isMember("record"))
+                    continue;
+                std::string bytes = document_edits::record(operation);
+                if (document_edits::field<std::int32_t>(bytes, 0) != id)
+                    continue;
+                for (std::size_t i = 0; i < 120; ++i)
+                    document_edits::set_field<char16_t>(
+                        bytes, 6 + 2 * i, i < c.comment.size() ? static_cast<char16_t>(c.comment[i]) : u'\0');
+                document_edits::set_record(operation, bytes);
+            }
+            if (c.posted.empty()) {
+                expected_err += "writes no NC: the value \"" + escaped(c.comment) + "\" of the placeholder " +
+                                "{op.comment} of its custom output '" + log + "' " + c.reason +
+                                "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                                ", Misc 1 writes no NC\n";
+            }
+            ++id;
+        }
+        add_to_section(folder / control.post, "", logs);
+        const host_output posted = post(document, control.example);
+        EXPECT_EQ(posted.exit_code, expected_err.empty() ? 0 : 1);
+        // Each refusal names its cycle and operation first.
+        std::string err;
+        for (std::size_t at = 0; at < posted.err.size();) {
+            const std::size_t end = posted.err.find('\n', at);
+            std::string line = posted.err.substr(at, end - at + 1);
+            if (const std::size_t says = line.find("writes no NC: "); line.rfind("Torvane Probing: ", 0) == 0 &&
+                                                                      says != std::string::npos)
+                line = line.substr(says);
+            err += line;
+            at = end + 1;
+        }
+        EXPECT_EQ(err, expected_err);
+        for (const output_case& c : control.cases)
+            if (!c.posted.empty()) {
+                EXPECT_NE(posted.out.find(c.posted), std::string::npos) << c.line << "\n" << posted.out;
+            }
+        EXPECT_EQ(posted.out.find("M30 ;"), std::string::npos) << posted.out;
     }
 }
 

@@ -16,6 +16,8 @@
 #include <json/value.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,174 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
                 EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
             }
         EXPECT_EQ(result.out.find("'A'B'"), std::string::npos) << result.out;
+    }
+}
+
+// The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
+// by each template place that can hold them (a comment where the control's comments are
+// parenthesised, a single and a double quoted text, a double quoted text inside a call's
+// argument list), on the custom control and as a user
+// extension of the controls of the bundled examples. Each combination is a text parameter of
+// its own, written by a manual entry line of its own; the operation is copied once for each
+// text: a text with a blank posts inside both places, and one holding the closing mark of
+// either (the format's or the template's around it) is refused by name, both marks named.
+struct format_kind {
+    const char* format;
+    const char* mark;
+};
+const format_kind formats[] = {{"'%s'", "'"}, {"\"%s\"", "\""}};
+
+struct template_kind {
+    const char* before;  // the entry's text before the placeholder's group
+    const char* after;
+    const char* name;    // the place, as a refusal names it
+    const char* mark;    // its closing mark
+    bool comment;        // only where comments are parenthesised
+};
+const template_kind templates[] = {
+    {"(PART ", ")", "inside a comment", ")", true},
+    {"MSG '", "'", "inside a quoted text", "'", false},
+    {"MSG \"", "\"", "inside a quoted text", "\"", false},
+    {"MSG(\"", "\")", "inside a quoted text", "\"", false},
+};
+
+struct nested_case {
+    std::string key;
+    std::string value;
+    std::string posted;  // the entry's line as posted; empty: refused for `reason`
+    std::string reason;
+};
+
+std::string nested_key(std::size_t f, std::size_t t) { return "n" + std::to_string(f) + std::to_string(t); }
+
+// The parameters and entries of every combination the control takes, and the cases of each.
+std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_comments)
+{
+    std::vector<nested_case> cases;
+    for (std::size_t f = 0; f < std::size(formats); ++f)
+        for (std::size_t t = 0; t < std::size(templates); ++t) {
+            const format_kind& format = formats[f];
+            const template_kind& place = templates[t];
+            if (place.comment && !parenthesis_comments)
+                continue;
+            const std::string key = nested_key(f, t);
+            Json::Value p = text_parameter(static_cast<int>(40 + 10 * f + t), key.c_str(), "", "A");
+            p["custom_value_formatting"] = format.format;
+            cycle["params"].append(p);
+            const std::string entry = std::string(place.before) + "[{" + key + "}]" + place.after;
+            cycle["manualEntries"].append(line("entry", entry.c_str()));
+            const std::string inner = format.mark;
+            const std::string outer = place.mark;
+            const std::string reason =
+                "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
+                " it takes no line breaks" +
+                (inner == outer ? " or \"" + inner + "\"" : ", \"" + inner + "\" or \"" + outer + "\"");
+            cases.push_back({key, "A B", place.before + inner + "A B" + inner + place.after, ""});
+            cases.push_back({key, "A" + inner + "B", "", reason});
+            if (inner != outer)
+                cases.push_back({key, "A" + outer + "B", "", reason});
+            if (place.comment)
+                cases.push_back({key, "A) G0 B90. (", "", reason});
+        }
+    return cases;
+}
+
+// The copies of `operation`, one per case, its cycle `cut` holding the case's value; the
+// expected standard error of the post.
+std::string copy_for_cases(Json::Value& document, int operation, const std::string& cut, const Json::Value& data,
+                           const std::vector<nested_case>& cases, const std::string& cycle_name, int first_id)
+{
+    const std::string name = stored_operations::operation_name(document, operation);
+    std::string expected_err;
+    int id = first_id;
+    for (const nested_case& c : cases) {
+        document_edits::copy_operation(document, operation, id);
+        Json::Value changed = data;
+        changed[cut]["parameters"][c.key]["value"] = c.value;
+        changed[cut]["parameters"][c.key]["enabled"] = true;
+        stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+        if (c.posted.empty())
+            expected_err += "Torvane Probing: The cycle '" + cycle_name + "' of the operation '" + name +
+                            "' writes no NC: the stored value " + held(c.value) + " of the parameter '" + c.key +
+                            "' " + c.reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                            ", Misc 1 writes no NC\n";
+        ++id;
+    }
+    return expected_err;
+}
+
+void expect_posted(const host_run::host_output& result, const std::vector<nested_case>& cases)
+{
+    for (const nested_case& c : cases)
+        if (!c.posted.empty()) {
+            SCOPED_TRACE(c.key + " " + held(c.value));
+            EXPECT_NE(result.out.find(c.posted), std::string::npos) << result.out;
+        }
+    // No refused value is anywhere in the program.
+    for (const nested_case& c : cases)
+        if (c.posted.empty()) {
+            EXPECT_EQ(result.out.find(c.value), std::string::npos) << c.value;
+        }
+}
+
+TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseTheMarksOfBoth)
+{
+    std::vector<nested_case> cases;
+    {
+        SCOPED_TRACE("shop_control");
+        const fs::path place = folder / "custom";
+        fs::create_directories(place / "shared");
+        Json::Value document = document_edits::scratch_example(example, place);
+        shop_control_definition::write_user_definition(place / "shared", [&](Json::Value& definition) {
+            definition["cycles"][0]["manualEntries"] = Json::Value(Json::arrayValue);
+            cases = nest_places(definition["cycles"][0], true);
+        });
+        const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(operation));
+        const std::string expected_err = copy_for_cases(document, operation, "1", data, cases, "Point Check", 3);
+        document_edits::remove_operation(document, operation);
+        document_edits::save(document, place / example);
+        const host_run::host_output result = host_run::post_document(place / example, "", folder, place / "shared");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, expected_err);
+        expect_posted(result, cases);
+    }
+    struct control_row {
+        const char* example;
+        bool parenthesis_comments;
+    };
+    const control_row controls[] = {{"renishaw_alignment.json", true}, {"okuma_osp.json", true},
+                                    {"kinetic_control_web_point.json", true}, {"siemens_point.json", false},
+                                    {"heidenhain_rotation.json", false}};
+    for (const control_row& row : controls) {
+        SCOPED_TRACE(row.example);
+        const fs::path place = folder / row.example;
+        fs::create_directories(place / "shared");
+        Json::Value document = document_edits::scratch_example(row.example, place);
+        const std::string post_text = host_run::slurp(place / document["groups"][0]["machine"]["post_file"].asString());
+        const std::size_t name = post_text.find("<controlname>") + 13;
+        const std::string control = post_text.substr(name, post_text.find('<', name) - name);
+        shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "", "");
+        const fs::path kit = place / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
+        Json::Value definition = host_run::read_json(kit);
+        definition["cycles"][0]["manualEntries"] = Json::Value(Json::arrayValue);
+        cases = nest_places(definition["cycles"][0], row.parenthesis_comments);
+        std::ofstream(kit, std::ios::binary) << definition.toStyledString();
+
+        const auto [first, text] = *stored_operations::texts(document).begin();
+        Json::Value data = stored_operations::parsed(text);
+        const std::string cut = data.getMemberNames().front();
+        Json::Value& cycle = data[cut];
+        cycle["id"] = "kit_point_check_inspection";
+        cycle["extension"] = "kit";
+        cycle.removeMember("meas_result");
+        cycle["parameters"] = Json::Value(Json::objectValue);
+        const std::string expected_err = copy_for_cases(document, first, cut, data, cases, "Kit Check", 90);
+        const fs::path doc = place / "places.json";
+        document_edits::save(document, doc);
+        const host_run::host_output result = host_run::post_document(doc, "", folder, place / "shared");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, expected_err);
+        expect_posted(result, cases);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "legacy/legacy_map_rows.h"
 #include "legacy_documents.h"
 #include "operations/probing_operation.h"
+#include "probing/cnc_definition/base.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
 #include "stored_operations.h"
@@ -32,6 +33,7 @@
 #include <json/writer.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -222,6 +224,11 @@ struct prepared_row {
     std::vector<std::pair<int, std::string>> lost;
     std::wstring name;  // the name the boxes give the cycle
     bool unknown = false;
+    // The current cycle's id and its controller's, and the given values of the parameters it has
+    // switched off, by current key: what a user's saved defaults may hold.
+    std::string cycle_id;
+    std::string controller;
+    std::map<std::string, Json::Value> off_values;
 };
 
 class LegacyCycleRows : public AppFixture {
@@ -293,8 +300,11 @@ protected:
                                       : axis_kept                 ? json_of(parameter->value)
                                       : parameter                 ? value_for(*parameter, at.front(), position)
                                                                   : Json::Value(position);
-            if (parameter && parameter->optional && !parameter->enabled)
+            if (parameter && parameter->optional && !parameter->enabled) {
                 defaults[position] = json_of(parameter->value);
+                for (const std::string& key : at)
+                    made.off_values[key] = value;
+            }
             const bool renumbered = at.front() == "corner" && f.corner_renumbered.contains(row.old_id);
             given[position - 1]["Value"] = renumbered ? Json::Value(value.asInt() + 8) : value;
             switched_off[position - 1]["Value"] = given[position - 1]["Value"];
@@ -328,6 +338,8 @@ protected:
         // Where every default is 0 the zero pass holds the defaults too.
         made.at_default = nonzero_default ? old_file(at_default) : made.at_zero;
         made.unswitched = static_cast<int>(defaults.size());
+        made.cycle_id = cycle_id;
+        made.controller = utility::to_utf8(app.controller->id);
         made.current["id"] = cycle_id;
         made.current["extension"] = extension;
         made.current["app_type"] = "cycle_probing";
@@ -361,9 +373,9 @@ protected:
         return Json::writeString(compact, document) + "\n";
     }
 
-    host_run::host_output post(const fs::path& document)
+    host_run::host_output post(const fs::path& document, const fs::path& shared)
     {
-        const host_run::host_output result = host_run::post_document(document, "", folder);
+        const host_run::host_output result = host_run::post_document(document, "", folder, shared);
         fs::remove(document);
         return result;
     }
@@ -397,7 +409,8 @@ protected:
 
     // The old form posts the program of the current form, the box at load of the values not
     // taken and the refused rows' boxes.
-    void expect_posts(const family& f, const std::vector<prepared_row>& rows, pass which)
+    // `shared`: the posts' shared folder (none: the test's own).
+    void expect_posts(const family& f, const std::vector<prepared_row>& rows, pass which, const fs::path& shared = {})
     {
         const bool lost_given = which == pass::lost_given;
         const char* const names[] = {"lost values given", "lost values switched off",
@@ -428,11 +441,12 @@ protected:
                          "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc " +
                          std::to_string(i + 1) + " writes no NC\n";
         }
-        const host_run::host_output old = post(legacy_documents::old_form(f.example, files, folder));
+        const host_run::host_output old = post(legacy_documents::old_form(f.example, files, folder), shared);
         const host_run::host_output current =
             post(legacy_documents::current_form(
                 f.example, current_text(rows, refused, which == pass::off_at_zero || which == pass::off_at_default),
-                folder));
+                folder),
+                shared);
         EXPECT_EQ(old.exit_code, any_refused ? 1 : 0);
         EXPECT_EQ(old.err, boxes);
         EXPECT_EQ(current.exit_code, old.exit_code) << current.err;
@@ -506,6 +520,45 @@ TEST_F(LegacyCycleRows, EveryRowConvertsWholeOrIsRefusedByName)
             expect_posts(f, posted, pass::off_at_zero);
         if (defaults_apart)
             expect_posts(f, posted, pass::off_at_default);
+    }
+}
+
+// The rows again under a user's saved cycle defaults (the shared folder's defaults/ file, as
+// "save current cycle defaults" writes it) that hold each row's given values of the parameters
+// its current cycle has off, switched off and then switched on: the old values convert as given
+// and the old 0s ask for nothing, as without them. What an old value asks for is read against the
+// cycle as built, never against the user's defaults for new cycles.
+TEST_F(LegacyCycleRows, EveryRowConvertsAsGivenWhateverTheUsersSavedDefaultsHold)
+{
+    for (const family& f : families()) {
+        SCOPED_TRACE(f.example);
+        const std::vector<prepared_row> rows = prepare(f);
+        std::vector<prepared_row> posted;
+        for (const prepared_row& row : rows)
+            if (!f.unposted.contains(row.old_id))
+                posted.push_back(row);
+        int unswitched = 0;
+        for (const prepared_row& row : posted)
+            unswitched += row.unswitched;
+        if (unswitched == 0)
+            continue;
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(on ? "the user's defaults switched on" : "the user's defaults switched off");
+            const fs::path shared = folder / (on ? "defaults on" : "defaults off");
+            fs::remove_all(shared);
+            Json::Value defaults;
+            for (const prepared_row& row : posted)
+                for (const auto& [key, value] : row.off_values) {
+                    defaults[row.controller]["cycles"][row.cycle_id]["parameters"][key]["value"] = value;
+                    defaults[row.controller]["cycles"][row.cycle_id]["parameters"][key]["enabled"] = on;
+                }
+            fs::create_directories(shared / "defaults");
+            for (const std::string& controller : defaults.getMemberNames())
+                std::ofstream(shared / "defaults" / (controller + ".json"), std::ios::binary)
+                    << defaults[controller].toStyledString();
+            expect_posts(f, posted, pass::lost_given, shared);
+            expect_posts(f, posted, pass::off_at_zero, shared);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // torvane-host post of scratch copies of the bundled examples with "Generate test files" on and a
 // post folder, then torvane-host test-operation of every test copy the post wrote: each replays
-// with flags 1 1 1, and its stored NC text is the NC the post wrote for that operation. The
-// examples as bundled and with their probing operation copied and pasted as a second one, whose
-// results without a variable share the first one's.
+// with flags 1 1 1, and its stored NC text is the NC the post wrote for that operation. Every
+// example of the examples folder as bundled, and some with their probing operation copied and
+// pasted as a second one, whose results without a variable share the first one's.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,6 +81,96 @@ protected:
                                       folder);
     }
 };
+
+// Every example of the examples folder posted as bundled, each into a copies folder of its own,
+// and every copy replayed: the labels the branches number by their operation, the operations
+// their jumps name and a contour's chain, which a replay reads without the host's entities,
+// replay as the post wrote them. Not yet: a hole pattern's copy (its holes are placed only from
+// a start circle the host holds, which a replay lacks) replays with status 5. Then each example again with its first
+// probing operation pasted (its results stored without a variable, so that the pool gives them
+// one) and the copy moved to the head of the list, before every other operation: one copy more,
+// and every copy replays.
+TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
+{
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    std::vector<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            examples.push_back(entry.path());
+    std::sort(examples.begin(), examples.end());
+    ASSERT_GT(examples.size(), 50u);
+    // The document posted with its copies in copies/`name`/, each copy replayed; how many.
+    const auto post_and_replay = [&](Json::Value document, const std::string& name) {
+        SCOPED_TRACE(name);
+        fs::create_directories(folder / "copies" / name);
+        for (Json::Value& group : document["groups"])
+            if (group.isMember("machine"))
+                group["machine"]["post_prefix"] = "copies/" + name + "/";
+        const fs::path doc = folder / (name + ".json");
+        document_edits::save(document, doc);
+        const host_run::host_output posted = host("post '" + doc.string() + "'");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "copies" / name)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            ++copies;
+            SCOPED_TRACE(entry.path().filename().string());
+            const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
+            const Json::Value copy = host_run::read_json(entry.path());
+            const bool hole_pattern = std::any_of(copy.begin(), copy.end(), [](const Json::Value& cycle) {
+                return cycle.isObject() && cycle["geometry"].isMember("pcd_circles_geometry");
+            });
+            if (hole_pattern)
+                EXPECT_EQ(replay.out, "status 5 flags 0 0 0\n") << "a hole pattern replays now: expect it to";
+            else
+                EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
+        }
+        return copies;
+    };
+    int replayed = 0;
+    int pasted = 0;
+    for (const fs::path& example : examples) {
+        const std::string stem = example.stem().string();
+        Json::Value document = document_edits::scratch_example(example.filename().string(), folder);
+        const int bundled = post_and_replay(document, stem);
+        replayed += bundled;
+        const auto stored = stored_operations::texts(document);
+        if (bundled == 0 || stored.empty())
+            continue;
+        const auto [first, text] = *stored.begin();
+        // Data of the current form (its cycles with their ids) only: an operation stored in the
+        // old form (no current data) is not pasted here.
+        Json::Value data = stored_operations::parsed(text);
+        const std::vector<std::string> cuts = data.isObject() ? data.getMemberNames() : std::vector<std::string>{};
+        if (std::none_of(cuts.begin(), cuts.end(), [&](const std::string& cut) { return data[cut].isMember("id"); }))
+            continue;
+        for (const std::string& cut : cuts)
+            if (data[cut].isMember("meas_result"))
+                for (const std::string& key : data[cut]["meas_result"]["variables"].getMemberNames())
+                    data[cut]["meas_result"]["variables"][key] = "";
+        stored_operations::replace(document, first, stored_operations::written(data) + "\n");
+        const int pasted_id = 1000;
+        document_edits::copy_operation(document, first, pasted_id);
+        Json::Value reordered(Json::arrayValue);
+        for (const Json::Value& operation : document["operations"])
+            if (operation.isMember("record") &&
+                document_edits::field<std::int32_t>(document_edits::record(operation), 0) == pasted_id)
+                reordered.append(operation);
+        ASSERT_EQ(reordered.size(), 1u) << stem;
+        for (const Json::Value& operation : document["operations"])
+            if (!operation.isMember("record") ||
+                document_edits::field<std::int32_t>(document_edits::record(operation), 0) != pasted_id)
+                reordered.append(operation);
+        document["operations"] = reordered;
+        EXPECT_EQ(post_and_replay(document, stem + " pasted first"), bundled + 1) << stem;
+        ++pasted;
+    }
+    // The examples that write no copy are those without a probing operation of their own.
+    EXPECT_GT(replayed, 50);
+    EXPECT_GT(pasted, 40);
+}
 
 TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
 {

@@ -113,7 +113,8 @@ TEST_F(GeometryContour, JsonClonesAndValidity)
     const auto read = as_contour(make_geometry_of_kind(contour_geometry));
     read->from_json(written);
     EXPECT_EQ(read->elements.size(), 2u);
-    EXPECT_TRUE(read->segments.empty());
+    // Read, the contour chains its stored elements, as a replay without the host's entities walks them.
+    EXPECT_EQ(read->segments.size(), c->segments.size());
     EXPECT_TRUE(json_near(json_of(*read), written));
     read->update();
     EXPECT_EQ(read->segments.size(), c->segments.size());

@@ -3,10 +3,10 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include "probing/cnc_definition/base.h"
-#include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/cnc_definition/custom_cycles/value_format.h"
+#include "probing/nc_word.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -26,40 +26,10 @@ bool is_name_character(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// What is open at the end of the text: a quote (double or single, closed by the same mark);
-// else the innermost comment, argument list or bracket. A "(" opens a comment where the
-// control's comments are parenthesised and no name stands right before it, else an argument
-// list; inside a comment only its ")" counts, inside a quote only its own mark.
-word_place open_at_end(const std::string& text, bool parenthesis_comments)
+bool same_place(const word_place& a, const word_place& b)
 {
-    std::vector<inside> open;
-    char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote != 0) {
-            if (c == quote)
-                quote = 0;
-            continue;
-        }
-        if (!open.empty() && open.back() == inside::comment) {
-            if (c == ')')
-                open.pop_back();
-            continue;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '(')
-            open.push_back(parenthesis_comments && !(i > 0 && is_name_character(text[i - 1])) ? inside::comment
-                                                                                              : inside::arguments);
-        else if (c == '[')
-            open.push_back(inside::bracket);
-        else if ((c == ')' && !open.empty() && open.back() == inside::arguments) ||
-                 (c == ']' && !open.empty() && open.back() == inside::bracket))
-            open.pop_back();
-    }
-    if (quote != 0)
-        return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote))};
-    return {open.empty() ? inside::nothing : open.back(), {}};
+    return a.in == b.in && a.closing == b.closing &&
+           std::equal(a.around.begin(), a.around.end(), b.around.begin(), b.around.end(), same_place);
 }
 
 class finder {
@@ -67,9 +37,7 @@ public:
     finder(const custom_cycle& cycle, const cycle::parameter& wanted, bool switched_on)
         : cycle_(cycle), wanted_(wanted), switched_on_(switched_on)
     {
-        const auto control = cycle.cnc_definition();
-        parenthesis_comments_ = !control || control->parenthesis_comments ||
-                                dynamic_cast<const custom_control*>(control.get()) != nullptr;
+        parenthesis_comments_ = has_parenthesis_comments(cycle.cnc_definition().get());
     }
 
     // The places of the template written after `before` in its block; the block's literal text
@@ -123,19 +91,23 @@ private:
 
     void add(const std::string& before)
     {
-        word_place place = open_at_end(before, parenthesis_comments_);
+        word_place place = open_place_at_end(before, parenthesis_comments_);
         if (!wanted_.custom_value_formatting.empty()) {
             const std::string marked = format_custom_value(wanted_.custom_value_formatting, utility::variant(L"\x01"), 6);
             if (const std::size_t at = marked.find('\x01'); at != std::string::npos) {
-                place = open_at_end(before + marked.substr(0, at), parenthesis_comments_);
-                // The format's own closing mark delimits the text.
+                place = open_place_at_end(before + marked.substr(0, at), parenthesis_comments_);
                 const std::string after = marked.substr(at + 1);
+                // The format's own closing mark delimits the text, inside the template's place.
                 if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
-                    !is_name_character(after.front()))
-                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8)};
+                    !is_name_character(after.front())) {
+                    const word_place template_place = open_place_at_end(before, parenthesis_comments_);
+                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {}};
+                    if (template_place.in != inside::nothing)
+                        place.around.push_back(template_place);
+                }
             }
         }
-        const auto same = [&](const word_place& p) { return p.in == place.in && p.closing == place.closing; };
+        const auto same = [&](const word_place& p) { return same_place(p, place); };
         if (std::none_of(places.begin(), places.end(), same))
             places.push_back(place);
     }
