@@ -11,6 +11,13 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup-deps.sh" faketime || exit 1
 cd "$build" || exit 1
+# A faked clock shifts the font folders' times, so fontconfig takes its caches for stale and
+# writes new ones: it gets a cache folder of its own (open to every user, as tests run parts of
+# themselves as "nobody"), made anew and removed afterwards.
+font_cache=$(mktemp -d "$PWD/clock-check-cache.XXXXXX") || exit 1
+chmod 1777 "$font_cache"
+trap 'rm -rf "$font_cache"' EXIT
+export XDG_CACHE_HOME=$font_cache
 failed=()
 for clock in "$@"; do
     echo "clock-check: the suite at $clock"

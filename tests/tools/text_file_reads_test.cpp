@@ -367,7 +367,9 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
 // ran nothing and exited 0.
 TEST_F(TextFileReads, ABatchWhoseCasesCannotBeReadIsRefusedByName)
 {
-    const std::string batch = "'" + std::string(torvane_test::bin_dir()) + "/torvane-host' batch ";
+    // A library preloaded into the suite (libfaketime under make test-clocks) opens a file as its
+    // process starts, which would take a closed standard input's place: these hosts run without it.
+    const std::string batch = "env -u LD_PRELOAD '" + std::string(torvane_test::bin_dir()) + "/torvane-host' batch ";
     const fs::path cases = folder / "cases.txt";
     write(cases, folder.string() + "\tversion\t28\x01" "00\n");
     const struct {
