@@ -2,8 +2,7 @@
 # clock-check.sh BUILD [CLOCK...]: runs the built suite of BUILD once under each faked clock
 # (libfaketime; by default the turn of 2027, a leap day, the last seconds of 2030 and a day past
 # the 32-bit time's end) and names each clock whose run failed. The clock starts at CLOCK and
-# runs on. A faked clock also shifts the file times the tests read back, so a test that sets a
-# file's time compares it with what the system reads back, never with the clock.
+# runs on.
 set -uo pipefail
 build=$1
 shift
@@ -11,13 +10,10 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup-deps.sh" faketime || exit 1
 cd "$build" || exit 1
-# A faked clock shifts the font folders' times, so fontconfig takes its caches for stale and
-# writes new ones: it gets a cache folder of its own (open to every user, as tests run parts of
-# themselves as "nobody"), made anew and removed afterwards.
-font_cache=$(mktemp -d "$PWD/clock-check-cache.XXXXXX") || exit 1
-chmod 1777 "$font_cache"
-trap 'rm -rf "$font_cache"' EXIT
-export XDG_CACHE_HOME=$font_cache
+# Only the clock is faked, not the file times the system reads back (NO_FAKE_STAT): shifted
+# file times make fontconfig take its caches for stale and, run as root, write the system's
+# caches anew with shifted times, which every later run on the real clock then takes for stale.
+export NO_FAKE_STAT=1
 failed=()
 for clock in "$@"; do
     echo "clock-check: the suite at $clock"
