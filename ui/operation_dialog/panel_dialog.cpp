@@ -225,8 +225,8 @@ void PanelDialog::OnOK()
         // the pool had no variable left for would be refused at posting: so is its save; so is
         // a cycle changed while values of its stored data stand refused, which would store what
         // it holds in their place (unchanged, it is stored as it was read); so is a probe whose
-        // plunge rate the post refuses. An
-        // existing operation OK leaves as it was is not stored again and refuses nothing.
+        // plunge rate the post refuses. An existing operation OK leaves as it was is not stored
+        // again and refuses nothing.
         const auto probing_operation = app->current_probing_operation();
         std::vector<std::wstring> refusals;
         if (probing_operation && (operation->IsNew() || operation->Modified())) {
