@@ -209,6 +209,58 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     }
 }
 
+// A kill part way through a kept file's write in place (a second hard link; the system's write
+// of it interposed, half its bytes written and then SIGKILL), the saved document and the
+// preferences the settings panel's OK saves: the whole new bytes are in the file's whole copy
+// beside it, and the file's next read (a post of the saved document, which reads it and the
+// preferences) writes them into the file, whole under both names, and removes the copy, where
+// the file was left cut and its next read refused it or took what was left.
+TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
+{
+    const fs::path saved = folder / "examples" / "saved.json", preferences = folder / "shared" / "preferences.json";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string old_bytes;
+        std::string command;
+        const char* member;  // of the file written whole
+    } kinds[] = {
+        {"the saved document", saved, "{\"old\": \"" + std::string(6000, 'o') + "\"}\n",
+         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", "operations"},
+        {"the preferences", preferences,
+         "{\"generate_test_files\": true, \"note\": \"" + std::string(6000, 'o') + "\"}\n",
+         "run heidenhain_probing_settings.json m_open_probing_settings", "use_wcs_origin"},
+    };
+    std::vector<std::string> whole;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << kind.old_bytes;
+        fs::create_hard_link(kind.file, kind.file.string() + ".other");
+        const host_output killed = host_run::run_alone(
+            "cd '" + (folder / "examples").string() + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" " +
+                "LD_PRELOAD=\"" + torvane_test::bin_dir() + "/libtorvane_write_kill.so${LD_PRELOAD:+:$LD_PRELOAD}\" " +
+                "TORVANE_KILL_WRITING='" + kind.file.string() + "' TORVANE_SHARED_DIRECTORY='" +
+                (folder / "shared").string() + "' exec '" + torvane_test::bin_dir() + "/torvane-host' " + kind.command,
+            folder);
+        EXPECT_EQ(killed.exit_code, -1) << killed.err;  // killed by its signal
+        const std::string cut = slurp(kind.file);
+        EXPECT_NE(cut, kind.old_bytes);
+        whole.push_back(slurp(kind.file.string() + ".writing-whole"));
+        EXPECT_TRUE(host_run::read_json(kind.file.string() + ".writing-whole").isMember(kind.member));
+        EXPECT_NE(cut, whole.back());
+    }
+
+    const host_output read = host("post saved.json");
+    EXPECT_EQ(read.exit_code, 0) << read.err;
+    EXPECT_EQ(read.err, "");
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        EXPECT_EQ(slurp(kinds[i].file), whole[i]);
+        EXPECT_TRUE(fs::equivalent(kinds[i].file, kinds[i].file.string() + ".other"));
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(kinds[i].file).empty());
+    }
+}
+
 TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
 {
     fs::create_directories(folder / "examples" / "posts");

@@ -1,5 +1,7 @@
 #include <torvane/text_file.h>
 
+#include <torvane/whole_file.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
@@ -142,7 +144,7 @@ std::size_t first_non_utf8_byte(const std::string& text)
 std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes)
 {
     text.clear();
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(whole_file_to_read(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return cannot_read(errno);
     struct stat status {};
@@ -156,19 +158,8 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
     else {
         // Read once into a buffer of the file's size; a file that grows meanwhile is read to its end.
         text.reserve(static_cast<std::size_t>(status.st_size));
-        char block[65536];
-        for (;;) {
-            const ssize_t got = ::read(descriptor, block, sizeof block);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                refusal = cannot_read(errno);
-                break;
-            }
-            if (got == 0)
-                break;
-            text.append(block, static_cast<std::size_t>(got));
-        }
+        if (int failure = 0; !read_all(descriptor, text, failure))
+            refusal = cannot_read(failure);
     }
     ::close(descriptor);
     if (refusal.empty()) {

@@ -1,5 +1,6 @@
 #include <torvane/whole_file.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -37,6 +38,23 @@ bool write_all(int descriptor, std::string_view bytes, int& failure)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+bool read_all(int descriptor, std::string& bytes, int& failure)
+{
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failure = errno;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
 }
 
 std::string write_failure_reason(int failure)
@@ -172,11 +190,14 @@ bool close_written(int descriptor, bool written, disk_sync sync, int& failure)
     return written;
 }
 
-// Makes sure the file open at `descriptor` has the room for `size` bytes before a byte of it
-// changes: the blocks reserved (its size kept), or, where the file system reserves none, as
-// many bytes free on it as the file grows by. False, with `failure`, when the room is not there.
-bool reserve_room(int descriptor, const struct stat& old, std::size_t size, int& failure)
+// Makes sure the file open at `descriptor`, `old` as it was looked at, has the room for `size`
+// bytes before a byte of it below its old end changes: the blocks reserved (its size kept), or,
+// where the file system reserves none, the file grown to `size` with zeros written past its old
+// end, which only the whole copy beside it may then finish. `grown` tells whether it grew.
+// False, with `failure`, when the room is not there.
+bool reserve_room(int descriptor, const struct stat& old, std::size_t size, int& failure, bool& grown)
 {
+    grown = false;
     if (size == 0)
         return true;
     if (::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
@@ -185,24 +206,44 @@ bool reserve_room(int descriptor, const struct stat& old, std::size_t size, int&
         failure = errno;
         return false;
     }
-    struct statvfs room {};
-    if (::fstatvfs(descriptor, &room) != 0) {
+    const auto old_size = static_cast<std::size_t>(old.st_size);
+    if (size <= old_size)
+        return true;
+    grown = true;
+    if (::lseek(descriptor, old.st_size, SEEK_SET) < 0) {
         failure = errno;
         return false;
     }
-    const auto grows = size > static_cast<std::size_t>(old.st_size) ? size - static_cast<std::size_t>(old.st_size) : 0;
-    if (static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < grows) {
-        failure = ENOSPC;
+    const std::string zeros(std::min<std::size_t>(size - old_size, 65536), '\0');
+    for (std::size_t left = size - old_size; left > 0;) {
+        const std::size_t part = std::min(left, zeros.size());
+        if (!write_all(descriptor, std::string_view(zeros).substr(0, part), failure))
+            return false;
+        left -= part;
+    }
+    if (::lseek(descriptor, 0, SEEK_SET) < 0) {
+        failure = errno;
         return false;
     }
     return true;
 }
 
+// The copy of the whole new bytes of a file written in place, kept beside it while the file
+// itself is written: "<target>.writing-whole".
+fs::path whole_copy(const fs::path& target)
+{
+    fs::path copy = target;
+    copy += ".writing-whole";
+    return copy;
+}
+
 // Writes `bytes` into the file `target` itself, which must still be the file `old` names,
-// under an exclusive lock that another writer may not hold. `started` tells whether a byte of
-// the file may have changed.
-bool write_in_place(const fs::path& target, const struct stat& old, std::string_view bytes, disk_sync sync,
-                    int& failure, bool& started)
+// under an exclusive lock that another writer may not hold: the room reserved, the finished
+// `temporary` renamed to the whole copy (synced with its folder where `sync` is forced), the
+// file written, the copy removed. `started` tells whether a byte of the file may have changed;
+// the whole copy then holds the new bytes until the file is whole.
+bool write_in_place(const fs::path& target, const struct stat& old, const fs::path& temporary, std::string_view bytes,
+                    disk_sync sync, int& failure, bool& started)
 {
     started = false;
     const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -221,12 +262,26 @@ bool write_in_place(const fs::path& target, const struct stat& old, std::string_
         failure = errno;
         written = false;
     }
-    if (written)
-        written = reserve_room(descriptor, old, bytes.size(), failure);
-    if (written) {
+    const fs::path copy = whole_copy(target);
+    if (written && ::rename(temporary.c_str(), copy.c_str()) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (written && sync == disk_sync::forced)
+        sync_folder(target.parent_path());
+    bool grown = false;
+    if (written && !reserve_room(descriptor, now, bytes.size(), failure, grown)) {
+        written = false;
+        // Zeros past the old end go again; the old file stays byte for byte.
+        if (grown && ::ftruncate(descriptor, now.st_size) != 0)
+            started = true;
+        if (!started)
+            ::unlink(copy.c_str());
+    } else if (written) {
         started = true;
         // A signal that would end the process (an interrupt, a termination, a hang-up) waits
-        // until the file is whole; only SIGKILL, which nothing can hold, still cuts it.
+        // until the file is whole; a SIGKILL, which nothing can hold, leaves the whole copy,
+        // which the file's next read or write finishes.
         sigset_t every{}, before{};
         ::sigfillset(&every);
         ::pthread_sigmask(SIG_BLOCK, &every, &before);
@@ -237,19 +292,77 @@ bool write_in_place(const fs::path& target, const struct stat& old, std::string_
         }
         ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
-    return close_written(descriptor, written, sync, failure);
+    written = close_written(descriptor, written, sync, failure);
+    if (written)
+        ::unlink(copy.c_str());
+    return written;
+}
+
+// Finishes the write in place of `target` that a kill or a failure cut part way, where the
+// whole copy of its new bytes lies beside it: under the file's lock (waiting for a writer that
+// holds it) the copy's bytes are written into the file, which is synced, and the copy removed.
+// 0 when no copy is left, else the error number of the step that failed.
+int finish_cut_write(const fs::path& target)
+{
+    const fs::path copy = whole_copy(target);
+    struct stat kept {};
+    if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+        return 0;
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? 0 : errno;  // no file left to finish; its next write removes the copy
+    int failure = 0;
+    struct stat now {};
+    bool finished = ::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &now) == 0;
+    if (!finished)
+        failure = errno;
+    else if (!S_ISREG(now.st_mode))
+        failure = not_a_regular_file;
+    std::string bytes;
+    const int source = failure == 0 ? ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (failure == 0 && source < 0 && errno == ENOENT) {
+        ::close(descriptor);  // its writer finished it meanwhile
+        return 0;
+    }
+    if (failure == 0 && source < 0)
+        failure = errno;
+    finished = failure == 0 && read_all(source, bytes, failure) && write_all(descriptor, bytes, failure);
+    if (source >= 0)
+        ::close(source);
+    if (finished && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+        failure = errno;
+        finished = false;
+    }
+    if (!close_written(descriptor, finished, disk_sync::forced, failure))
+        return failure;
+    ::unlink(copy.c_str());
+    sync_folder(target.parent_path());
+    return 0;
+}
+
+// The file a link at `path` names, else `path`.
+fs::path resolved(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::is_symlink(path, error))
+        if (fs::path target = fs::canonical(path, error); !error)
+            return target;
+    return path;
 }
 
 }  // namespace whole_file
+
+std::filesystem::path whole_file_to_read(const std::filesystem::path& path)
+{
+    const std::filesystem::path target = whole_file::resolved(path);
+    return whole_file::finish_cut_write(target) == 0 ? path : whole_file::whole_copy(target);
+}
 
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::path target = path;
-    if (fs::is_symlink(target, error))
-        if (fs::path resolved = fs::canonical(target, error); !error)
-            target = resolved;
+    const fs::path target = whole_file::resolved(path);
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
@@ -262,6 +375,9 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
     if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return {errno, {}};
 
+    // A write in place cut part way is finished first; one that cannot be is named.
+    if (const int failure = whole_file::finish_cut_write(target); failure != 0)
+        return {failure, whole_file::whole_copy(target)};
     whole_file::remove_left_temporaries(target);
     int failure = 0;
     fs::path temporary;
@@ -284,23 +400,23 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
     const bool in_place = existed && (old.st_nlink > 1 || old.st_uid != made.st_uid || old.st_gid != made.st_gid);
     bool started = false;
     if (written && in_place) {
-        written = whole_file::write_in_place(target, old, bytes, sync, failure, started);
+        written = whole_file::write_in_place(target, old, temporary, bytes, sync, failure, started);
     } else if (written) {
         fs::rename(temporary, target, error);
         if (error) {
             failure = error.value();
             written = false;
+        } else {
+            ::unlink(whole_file::whole_copy(target).c_str());  // of a file removed since it was cut
         }
     }
     if (!written) {
         // A file cut part way keeps the whole new bytes beside it.
         if (started)
-            return {failure, temporary};
+            return {failure, whole_file::whole_copy(target)};
         fs::remove(temporary, error);
         return {failure, {}};
     }
-    if (in_place)
-        fs::remove(temporary, error);
     if (sync == disk_sync::forced)
         whole_file::sync_folder(target.parent_path());
     return {};

@@ -41,17 +41,26 @@ struct whole_file_write {
 // and then its folder are synced on the way. A file the user may not write is refused. Where
 // the rename would change the file's owner or group or part it from its other hard links,
 // the finished bytes are written into the file itself instead, under an exclusive lock
-// (refused while another writer holds it), once the room for them is reserved (no room: a
-// failure before a byte of the file changes). A target that is no regular file is refused
-// (`not_a_regular_file`; a folder EISDIR) before anything is written. When a step fails the
-// file at `path` stays as it was, byte for byte, and the temporary is removed; only a failure
-// part way through writing the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
-// is gone (a write killed part way) are removed first.
+// (refused while another writer holds it): the temporary renamed to the whole copy
+// "<path>.writing-whole" first, then the room for the bytes reserved (no room: a failure
+// before a byte of the file changes, the copy removed), the file written and the copy removed.
+// A target that is no regular file is refused (`not_a_regular_file`; a folder EISDIR) before
+// anything is written. When a step fails the file at `path` stays as it was, byte for byte,
+// and the temporary is removed; only a failure or a kill part way through writing the file
+// itself leaves it cut, with the whole copy beside it (`kept`), which the file's next write or
+// read (whole_file_to_read) copies into it. A cut file that cannot be finished so is refused
+// before anything is written, `kept` naming its copy. Temporaries of `path` whose process is
+// gone (a write killed before its rename) are removed first.
 // The failure of `made` in words: write_failure_reason, and where the file was cut, "; the file
 // is cut, its new bytes are in '<temporary>'".
 std::string write_failure_text(const whole_file_write& made);
 
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync);
+
+// The file a reader of `path` reads: `path`, once a write in place cut part way is finished (its
+// whole copy "<path>.writing-whole" written into it under its lock, synced, and removed); the
+// whole copy itself where it cannot be finished (the file not the user's to write, no room).
+std::filesystem::path whole_file_to_read(const std::filesystem::path& path);
 
 // A new file opened for writing (and reading, with `read_back`): created exclusively (never
 // through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
@@ -61,5 +70,9 @@ int create_exclusive_file(const std::filesystem::path& path, bool read_back = fa
 // Writes all of `bytes` from the descriptor's offset; false, with `failure` the error number,
 // when a write fails.
 bool write_all(int descriptor, std::string_view bytes, int& failure);
+
+// Appends what is left to read at the descriptor to `bytes`; false, with `failure` the error
+// number, when a read fails.
+bool read_all(int descriptor, std::string& bytes, int& failure);
 
 }  // namespace host
