@@ -108,14 +108,15 @@ TEST_F(DiskSync, AForcedWriteSyncsItsFileAndFolderAndOneNotForcedSyncsNothing)
     EXPECT_TRUE(win32::debug_output().empty()) << win32::debug_output();
 }
 
-// A hard-linked file is written in place: a forced write syncs the file itself too.
+// A hard-linked file is written in place: a forced write syncs the temporary, the folder of the
+// whole copy it is renamed to before a byte of the file changes, the file itself, and the folder.
 TEST_F(DiskSync, AFileWrittenInPlaceIsSyncedOnlyWhenForced)
 {
     const fs::path file = folder / "preferences.json";
     std::ofstream(file) << "old";
     fs::create_hard_link(file, folder / "team.json");
     EXPECT_EQ(syncs_of(file, [&] { return utility::write_whole_file(file.wstring(), "new", disk_sync::forced, L"t"); }),
-              (std::vector<std::string>{"temporary", "file", "folder"}));
+              (std::vector<std::string>{"temporary", "folder", "file", "folder"}));
     EXPECT_EQ(syncs_of(file, [&] { return utility::write_whole_file(file.wstring(), "newer", disk_sync::none, L"t"); }),
               no_syncs);
     std::ifstream linked(folder / "team.json");

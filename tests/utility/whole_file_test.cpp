@@ -4,6 +4,7 @@
 #include "support/special_files.h"
 #include "utility/json.h"
 #include "utility/fresh_file.h"
+#include "utility/text_file.h"
 #include "utility/whole_file.h"
 
 #include <win32_standin.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -32,6 +34,26 @@
 namespace whole_file_test {
 
 namespace fs = std::filesystem;
+
+// While set, fallocate answers as on a file system that reserves no room (EOPNOTSUPP).
+bool no_fallocate = false;
+
+}  // namespace whole_file_test
+
+// The system's fallocate, or a file system's that reserves no room while
+// whole_file_test::no_fallocate is set.
+extern "C" int fallocate(int descriptor, int mode, off_t offset, off_t length)
+{
+    using fallocate_function = int (*)(int, int, off_t, off_t);
+    static const auto system_fallocate = reinterpret_cast<fallocate_function>(::dlsym(RTLD_NEXT, "fallocate"));
+    if (whole_file_test::no_fallocate) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return system_fallocate(descriptor, mode, offset, length);
+}
+
+namespace whole_file_test {
 
 class WholeFile : public ::testing::Test {
 protected:
@@ -292,9 +314,16 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
         std::sort(found.begin(), found.end());
         return found;
     };
+    // The room reserved by fallocate, or, where the file system reserves none, by zeros written
+    // past the file's old end.
+    const struct {
+        const char* name;
+        bool no_fallocate;
+    } reservations[] = {{"fallocate", false}, {"no fallocate", true}};
+    for (const auto& reservation : reservations)
     for (const auto& place : places)
         for (const writer_case& writer : writers) {
-            SCOPED_TRACE(std::string(place.name) + ", " + writer.name);
+            SCOPED_TRACE(std::string(reservation.name) + ", " + place.name + ", " + writer.name);
             fs::remove(file);
             fs::remove(other);
             std::ofstream(file, std::ios::binary) << old_bytes;
@@ -302,7 +331,9 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
             // Room for the temporary of some 20,000 bytes (five pages and a spare), not for both.
             ASSERT_TRUE(device.leave_free(6 * 4096));
             win32::clear_debug_output();
+            no_fallocate = reservation.no_fallocate;
             EXPECT_FALSE(writer.write(file.wstring()));
+            no_fallocate = false;
             EXPECT_EQ(read(file), old_bytes);
             EXPECT_EQ(device_names(), place.names);
             EXPECT_NE(win32::debug_output().find(L" - Cannot write '" + file.wstring() + L"': No space left on device\n"),
@@ -310,7 +341,9 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
                 << win32::debug_output();
 
             ASSERT_TRUE(device.leave_free(16 * 4096));
+            no_fallocate = reservation.no_fallocate;
             EXPECT_TRUE(writer.write(file.wstring()));
+            no_fallocate = false;
             EXPECT_TRUE(holds_new_bytes(read(file), writer));
             EXPECT_EQ(device_names(), place.names);
             if (fs::exists(other)) {
@@ -319,11 +352,13 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
         }
 }
 
-// A termination signal that meets a write in place part way waits until the file is whole, and
-// then ends the writer: the hard-linked file holds one write's bytes whole under both names,
-// never a cut. The signal lands anywhere in the writer's loop of whole writes, in the writing
-// of the temporary or of the file itself, round after round.
-TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
+// A signal that meets a write in place part way leaves the hard-linked file holding one write's
+// bytes whole under both names, never a cut: a termination waits until the file is whole and
+// then ends the writer; a SIGKILL, which nothing holds, leaves the whole new bytes in the copy
+// beside the file, which the file's next read through the one reader writes into it. The
+// signal lands anywhere in the writer's loop of whole writes, in the writing of the temporary
+// or of the file itself, round after round.
+TEST_F(WholeFile, ATerminationOrAKillDuringAWriteInPlaceLeavesTheFileWhole)
 {
     // Memory, where the writes themselves take the writer's time.
     const torvane_test::small_device device(folder / "device", 16 << 20);
@@ -333,23 +368,31 @@ TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
     const std::string first(2 << 20, 'a'), second(2 << 20, 'b');
     std::ofstream(file, std::ios::binary) << first;
     fs::create_hard_link(file, other);
-    for (int round = 0; round < 16; ++round) {
-        SCOPED_TRACE(round);
-        const pid_t writer = torvane_test::start_child(
-            [&] {
-                for (int i = 0;; ++i)
-                    if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
-                                                   utility::disk_sync::none, L"test"))
-                        return 1;
-            },
-            false);
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
-        ::kill(writer, SIGTERM);
-        EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
-        const std::string now = read(file);
-        EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
-        EXPECT_TRUE(fs::equivalent(file, other));
-    }
+    for (const int signal : {SIGTERM, SIGKILL})
+        for (int round = 0; round < 16; ++round) {
+            SCOPED_TRACE(::testing::Message() << ::strsignal(signal) << ", round " << round);
+            const pid_t writer = torvane_test::start_child(
+                [&] {
+                    for (int i = 0;; ++i)
+                        if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
+                                                       utility::disk_sync::none, L"test"))
+                            return 1;
+                },
+                false);
+            std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
+            ::kill(writer, signal);
+            EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
+            if (signal == SIGTERM) {
+                const std::string now = read(file);
+                EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
+            }
+            std::string text;
+            EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+            EXPECT_TRUE(text == first || text == second) << text.size() << " bytes, starting " << text.substr(0, 1);
+            EXPECT_EQ(read(file), text);
+            EXPECT_TRUE(fs::equivalent(file, other));
+            EXPECT_FALSE(fs::exists(file.string() + ".writing-whole"));
+        }
 }
 
 // A file written in place is locked while it is written; a second writer meeting the lock is

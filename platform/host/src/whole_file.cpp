@@ -262,6 +262,12 @@ bool write_in_place(const fs::path& target, const struct stat& old, const fs::pa
         failure = errno;
         written = false;
     }
+    // A signal that would end the process (an interrupt, a termination, a hang-up) waits until
+    // the file is whole or left as it was; a SIGKILL, which nothing can hold, leaves the whole
+    // copy, which the file's next read or write finishes.
+    sigset_t every{}, before{};
+    ::sigfillset(&every);
+    ::pthread_sigmask(SIG_BLOCK, &every, &before);
     const fs::path copy = whole_copy(target);
     if (written && ::rename(temporary.c_str(), copy.c_str()) != 0) {
         failure = errno;
@@ -279,22 +285,16 @@ bool write_in_place(const fs::path& target, const struct stat& old, const fs::pa
             ::unlink(copy.c_str());
     } else if (written) {
         started = true;
-        // A signal that would end the process (an interrupt, a termination, a hang-up) waits
-        // until the file is whole; a SIGKILL, which nothing can hold, leaves the whole copy,
-        // which the file's next read or write finishes.
-        sigset_t every{}, before{};
-        ::sigfillset(&every);
-        ::pthread_sigmask(SIG_BLOCK, &every, &before);
         written = write_all(descriptor, bytes, failure);
         if (written && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
             failure = errno;
             written = false;
         }
-        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     written = close_written(descriptor, written, sync, failure);
     if (written)
         ::unlink(copy.c_str());
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return written;
 }
 
