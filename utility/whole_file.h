@@ -18,8 +18,8 @@ using host::disk_sync;
 // would change the owner or part hard links), synced to the disk where `sync` is forced. False,
 // with a trace line naming `caller`, when a step fails: the file at `path` then stays as it
 // was, byte for byte, and the temporary is removed; only a failure part way through writing
-// the file itself leaves it cut, the temporary then kept with the new bytes and named in a
-// second trace line.
+// the file itself leaves it cut, its whole copy then kept with the new bytes (finished by the
+// file's next read or write) and named in a second trace line.
 bool write_whole_file(const std::wstring& path, std::string_view bytes, disk_sync sync, const wchar_t* caller);
 
 }  // namespace utility

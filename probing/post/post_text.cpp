@@ -3,6 +3,7 @@
 #include "utility/files.h"
 #include "utility/format.h"
 #include "utility/text.h"
+#include "utility/whole_file.h"
 
 #include <windows.h>
 
@@ -44,7 +45,8 @@ bool open_post_file(const std::wstring& path, std::ifstream& file)
 {
     if (!post_file_problem(path).empty())
         return false;
-    file.open(utility::file_system_path(path), std::ios::binary);
+    // A write in place of the file that a kill cut part way is finished first.
+    file.open(host::whole_file_to_read(utility::file_system_path(path)), std::ios::binary);
     return file.is_open();
 }
 

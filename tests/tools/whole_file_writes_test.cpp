@@ -8,6 +8,7 @@
 #include "support/special_files.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
+#include "support/write_kill.h"
 
 #include <gtest/gtest.h>
 
@@ -236,12 +237,12 @@ TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
         SCOPED_TRACE(kind.name);
         std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << kind.old_bytes;
         fs::create_hard_link(kind.file, kind.file.string() + ".other");
-        const host_output killed = host_run::run_alone(
-            "cd '" + (folder / "examples").string() + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" " +
-                "LD_PRELOAD=\"" + torvane_test::bin_dir() + "/libtorvane_write_kill.so${LD_PRELOAD:+:$LD_PRELOAD}\" " +
-                "TORVANE_KILL_WRITING='" + kind.file.string() + "' TORVANE_SHARED_DIRECTORY='" +
-                (folder / "shared").string() + "' exec '" + torvane_test::bin_dir() + "/torvane-host' " + kind.command,
-            folder);
+        const host_output killed = host_run::run_alone("cd '" + (folder / "examples").string() + "' && " +
+                                                           torvane_test::killed_in_write(kind.file) +
+                                                           "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
+                                                           "' exec '" + torvane_test::bin_dir() + "/torvane-host' " +
+                                                           kind.command,
+                                                       folder);
         EXPECT_EQ(killed.exit_code, -1) << killed.err;  // killed by its signal
         const std::string cut = slurp(kind.file);
         EXPECT_NE(cut, kind.old_bytes);

@@ -5,6 +5,7 @@
 #include "script_steps.h"
 #include "support/child_check.h"
 #include "support/test_paths.h"
+#include "support/write_kill.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -484,6 +485,38 @@ TEST_F(XmlConfigurationExamples, AHardLinkedPostGetsTheNewSectionUnderBothNames)
     EXPECT_EQ(host_run::slurp(post), head + heidenhain_section + "fprmt\n");
     EXPECT_EQ(host_run::slurp(team), host_run::slurp(post));
     EXPECT_TRUE(fs::equivalent(post, team));
+}
+
+// A kill part way through the hard-linked post's write in place leaves the post cut and the
+// whole new post in its copy beside it; the post's next read (a post of the example, which
+// reads its settings from it) writes the copy into the post, whole under both names, and posts
+// with the new section, where the post stayed cut.
+TEST_F(XmlConfigurationExamples, AKillDuringAHardLinkedPostsWriteIsFinishedByItsNextRead)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path example = copy_example("xml_configuration.json", post_file);
+    const fs::path post = folder / "examples" / post_file;
+    const fs::path team = folder / "team.pst";
+    fs::create_hard_link(post, team);
+    const std::string before = source_file(post_file);
+    const host_run::host_output killed = host_run::run_alone(
+        torvane_test::killed_in_write(post) + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
+            "' exec '" + torvane_test::bin_dir() + "/torvane-host' run '" + example.string() +
+            "' m_main_xml_configuration",
+        folder);
+    EXPECT_EQ(killed.exit_code, -1) << killed.err;  // killed by its signal
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
+    const std::string written = head + heidenhain_section + "fprmt\n";
+    EXPECT_EQ(host_run::slurp(post.string() + ".writing-whole"), written);
+    EXPECT_NE(host_run::slurp(post), written);
+
+    const host_run::host_output posted = host("post '" + example.string() + "'");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(host_run::slurp(post), written);
+    EXPECT_TRUE(fs::equivalent(post, team));
+    EXPECT_FALSE(fs::exists(post.string() + ".writing-whole"));
+    EXPECT_NE(posted.out.find("N1 M19\nN2 FN 0: Q1900 = +1\nN3 TCH PROBE 400 BASIC ROTATION ~\n"), std::string::npos)
+        << posted.out;
 }
 
 // Paths are UTF-8 whatever the locale: a shared folder and a document folder with letters
