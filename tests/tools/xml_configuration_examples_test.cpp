@@ -24,8 +24,16 @@ namespace xml_configuration_examples_test {
 namespace fs = std::filesystem;
 using script_steps::on_control;
 
+// The XML configuration example with its post given a second name (a team's folder), and the
+// post the example's OK writes.
+struct linked_post {
+    fs::path example, post, team;
+    std::string written;  // the post's own head, then the section written
+};
+
 class XmlConfigurationExamples : public host_run::folder_test {
 protected:
+    linked_post hard_linked_post();
     // The example and the files it names, copied into `root` (the test's folder when empty) as
     // they lie in examples/.
     fs::path copy_example(const std::string& name, const std::string& settings_file, fs::path root = {})
@@ -470,21 +478,26 @@ TEST_F(XmlConfigurationExamples, APostTheUserMayNotWriteIsRefusedWithTheBox)
 }
 
 // A post with a second name (a team's folder) is written into itself: both names hold it.
-TEST_F(XmlConfigurationExamples, AHardLinkedPostGetsTheNewSectionUnderBothNames)
+linked_post XmlConfigurationExamples::hard_linked_post()
 {
     const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
-    const fs::path example = copy_example("xml_configuration.json", post_file);
-    const fs::path post = folder / "examples" / post_file;
-    const fs::path team = folder / "team.pst";
-    fs::create_hard_link(post, team);
+    linked_post made{copy_example("xml_configuration.json", post_file), folder / "examples" / post_file,
+                     folder / "team.pst", {}};
+    fs::create_hard_link(made.post, made.team);
     const std::string before = source_file(post_file);
-    const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration");
+    made.written = before.substr(0, before.find("#<torvane_probing")) + heidenhain_section + "fprmt\n";
+    return made;
+}
+
+TEST_F(XmlConfigurationExamples, AHardLinkedPostGetsTheNewSectionUnderBothNames)
+{
+    const linked_post linked = hard_linked_post();
+    const host_run::host_output ran = host("run '" + linked.example.string() + "' m_main_xml_configuration");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
-    const std::string head = before.substr(0, before.find("#<torvane_probing"));
-    EXPECT_EQ(host_run::slurp(post), head + heidenhain_section + "fprmt\n");
-    EXPECT_EQ(host_run::slurp(team), host_run::slurp(post));
-    EXPECT_TRUE(fs::equivalent(post, team));
+    EXPECT_EQ(host_run::slurp(linked.post), linked.written);
+    EXPECT_EQ(host_run::slurp(linked.team), host_run::slurp(linked.post));
+    EXPECT_TRUE(fs::equivalent(linked.post, linked.team));
 }
 
 // A kill part way through the hard-linked post's write in place leaves the post cut and the
@@ -493,28 +506,22 @@ TEST_F(XmlConfigurationExamples, AHardLinkedPostGetsTheNewSectionUnderBothNames)
 // with the new section, where the post stayed cut.
 TEST_F(XmlConfigurationExamples, AKillDuringAHardLinkedPostsWriteIsFinishedByItsNextRead)
 {
-    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
-    const fs::path example = copy_example("xml_configuration.json", post_file);
-    const fs::path post = folder / "examples" / post_file;
-    const fs::path team = folder / "team.pst";
-    fs::create_hard_link(post, team);
-    const std::string before = source_file(post_file);
+    const linked_post linked = hard_linked_post();
     const host_run::host_output killed = host_run::run_alone(
-        torvane_test::killed_in_write(post) + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
-            "' exec '" + torvane_test::bin_dir() + "/torvane-host' run '" + example.string() +
+        torvane_test::killed_in_write(linked.post) + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
+            "' exec '" + torvane_test::bin_dir() + "/torvane-host' run '" + linked.example.string() +
             "' m_main_xml_configuration",
         folder);
     EXPECT_EQ(killed.exit_code, -1) << killed.err;  // killed by its signal
-    const std::string head = before.substr(0, before.find("#<torvane_probing"));
-    const std::string written = head + heidenhain_section + "fprmt\n";
-    EXPECT_EQ(host_run::slurp(post.string() + ".writing-whole"), written);
-    EXPECT_NE(host_run::slurp(post), written);
+    const fs::path copy = linked.post.string() + ".writing-whole";
+    EXPECT_EQ(host_run::slurp(copy), linked.written);
+    EXPECT_NE(host_run::slurp(linked.post), linked.written);
 
-    const host_run::host_output posted = host("post '" + example.string() + "'");
+    const host_run::host_output posted = host("post '" + linked.example.string() + "'");
     EXPECT_EQ(posted.exit_code, 0) << posted.err;
-    EXPECT_EQ(host_run::slurp(post), written);
-    EXPECT_TRUE(fs::equivalent(post, team));
-    EXPECT_FALSE(fs::exists(post.string() + ".writing-whole"));
+    EXPECT_EQ(host_run::slurp(linked.post), linked.written);
+    EXPECT_TRUE(fs::equivalent(linked.post, linked.team));
+    EXPECT_FALSE(fs::exists(copy));
     EXPECT_NE(posted.out.find("N1 M19\nN2 FN 0: Q1900 = +1\nN3 TCH PROBE 400 BASIC ROTATION ~\n"), std::string::npos)
         << posted.out;
 }

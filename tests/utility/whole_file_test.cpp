@@ -368,8 +368,12 @@ TEST_F(WholeFile, ATerminationOrAKillDuringAWriteInPlaceLeavesTheFileWhole)
     const std::string first(2 << 20, 'a'), second(2 << 20, 'b');
     std::ofstream(file, std::ios::binary) << first;
     fs::create_hard_link(file, other);
-    for (const int signal : {SIGTERM, SIGKILL})
-        for (int round = 0; round < 16; ++round) {
+    // Fewer rounds of the kill, which the host's test of a kill in a write hits at a set place.
+    const struct {
+        int signal, rounds;
+    } signals[] = {{SIGTERM, 16}, {SIGKILL, 8}};
+    for (const auto [signal, rounds] : signals)
+        for (int round = 0; round < rounds; ++round) {
             SCOPED_TRACE(::testing::Message() << ::strsignal(signal) << ", round " << round);
             const pid_t writer = torvane_test::start_child(
                 [&] {
