@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace whole_file_test {
 
@@ -37,8 +38,26 @@ namespace fs = std::filesystem;
 
 // While set, fallocate answers as on a file system that reserves no room (EOPNOTSUPP).
 bool no_fallocate = false;
+// While set to a file's device and inode, the first write into that file writes half its bytes
+// and then kills the process with SIGKILL.
+std::pair<dev_t, ino_t> kill_writing{};
 
 }  // namespace whole_file_test
+
+// The system's write, or half of it and a kill where whole_file_test::kill_writing names the
+// file written.
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
+{
+    using write_function = ssize_t (*)(int, const void*, size_t);
+    static const auto system_write = reinterpret_cast<write_function>(::dlsym(RTLD_NEXT, "write"));
+    struct stat file {};
+    if (whole_file_test::kill_writing.second != 0 && count > 1 && ::fstat(descriptor, &file) == 0 &&
+        S_ISREG(file.st_mode) && std::pair(file.st_dev, file.st_ino) == whole_file_test::kill_writing) {
+        system_write(descriptor, bytes, count / 2);
+        ::kill(::getpid(), SIGKILL);
+    }
+    return system_write(descriptor, bytes, count);
+}
 
 // The system's fallocate, or a file system's that reserves no room while
 // whole_file_test::no_fallocate is set.
@@ -352,13 +371,11 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
         }
 }
 
-// A signal that meets a write in place part way leaves the hard-linked file holding one write's
-// bytes whole under both names, never a cut: a termination waits until the file is whole and
-// then ends the writer; a SIGKILL, which nothing holds, leaves the whole new bytes in the copy
-// beside the file, which the file's next read through the one reader writes into it. The
-// signal lands anywhere in the writer's loop of whole writes, in the writing of the temporary
-// or of the file itself, round after round.
-TEST_F(WholeFile, ATerminationOrAKillDuringAWriteInPlaceLeavesTheFileWhole)
+// A termination signal that meets a write in place part way waits until the file is whole, and
+// then ends the writer: the hard-linked file holds one write's bytes whole under both names,
+// never a cut, and reads so through the one reader. The signal lands anywhere in the writer's
+// loop of whole writes, in the writing of the temporary or of the file itself, round after round.
+TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
 {
     // Memory, where the writes themselves take the writer's time.
     const torvane_test::small_device device(folder / "device", 16 << 20);
@@ -368,35 +385,97 @@ TEST_F(WholeFile, ATerminationOrAKillDuringAWriteInPlaceLeavesTheFileWhole)
     const std::string first(2 << 20, 'a'), second(2 << 20, 'b');
     std::ofstream(file, std::ios::binary) << first;
     fs::create_hard_link(file, other);
-    // Fewer rounds of the kill, which the host's test of a kill in a write hits at a set place.
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t writer = torvane_test::start_child(
+            [&] {
+                for (int i = 0;; ++i)
+                    if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
+                                                   utility::disk_sync::none, L"test"))
+                        return 1;
+            },
+            false);
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
+        ::kill(writer, SIGTERM);
+        EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
+        const std::string now = read(file);
+        EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
+        std::string text;
+        EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+        EXPECT_EQ(text, now);
+        EXPECT_TRUE(fs::equivalent(file, other));
+        EXPECT_FALSE(fs::exists(file.string() + ".writing-whole"));
+    }
+}
+
+// A SIGKILL, which nothing holds, part way through a write in place (the first write into the
+// file writing half its bytes and then killing the writer, at a set place each row): the file is
+// left cut and the whole new bytes in the copy beside it, which the file's next read through the
+// one reader, or its next write, writes into it; a kill while a read finishes it leaves the copy
+// for the read after. The file is then whole under both names and the copy gone.
+TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
+{
+    const fs::path file = folder / "preferences.json", other = folder / "linked.json";
+    const fs::path copy = file.string() + ".writing-whole";
+    const std::string old_bytes(3000, 'a'), new_bytes(5000, 'b'), newer_bytes(4000, 'c');
     const struct {
-        int signal, rounds;
-    } signals[] = {{SIGTERM, 16}, {SIGKILL, 8}};
-    for (const auto [signal, rounds] : signals)
-        for (int round = 0; round < rounds; ++round) {
-            SCOPED_TRACE(::testing::Message() << ::strsignal(signal) << ", round " << round);
-            const pid_t writer = torvane_test::start_child(
-                [&] {
-                    for (int i = 0;; ++i)
-                        if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
-                                                       utility::disk_sync::none, L"test"))
-                            return 1;
-                },
-                false);
-            std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
-            ::kill(writer, signal);
-            EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
-            if (signal == SIGTERM) {
-                const std::string now = read(file);
-                EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
-            }
+        const char* name;
+        bool no_fallocate;  // the kill in the zeros that reserve the room
+        bool killed_finishing;
+        bool next_is_write;
+    } rows[] = {
+        {"the file's bytes, then a read", false, false, false},
+        {"the file's bytes, then a write", false, false, true},
+        {"the zeros reserving the room where there is no fallocate, then a read", true, false, false},
+        {"the file's bytes, a read killed finishing it, then a read", false, true, false},
+    };
+    // Forks a child that arms the kill at the file's first write and then runs `step`.
+    const auto killed = [&](const std::function<void()>& step, bool without_fallocate) {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        const pid_t child = torvane_test::start_child(
+            [&] {
+                no_fallocate = without_fallocate;
+                kill_writing = {status.st_dev, status.st_ino};
+                step();
+                return 1;
+            },
+            false);
+        return torvane_test::child_result(child);
+    };
+    const auto write_new = [&] { utility::write_whole_file(file.wstring(), new_bytes, utility::disk_sync::none, L"t"); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(file);
+        fs::remove(other);
+        std::ofstream(file, std::ios::binary) << old_bytes;
+        fs::create_hard_link(file, other);
+
+        EXPECT_EQ(killed(write_new, row.no_fallocate), torvane_test::child_killed);
+        EXPECT_NE(read(file), old_bytes);
+        EXPECT_NE(read(file), new_bytes);
+        EXPECT_EQ(read(copy), new_bytes);
+        if (row.killed_finishing) {
             std::string text;
-            EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
-            EXPECT_TRUE(text == first || text == second) << text.size() << " bytes, starting " << text.substr(0, 1);
-            EXPECT_EQ(read(file), text);
-            EXPECT_TRUE(fs::equivalent(file, other));
-            EXPECT_FALSE(fs::exists(file.string() + ".writing-whole"));
+            EXPECT_EQ(killed([&] { utility::read_text_file(file.wstring(), text, false); }, false),
+                      torvane_test::child_killed);
+            EXPECT_NE(read(file), new_bytes);
+            EXPECT_EQ(read(copy), new_bytes);
         }
+
+        std::string text;
+        if (row.next_is_write) {
+            EXPECT_TRUE(utility::write_whole_file(file.wstring(), newer_bytes, utility::disk_sync::none, L"t"));
+            text = newer_bytes;
+        } else {
+            EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+            EXPECT_EQ(text, new_bytes);
+        }
+        EXPECT_EQ(read(file), text);
+        EXPECT_EQ(read(other), text);
+        EXPECT_TRUE(fs::equivalent(file, other));
+        EXPECT_FALSE(fs::exists(copy));
+    }
 }
 
 // A file written in place is locked while it is written; a second writer meeting the lock is

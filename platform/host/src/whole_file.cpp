@@ -237,6 +237,24 @@ fs::path whole_copy(const fs::path& target)
     return copy;
 }
 
+// Closes a file written in place under its lock, as close_written does; once it is whole, its
+// whole `copy` is removed before the lock goes, so that it never takes the copy of a writer
+// that comes after.
+bool close_locked(int descriptor, bool written, disk_sync sync, const fs::path& copy, int& failure)
+{
+    const int lock = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (lock < 0 && written) {
+        failure = errno;
+        written = false;
+    }
+    written = close_written(descriptor, written, sync, failure);
+    if (written)
+        ::unlink(copy.c_str());
+    if (lock >= 0)
+        ::close(lock);
+    return written;
+}
+
 // Writes `bytes` into the file `target` itself, which must still be the file `old` names,
 // under an exclusive lock that another writer may not hold: the room reserved, the finished
 // `temporary` renamed to the whole copy (synced with its folder where `sync` is forced), the
@@ -291,9 +309,7 @@ bool write_in_place(const fs::path& target, const struct stat& old, const fs::pa
             written = false;
         }
     }
-    written = close_written(descriptor, written, sync, failure);
-    if (written)
-        ::unlink(copy.c_str());
+    written = close_locked(descriptor, written, sync, copy, failure);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return written;
 }
@@ -305,12 +321,15 @@ bool write_in_place(const fs::path& target, const struct stat& old, const fs::pa
 int finish_cut_write(const fs::path& target)
 {
     const fs::path copy = whole_copy(target);
-    struct stat kept {};
+    struct stat kept {}, file {};
     if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+        return 0;
+    // No file left to finish (its next write removes the copy), or none of a write in place.
+    if (::stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
         return 0;
     const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return errno == ENOENT ? 0 : errno;  // no file left to finish; its next write removes the copy
+        return errno == ENOENT ? 0 : errno;
     int failure = 0;
     struct stat now {};
     bool finished = ::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &now) == 0;
@@ -333,9 +352,8 @@ int finish_cut_write(const fs::path& target)
         failure = errno;
         finished = false;
     }
-    if (!close_written(descriptor, finished, disk_sync::forced, failure))
+    if (!close_locked(descriptor, finished, disk_sync::forced, copy, failure))
         return failure;
-    ::unlink(copy.c_str());
     sync_folder(target.parent_path());
     return 0;
 }
@@ -406,7 +424,7 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
         if (error) {
             failure = error.value();
             written = false;
-        } else {
+        } else if (!existed) {
             ::unlink(whole_file::whole_copy(target).c_str());  // of a file removed since it was cut
         }
     }
