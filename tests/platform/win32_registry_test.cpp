@@ -209,6 +209,35 @@ TEST_F(Win32RegistryFiles, AHiveFileThatCannotBeWrittenKeepsItsOldBytesAndFailsT
     }
 }
 
+// A hive's file with a second name that a kill cut part way through its write in place, its
+// whole new bytes in the copy beside it, is finished from the copy when the hives are read:
+// every value is there, the file whole under both names and the copy gone, where the values past
+// the cut were lost.
+TEST_F(Win32RegistryFiles, AHiveFileCutPartWayIsReadWholeFromTheCopyBesideIt) {
+    win32::set_registry_root(root);
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Directory", L"/data");
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Language", L"de");
+    const std::filesystem::path file = root / "HKEY_LOCAL_MACHINE.reg", team = root / "team.reg";
+    const std::filesystem::path copy = file.string() + ".writing-whole";
+    const auto bytes = [](const std::filesystem::path& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string whole = bytes(file);
+    const std::size_t cut = whole.find("Language");
+    ASSERT_NE(cut, std::string::npos);
+    std::filesystem::create_hard_link(file, team);
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::resize_file(file, cut);
+
+    win32::reload_registry();
+    EXPECT_EQ(query(HKEY_LOCAL_MACHINE, key_path, L"Language"), L"de");
+    EXPECT_EQ(query(HKEY_LOCAL_MACHINE, key_path, L"Directory"), L"/data");
+    EXPECT_EQ(bytes(file), whole);
+    EXPECT_TRUE(std::filesystem::equivalent(file, team));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST_F(Win32RegistryFiles, ValuesSurviveAReload) {
     const std::wstring awkward = L"C:\\Torvane\\Data\tä\n\"€\\";
     win32::set_registry_root(root);

@@ -177,7 +177,8 @@ void read_hives() {
     trees.clear();
     if (!root) return;
     for (const auto& hive : hives) {
-        std::ifstream in(*root / hive.file, std::ios::binary);
+        // A write in place of the hive's file that a kill cut part way is finished first.
+        std::ifstream in(host::whole_file_to_read(*root / hive.file), std::ios::binary);
         key_entry* key = nullptr;
         std::string line;
         while (std::getline(in, line)) {
