@@ -144,14 +144,28 @@ protected:
               replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
     }
 
+    // The test copy the post of the example writes, replayed by test-operation; the shared
+    // folder removed after.
+    void make_the_test_copy()
+    {
+        write(folder / "shared" / "preferences.json", "{\"generate_test_files\": true}\n");
+        write(folder / "copy.json", example_text("heidenhain_test_copy.json"));
+        ASSERT_EQ(post(folder / "copy.json").exit_code, 0);
+        test_copy_text = slurp(test_copy());
+        ASSERT_FALSE(test_copy_text.empty());
+        fs::remove_all(folder / "shared");
+    }
+    fs::path test_copy() const { return folder / "posts" / "heidenhain_test_copy_1_rotation.json"; }
+
     fs::path rotation, shop, doc, in_xx;
-    std::string rotation_text;
+    std::string rotation_text, test_copy_text;
     host_output posted, shop_posted;
 };
 
 TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
 {
     ASSERT_NO_FATAL_FAILURE(post_the_examples());
+    ASSERT_NO_FATAL_FAILURE(make_the_test_copy());
     ASSERT_NE(shop_posted.out.find("(VAR z_actual = #700 \"Z actual\")"), std::string::npos);
     const fs::path language = folder / "shared" / "translation" / "xx.json";
 
@@ -172,6 +186,9 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
     const std::string preferences_nul = std::string("{\"use_wcs_origin\0site\": true}\n", 30);
     const std::string language_latin1 = "{\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSH\xD6HE\"}\n";
     const std::string language_utf8 = "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSH\xC3\x96HE\"\n}\n";
+    const std::string preferences_latin1 = "{\"use_wcs_origin\": false, \"site\": \"Caf\xE9\"}\n";
+    const std::string copy_latin1 = replaced(test_copy_text, "\"heidenhain_test_copy\"", "\"caf\xE9\"");
+    const std::string replayed = "test-operation '" + test_copy().string() + "'";
 
     struct reader_case {
         const char* name;
@@ -181,6 +198,7 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
         int exit_code;
         std::string err;
         std::string out;
+        std::string command = {};  // run in place of the post
     };
     const std::string folder_bytes;
     const std::vector<reader_case> cases = {
@@ -190,6 +208,8 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
          "torvane-host: " + doc.string() + ": $: " + control_inside(group_nul) + "\n", ""},
         {"a document with a BOM and CR LF lines", doc, with_bom_and_crlf(rotation_text),
          doc, 0, "", posted.out},
+        {"a folder in a document's place", doc, folder_bytes, doc, 1,
+         "torvane-host: " + doc.string() + ": $: cannot read the file: Is a directory\n", ""},
         {"a definition with a Latin-1 result label", user_definition(), label_latin1, shop, 1,
          definition_box + not_utf8(label_latin1, '\xE9') + cycle_left_out, without_the_cycle},
         {"a definition with a NUL in a text", user_definition(), end_nul, shop, 1,
@@ -204,6 +224,13 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
          "Torvane Probing: Failed to parse language xx\n", posted.out},
         {"a language file with a BOM and CR LF lines", language, with_bom_and_crlf(language_utf8), in_xx, 0, "",
          replaced_all(posted.out, ";MEASURING HEIGHT ~", ";MESSH\xC3\x96HE ~")},
+        // No file to open, as a missing one: each of the post's nine loads of the language says so.
+        {"a folder in a language file's place", language, folder_bytes, in_xx, 0,
+         replaced_all(std::string(9, '*'), "*", "Torvane Probing: Failed to load language xx\n"), posted.out},
+        {"preferences with a Latin-1 byte", folder / "shared" / "preferences.json", preferences_latin1, rotation, 0,
+         "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
+             " is not taken: " + not_utf8(preferences_latin1, '\xE9') + "\n",
+         posted.out},
         {"preferences with a NUL in a member name", folder / "shared" / "preferences.json", preferences_nul, rotation,
          0,
          "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
@@ -217,6 +244,10 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
          with_bom_and_crlf("{\n\"use_wcs_origin\": false\n}\n"), rotation, 0, "", posted.out},
         {"a folder in the cycle defaults' place", folder / "shared" / "defaults" / "heidenhain.json", folder_bytes,
          rotation, 0, "", posted.out},
+        {"a test copy with a Latin-1 byte", test_copy(), copy_latin1, {}, 1, "", "status 1 flags 0 0 0\n", replayed},
+        {"a folder in a test copy's place", test_copy(), folder_bytes, {}, 1, "", "status 1 flags 0 0 0\n", replayed},
+        {"a test copy with a BOM and CR LF lines", test_copy(), with_bom_and_crlf(test_copy_text), {}, 0, "",
+         "status 0 flags 1 1 1\n", replayed},
     };
     for (const reader_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +259,7 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
             write(c.file, c.bytes);
         if (c.file == user_definition())
             fs::copy_file(shop_control_translations(), c.file.parent_path() / "custom_translations.json");
-        const host_output result = post(c.document);
+        const host_output result = c.command.empty() ? post(c.document) : host(c.command);
         EXPECT_EQ(result.exit_code, c.exit_code);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, c.out);
@@ -241,22 +272,16 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
     }
 }
 
-// A control character the files may not hold, written as an escape, is refused by name as the
-// raw one is, in a text and in a member name of every kind of file the one reader reads (the
-// kinds are those of the program's calls of the reader, each source file that calls it named
-// below): the caller goes on as its file's rule says and the file stays byte for byte, where the
-// escape was taken and cut a name at the NUL or passed the raw byte on into the NC.
-TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKindOfFile)
+// A control character the files may not hold, raw or written as an escape, is refused by name in
+// a text and in a member name of every kind of file the one reader reads (the kinds are those of
+// the program's calls of the reader, each source file that calls it named below): the caller
+// goes on as its file's rule says and the file stays byte for byte, where the escape was taken
+// and cut a name at the NUL or passed the raw byte on into the NC.
+TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfFile)
 {
     ASSERT_NO_FATAL_FAILURE(post_the_examples());
-    // The test copy the post of the example writes, replayed by test-operation.
-    write(folder / "shared" / "preferences.json", "{\"generate_test_files\": true}\n");
-    write(folder / "copy.json", example_text("heidenhain_test_copy.json"));
-    ASSERT_EQ(post(folder / "copy.json").exit_code, 0);
-    const fs::path test_copy = folder / "posts" / "heidenhain_test_copy_1_rotation.json";
-    const std::string test_copy_text = slurp(test_copy);
-    ASSERT_FALSE(test_copy_text.empty());
-    fs::remove_all(folder / "shared");
+    ASSERT_NO_FATAL_FAILURE(make_the_test_copy());
+    const fs::path test_copy = this->test_copy();
 
     const std::string delivered = slurp(shop_control_translations().parent_path() / "control_config.json");
     const fs::path preferences = folder / "shared" / "preferences.json";
@@ -283,14 +308,17 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
         std::string text;
         std::vector<place> places;
         std::string command;  // the torvane-host command that reads it
-        std::function<expected(const std::string&, bool)> refused;  // by the reader's reason, in a name
+        // By the reader's reason, in a name, raw.
+        std::function<expected(const std::string&, bool, bool)> refused;
     };
     const std::vector<file_kind> kinds = {
         {"a document", {"platform/host/src/fixture.cpp"}, doc, rotation_text,
          {{"\"Toolpath Group-1\"", 2, false}, {"\"active_group\"", 7, true}}, "post '" + doc.string() + "'",
          // The document's escapes are looked at in its parsed texts (a user step's typed text
-         // may hold a backspace), each refusal named by its JSON path.
-         [&](const std::string&, bool in_name) {
+         // may hold a backspace), each refusal named by its JSON path; a raw one by its byte.
+         [&](const std::string& reason, bool in_name, bool raw) {
+             if (raw)
+                 return expected{1, "torvane-host: " + doc.string() + ": $: " + reason + "\n", ""};
              return expected{1,
                              "torvane-host: " + doc.string() +
                                  (in_name ? ": $: it holds a control character inside a member name\n"
@@ -304,7 +332,7 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
          user_definition(), delivered,
          {{"\"(POINT CHECK)\"", 7, false}, {"\"Z actual\"", 2, false}, {"\"probeOn\"", 6, true}},
          "post '" + shop.string() + "'",
-         [&](const std::string& reason, bool) {
+         [&](const std::string& reason, bool, bool) {
              return expected{1,
                              "Torvane Probing: The custom definition file " + user_definition().string() +
                                  " cannot be used: " + reason + cycle_left_out,
@@ -314,13 +342,13 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
          folder / "shared" / "translation" / "xx.json", "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSHOEHE\"\n}\n",
          {{"\"Q261 ;MESSHOEHE\"", 11, false}, {"\"Q261 ;MEASURING HEIGHT\"", 16, true}},
          "post '" + in_xx.string() + "'",
-         [&](const std::string&, bool) {
+         [&](const std::string&, bool, bool) {
              return expected{0, "Torvane Probing: Failed to parse language xx\n", posted.out};
          }},
         {"the preferences", {"app/preferences.cpp"}, preferences,
          "{\n\"use_wcs_origin\": false,\n\"site note\": \"shop\"\n}\n", {{"\"shop\"", 3, false}, {"\"site note\"", 5, true}},
          "post '" + rotation.string() + "'",
-         [&](const std::string& reason, bool) {
+         [&](const std::string& reason, bool, bool) {
              return expected{0,
                              "Torvane Probing: The preferences file " + preferences.string() + " is not taken: " +
                                  reason + "\n",
@@ -329,7 +357,7 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
         {"a test copy", {"commands/test_entry.cpp"}, test_copy, test_copy_text,
          {{"\"heidenhain_test_copy\"", 11, false}, {"\"file_name\"", 5, true}},
          "test-operation '" + test_copy.string() + "'",
-         [&](const std::string&, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
+         [&](const std::string&, bool, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
     };
     // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
     // runs the same inputs through it. The batch file (tools/torvane-host/batch_command.cpp) is
@@ -339,19 +367,23 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
         callers.insert(kind.callers.begin(), kind.callers.end());
     EXPECT_EQ(callers, reader_callers());
 
+    const std::string controls[] = {"\\u0000", "\\u0001", "\\u001b", std::string(1, '\0'), "\x01", "\x1b"};
     for (const file_kind& kind : kinds)
-        for (const char* control : {"\\u0000", "\\u0001", "\\u001b"})
+        for (const std::string& control : controls)
             for (const place& at : kind.places) {
                 const std::string bytes =
                     replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + control + at.quoted.substr(at.split));
-                SCOPED_TRACE(std::string(kind.name) + ": " + control + " in " + at.quoted);
+                const bool raw = control.size() == 1;
+                SCOPED_TRACE(std::string(kind.name) + ": " +
+                             (raw ? "raw " + std::to_string(static_cast<int>(control[0])) : control) + " in " +
+                             at.quoted);
                 fs::remove_all(folder / "shared");
                 write(kind.file, bytes);
                 if (kind.file == user_definition())
                     fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
                 const expected wanted = kind.refused("it holds a control character inside a text (byte " +
                                                      std::to_string(bytes.find(control)) + ")",
-                                                 at.in_name);
+                                                 at.in_name, raw);
                 const host_output result = host(kind.command);
                 EXPECT_EQ(result.exit_code, wanted.exit_code);
                 EXPECT_EQ(result.err, wanted.err);

@@ -100,9 +100,9 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
     }
 }
 
-// A device node, a FIFO or a link to one as the target of --save or of the printed report is
-// refused by name before anything is written, and stays what it was, where it was replaced by
-// a regular file and the command succeeded.
+// A device node, a FIFO or a link to one as the target of --save, of the printed report, of
+// the test copy or of its replay output is refused by name before anything is written, and
+// stays what it was, where it was replaced by a regular file and the command succeeded.
 TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
     const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
@@ -125,6 +125,40 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         EXPECT_EQ(fs::status(target).type(), type);
         EXPECT_TRUE(torvane_test::whole_file_temporaries(target).empty());
     }
+
+    // The test copy a post writes and the replay output test-operation writes, each with the
+    // target moved into its place: the post (its whole program printed) and the replay fail, the
+    // target stays what it was.
+    const host_output posted = host("post heidenhain_test_copy.json");
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    const std::string test_copy = slurp(copy());
+    const struct {
+        const char* name;
+        fs::path place;
+        std::string command;
+        std::string out;
+        std::string err;  // begins the standard error
+    } written[] = {
+        {"the replay output", copy().string() + "_output", "test-operation posts/heidenhain_test_copy_1_rotation.json",
+         "status 6 flags 0 0 0\n", ""},
+        {"the test copy", copy(), "post heidenhain_test_copy.json", posted.out,
+         "Torvane Probing: The test copy " + copy().string() +
+             " cannot be written\ntorvane-host: the post's start (m_notify 60) could not write a file\n"},
+    };
+    for (const fs::path& target : targets)
+        for (const auto& kind : written) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
+            const fs::file_type type = fs::symlink_status(target).type();
+            fs::rename(target, kind.place);
+            const host_output ran = host(kind.command);
+            EXPECT_EQ(ran.exit_code, 1);
+            EXPECT_EQ(ran.out, kind.out);
+            EXPECT_EQ(ran.err.substr(0, kind.err.size()), kind.err) << ran.err;
+            EXPECT_EQ(fs::symlink_status(kind.place).type(), type);
+            EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.place).empty());
+            fs::rename(kind.place, target);
+            std::ofstream(copy(), std::ios::binary | std::ios::trunc) << test_copy;
+        }
 }
 
 // A kept file written in place (a second hard link, another owner) on a device with room for
