@@ -29,6 +29,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -41,8 +42,23 @@ bool no_fallocate = false;
 // While set to a file's device and inode, the first write into that file writes half its bytes
 // and then kills the process with SIGKILL.
 std::pair<dev_t, ino_t> kill_writing{};
+// While set, runs (once) before a file's whole copy is removed.
+std::function<void()> at_copy_removal;
 
 }  // namespace whole_file_test
+
+// The system's unlink, after whole_file_test::at_copy_removal where a whole copy is removed.
+extern "C" int unlink(const char* path)
+{
+    using unlink_function = int (*)(const char*);
+    static const auto system_unlink = reinterpret_cast<unlink_function>(::dlsym(RTLD_NEXT, "unlink"));
+    if (whole_file_test::at_copy_removal && std::string_view(path).ends_with(".writing-whole")) {
+        const std::function<void()> hook = std::move(whole_file_test::at_copy_removal);
+        whole_file_test::at_copy_removal = nullptr;
+        hook();
+    }
+    return system_unlink(path);
+}
 
 // The system's write, or half of it and a kill where whole_file_test::kill_writing names the
 // file written.
@@ -475,6 +491,73 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
         EXPECT_EQ(read(other), text);
         EXPECT_TRUE(fs::equivalent(file, other));
         EXPECT_FALSE(fs::exists(copy));
+    }
+}
+
+// A second writer that comes as the first removes the whole copy of its write in place waits for
+// the first's lock until the copy is gone: a kill part way through the second's own write in
+// place leaves its copy, which the next read finishes, where the first writer, its lock given up
+// before the removal, took the second's copy and left the file cut with nothing to finish it.
+TEST_F(WholeFile, AWriterComingAsTheFirstRemovesItsCopyKeepsItsOwnCopy)
+{
+    const fs::path file = folder / "preferences.json", other = folder / "linked.json";
+    const fs::path copy = file.string() + ".writing-whole";
+    const std::string first(5000, 'b'), second(4000, 'c');
+    std::ofstream(file, std::ios::binary) << std::string(3000, 'a');
+    fs::create_hard_link(file, other);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    pid_t second_writer = -1;
+    at_copy_removal = [&] {
+        second_writer = torvane_test::start_child(
+            [&] {
+                for (int descriptor = 3; descriptor < 1024; ++descriptor)  // the first writer's lock among them
+                    ::close(descriptor);
+                kill_writing = {status.st_dev, status.st_ino};
+                utility::write_whole_file(file.wstring(), second, utility::disk_sync::none, L"second");
+                return 1;
+            },
+            false);
+        // A fifth of a second for it to end, which it can only where the lock is free.
+        for (int wait = 0; wait < 200 && torvane_test::child_running(second_writer); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    EXPECT_TRUE(utility::write_whole_file(file.wstring(), first, utility::disk_sync::none, L"first"));
+    at_copy_removal = nullptr;
+    ASSERT_GT(second_writer, 0);
+    EXPECT_EQ(torvane_test::child_result(second_writer), torvane_test::child_killed);
+    EXPECT_EQ(read(copy), second);
+    std::string text;
+    EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+    EXPECT_EQ(text, second);
+    EXPECT_EQ(read(other), second);
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+// A whole copy beside a folder or a FIFO in the file's place is no write in place to finish: the
+// read refuses what stands at the path by name and leaves the copy, where it read the copy's
+// bytes as the file's.
+TEST_F(WholeFile, ACopyBesideAFolderOrAFifoIsNotReadForIt)
+{
+    const fs::path file = folder / "document.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::wstring refusal;
+    } places[] = {
+        {"a folder", [&] { fs::create_directory(file); }, L"cannot read the file: Is a directory"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         L"cannot read the file: it is not a regular file"},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        fs::remove_all(file);
+        place.make();
+        std::ofstream(file.string() + ".writing-whole", std::ios::binary) << "{\"left\": true}";
+        std::string text;
+        EXPECT_EQ(utility::read_text_file(file.wstring(), text, true), place.refusal);
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(read(file.string() + ".writing-whole"), "{\"left\": true}");
     }
 }
 
