@@ -162,16 +162,24 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 }
 
 // A kept file written in place (a second hard link, another owner) on a device with room for
-// its new bytes' temporary but not for the file to grow to them, the saved document and the
-// preferences the settings panel's OK saves: refused by name before a byte of it changes, the
+// its new bytes' temporary but not for the file to grow to them, the saved document, the
+// preferences the settings panel's OK saves and the post processor file the XML configuration
+// example's OK writes its probing section into: refused by name before a byte of it changes, the
 // old file byte for byte under every name and no temporary left, where it was cut and the
 // whole new bytes were left in a temporary no message named. With the room, it is written whole.
 TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
 {
-    const torvane_test::small_device device(folder / "d", 1024 * 1024);
+    const torvane_test::small_device device(folder / "d", 2 << 20);  // the XML example's document on it too
     if (!device.mounted())
         GTEST_SKIP() << "only root can mount a small device";
     const fs::path saved = folder / "d" / "saved.json", preferences = folder / "d" / "shared" / "preferences.json";
+    const fs::path post = folder / "d" / "posts" / "Heidenhain TNC640 XML.pst";
+    fs::create_directories(post.parent_path());
+    fs::copy_file(folder / "examples" / "xml_configuration.json", folder / "d" / "xml_configuration.json");
+    // The example's post with its own lines some bytes short of a page, which the section's
+    // new elements take past it.
+    const std::string post_bytes = slurp(folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst");
+    const std::string long_post = "# " + std::string(4000 - post_bytes.size(), 'o') + "\n" + post_bytes;
     const struct {
         const char* name;
         fs::path file;
@@ -180,16 +188,24 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
         std::string command;
         int exit_code;
         std::string err;  // begins the standard error
-        const char* member;  // of the file written whole
+        std::string written;  // a text of the file written whole
+        int temporaries;      // pages the command's temporaries beside the file take
     } kinds[] = {
         {"the saved document", saved, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
          "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
-         "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n", "operations"},
+         "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n", "\"operations\"",
+         0},
         // Some bytes short of a page, which the panel's members take past it.
         {"the preferences", preferences,
          "{\"use_wcs_origin\": true, \"note\": \"" + std::string(3900, 'o') + "\"}\n", preferences.parent_path(),
          "run heidenhain_probing_settings.json m_open_probing_settings", 0,
-         "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'\n", "generate_test_files"},
+         "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'\n",
+         "\"generate_test_files\"", 0},
+        // The section's own temporary takes a page beside the post.
+        {"the post processor file", post, long_post, folder / "shared",
+         "run '" + (folder / "d" / "xml_configuration.json").string() + "' m_main_xml_configuration", 0,
+         "Torvane Probing: The probing section could not be written to the post processor file\n",
+         "<ProbeOn>", 1},
     };
     const fs::path other = folder / "d" / "other.json";
     const struct {
@@ -224,7 +240,7 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
                 fs::remove(kind.file.parent_path() / left);
             std::ofstream(kind.file, std::ios::binary) << kind.old_bytes;
             place.make(kind.file);
-            ASSERT_TRUE(device.leave_free(pages * 4096));
+            ASSERT_TRUE(device.leave_free((kind.temporaries + pages) * 4096));
             const host_output failed = host(kind.command);
             EXPECT_EQ(failed.exit_code, kind.exit_code);
             EXPECT_EQ(failed.err.substr(0, kind.err.size()), kind.err);
@@ -236,7 +252,7 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
             }
             const host_output written = host(kind.command);
             EXPECT_EQ(written.exit_code, 0) << written.err;
-            EXPECT_TRUE(host_run::read_json(kind.file).isMember(kind.member));
+            EXPECT_NE(slurp(kind.file).find(kind.written), std::string::npos);
             if (fs::exists(other)) {
                 EXPECT_TRUE(fs::equivalent(kind.file, other));
             }
