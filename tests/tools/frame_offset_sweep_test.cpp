@@ -1227,7 +1227,38 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
                    two_arcs = {"Select arcs", {922, 923}}, four_arcs = {"Select arcs", {921, 922, 923, 924}},
                    point_and_arc = {"Select point and arc", {901, 921}},
                    three_point_pick = {"Select 3 Points", {901, 902, 903}},
-                   chain = {"Select chain", {931, 932, 933, 934}};
+                   chain = {"Select chain", {931, 932, 933, 934}},
+                   // The surface menus' pick: the point (50, 60) on the plane face 941
+                   // (add_surface_face), Enter ending it.
+                   surface_point = {"Select surface points, then press enter", {941}},
+                   // A tool setter's entry, which picks nothing: its box opens as it comes.
+                   no_pick = {nullptr, {}};
+
+// The plane face 941 at Z-5, 120 by 120 from the origin, that the surface picks take.
+void add_surface_face(Json::Value& document)
+{
+    Json::Value face(Json::objectValue);
+    face["attributes"]["point_style"] = 0;
+    face["attributes"]["style"] = 0;
+    face["attributes"]["width"] = 0.0;
+    face["color"] = 0;
+    face["id"] = 941;
+    face["level"] = 0;
+    face["type"] = "surface";
+    Json::Value& surface = face["surface"];
+    surface["kind"] = "plane";
+    for (const double v : {0.0, 0.0, -5.0})
+        surface["origin"].append(v);
+    for (const char* range : {"u", "v"}) {
+        surface[range].append(0.0);
+        surface[range].append(120.0);
+    }
+    for (const double v : {1.0, 0.0, 0.0})
+        surface["u_axis"].append(v);
+    for (const double v : {0.0, 1.0, 0.0})
+        surface["v_axis"].append(v);
+    document["entities"].append(face);
+}
 
 struct menu_entry {
     const char* example;
@@ -1244,6 +1275,8 @@ struct menu_entry {
 };
 
 const char* const calibration_menu = "m_main_calibration";
+const char* const surface_menu = "m_main_surface";
+const char* const tool_setter_menu = "m_main_tool_setter";
 
 // The entries of the machines whose controls have a table; the first of a text, or the one of its
 // submenu.
@@ -1892,6 +1925,32 @@ const std::vector<menu_entry> menu_entries = {
      "Probe Calibration", {}, calibration_menu},
     {"marposs_fanuc_lathe.json", "Calibrating the Z axis (O9101)", point, 11006, make_table<marposs_table>,
      "Probe Calibration", {}, calibration_menu},
+    // The surface menus.
+    {"heidenhain_datum.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", surface_point, 11007, make_table<heidenhain_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"okuma_osp.json", "Point One Axis", surface_point, 11006, make_table<okuma_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"probing_mill.json", "Point One Axis (O9811)", surface_point, 11006, make_table<renishaw_table>, "Workpiece Inspection",
+     {}, surface_menu},
+    {"probing_mill.json", "Angled surface point (O9821)", surface_point, 11007, make_table<renishaw_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"siemens_hole.json", "Point One Axis", point, 11006, make_table<siemens_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"dmg_mori_fanuc.json", "Point One Axis", surface_point, 11006, make_table<dmg_mori_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"roeders_rms6.json", "POINT3D", surface_point, 0, make_table<roeders_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"blum_fanuc.json", "Point One Axis", surface_point, 11006, make_table<blum_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"makino_bore_web.json", "Point One Axis", surface_point, 11006, make_table<makino_table>, "Workpiece Inspection", {},
+     surface_menu},
+    // The tool setter menus.
+    {"probing_mill.json", "Automatic length and diameter (O9857)", no_pick, 0, make_table<renishaw_table>,
+     "Tool Setting", {}, tool_setter_menu},
+    {"probing_mill.json", "Automatic length and diameter (O9858)", no_pick, 0, make_table<renishaw_table>,
+     "Tool Breakage", {}, tool_setter_menu},
 };
 
 // The menu of a ribbon command as the sweep names its entries: the cycle menu's plainly, any other's
@@ -1943,15 +2002,16 @@ std::vector<std::string> menu_machines()
 class CycleMenuSweep : public host_run::folder_test, public ::testing::WithParamInterface<std::string> {};
 
 // The mill-turn machine's axis combination picker, which opens with each feature pick: the
-// first combination taken, which ends the pick.
+// first combination taken, which ends a pick of features (its Escape left out); a surface pick
+// still ends with its Enter.
 Json::Value with_axis_combination(const Json::Value& picked, const char* pick)
 {
     Json::Value steps(Json::arrayValue);
     for (const Json::Value& step : picked) {
-        if (step["kind"] == "pick_key")
+        if (step["kind"] == "pick_key" && step["key"] == 27)
             continue;
         steps.append(step);
-        if (step["kind"] == "menu_choice" && step["text"] == pick) {
+        if (pick && step["kind"] == "menu_choice" && step["text"] == pick) {
             Json::Value first = script_steps::on_control("click_cell", 8051);
             first["row"] = 0;
             first["column"] = 0;
@@ -1989,6 +2049,41 @@ Json::Value chained(const menu_entry& e)
     return steps;
 }
 
+// The entry chosen and its features picked as its pick asks: the geometry tree's menu for
+// points, lines and arcs, the chain, a point on the face for a surface pick, nothing for
+// a tool setter.
+Json::Value entry_steps(const menu_entry& e)
+{
+    if (&e.pick == &chain)
+        return chained(e);
+    if (&e.pick == &no_pick) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(e.submenu ? script_steps::menu_choice(e.cycle, {e.submenu}) : script_steps::menu_choice(e.cycle));
+        return steps;
+    }
+    if (&e.pick != &surface_point)
+        return new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+    Json::Value steps(Json::arrayValue);
+    steps.append(e.submenu ? script_steps::menu_choice(e.cycle, {e.submenu}) : script_steps::menu_choice(e.cycle));
+    steps.append(script_steps::on_control("tab", 1272, "Cycle"));
+    steps.append(script_steps::on_control("right_click", 1971));
+    steps.append(script_steps::menu_choice(e.pick.menu));
+    Json::Value face(Json::objectValue);
+    face["kind"] = "pick_entity";
+    face["entity"] = e.pick.entities.front();
+    steps.append(face);
+    Json::Value at(Json::objectValue);
+    at["kind"] = "pick_position";
+    for (const double v : {50.0, 60.0, -5.0})
+        at["position"].append(v);
+    steps.append(at);
+    Json::Value enter(Json::objectValue);
+    enter["kind"] = "pick_key";
+    enter["key"] = 13;
+    steps.append(enter);
+    return steps;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
@@ -2004,13 +2099,13 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     for (const auto& [id, text] : stored_operations::texts(base))
         document_edits::remove_operation(base, id);
     new_operations::add_features(base);
+    add_surface_face(base);
     Json::Value document = base;
     std::vector<const menu_entry*> made;
     std::vector<int> operations;
     for (const menu_entry* entry : entries_of(machine)) {
         const menu_entry& e = *entry;
-        Json::Value steps = &e.pick == &chain ? chained(e)
-                                              : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+        Json::Value steps = entry_steps(e);
         if (axis_combination)
             steps = with_axis_combination(steps, e.pick.menu);
         if (e.clearance_row != 0) {
@@ -2039,6 +2134,9 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         // its operation names.
         if (saved.isMember("planes"))
             document["planes"] = saved["planes"];
+        // The view of the plane a surface pick turns the graphics view on.
+        if (saved.isMember("views"))
+            document["views"] = saved["views"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
     }
@@ -2054,7 +2152,11 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
                 own.blocks.push_back(blocks[i]);
         const int before = counts.positions;
         expect_offsets(own, made[i]->make, counts);
-        EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+        // A tool setter measures the tool at the machine's tool setter: no position of the part,
+        // its NC the same in every frame.
+        if (&made[i]->pick != &no_pick) {
+            EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+        }
     }
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
               << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
@@ -2109,7 +2211,7 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
     for (const auto& [id, text] : stored_operations::texts(document))
         document_edits::remove_operation(document, id);
     std::vector<std::string> menu;
-    for (const char* command : {"m_main", calibration_menu})
+    for (const char* command : {"m_main", calibration_menu, surface_menu, tool_setter_menu})
         for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command))
             menu.push_back(command_prefix(command) + entry);
     return menu;
