@@ -2084,13 +2084,35 @@ Json::Value entry_steps(const menu_entry& e)
     return steps;
 }
 
+// The lathe's mirrors: each axis's factor -1 alone.
+const std::vector<std::pair<std::string, sweep_frame>> lathe_mirrors = {{"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
+                                                                        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
+                                                                        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}}};
+
+// Whether the table is a lathe control's, whose frames are mirrors rather than turns.
+bool lathe_table(table_maker make)
+{
+    return make == make_table<renishaw_lathe_table> || make == make_table<marposs_table>;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
-// of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
+// of another machine that offers the same menu), checked in the offsets; those of the other menus
+// than the cycle menu (calibration, surface, tool setter) besides, in the same post, turned at 90,
+// 180 and -90 about the offset (10, 20, 30) on a mill, mirrored in each axis on a lathe; `in` the
+// test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
 {
-    const std::vector<frame_posts::frame> frames = offset_frames();
-    sweep_counts counts;
+    const bool lathe = lathe_table(entries_of(machine).front()->make);
+    std::vector<frame_posts::frame> frames = offset_frames();
+    if (lathe)
+        for (const auto& [state, mirror] : lathe_mirrors)
+            frames.push_back({state});
+    else
+        for (const int a : turned_frames)
+            frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+    sweep_counts counts, framed_counts;
+    int rotations = 0;
     const std::filesystem::path at = in / "machine";
     std::filesystem::create_directories(at);
     // The example without its own operations, which the runs would load and save each time.
@@ -2141,25 +2163,57 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
     }
     ASSERT_FALSE(operations.empty());
+    // The offsets take every entry, the turns or mirrors those of the other menus.
+    std::vector<int> framed;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (std::string(made[i]->command) != "m_main")
+            framed.push_back(operations[i]);
+    std::vector<std::vector<int>> posted(offsets.size() + 1, operations);
+    if (!framed.empty())
+        posted.resize(frames.size(), framed);
+    else
+        frames.resize(posted.size());
     const new_operations::posted out =
-        new_operations::one_by_one_in_frames(document, operations, frames, example, at, at / "shared");
+        new_operations::one_by_one_in_each_frame(document, posted, frames, example, at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;
+    std::size_t k = 0;  // the entry's place among the framed
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(entry_name(*made[i]));
+        const bool turned = std::string(made[i]->command) != "m_main";
         frame_posts::framed_output own;
-        for (const std::vector<std::string>& blocks : out.blocks)
-            if (i < blocks.size())
-                own.blocks.push_back(blocks[i]);
-        const int before = counts.positions;
+        for (std::size_t f = 0; f < out.blocks.size(); ++f)
+            if (f <= offsets.size() ? i < out.blocks[f].size() : turned && k < out.blocks[f].size())
+                own.blocks.push_back(out.blocks[f][f <= offsets.size() ? i : k]);
+        k += turned ? 1 : 0;
+        const int before = counts.positions, framed_before = framed_counts.positions;
+        if (!turned) {
+        } else if (lathe) {
+            ASSERT_EQ(own.blocks.size(), offsets.size() + 1 + lathe_mirrors.size());
+            const std::string base = frame_posts::numbered(own.blocks[0]);
+            for (std::size_t f = 0; f < lathe_mirrors.size(); ++f) {
+                SCOPED_TRACE(lathe_mirrors[f].first);
+                const std::unique_ptr<word_table> table = made[i]->make();
+                expect_moved_by(base, frame_posts::numbered(own.blocks[offsets.size() + 1 + f]),
+                                lathe_mirrors[f].second, *table, framed_counts);
+            }
+            own.blocks.resize(offsets.size() + 1);
+        } else {
+            expect_turns(own, turned_frames, made[i]->make, framed_counts, rotations);
+        }
         expect_offsets(own, made[i]->make, counts);
         // A tool setter measures the tool at the machine's tool setter: no position of the part,
         // its NC the same in every frame.
         if (&made[i]->pick != &no_pick) {
             EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+            EXPECT_TRUE(!turned || framed_counts.positions > framed_before)
+                << entry_name(*made[i]) << (lathe ? ": no mirrored position read" : ": no turned position read");
         }
     }
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
-              << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
+              << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "; "
+              << (lathe ? "mirrored " : "turned ") << (lathe ? lathe_mirrors.size() : turned_frames.size())
+              << " ways: lines " << framed_counts.lines << ", words " << framed_counts.words << ", positions "
+              << framed_counts.positions << "\n";
 }
 
 TEST_P(CycleMenuSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
