@@ -2049,6 +2049,29 @@ Json::Value chained(const menu_entry& e)
     return steps;
 }
 
+// Every tolerance of the operation's cycles switched on, as its row's switch does: a band stored
+// as 0.0 widened to 0.05 (a whole number, such as a count, keeps its value), so that the post
+// writes the checks whose bounds must move with their nominals.
+void switch_on_bands(Json::Value& document, int operation)
+{
+    stored_operations::change(document, operation, [](Json::Value& data) {
+        for (Json::Value& cycle : data) {
+            if (!cycle.isObject() || !cycle.isMember("parameters") || !cycle["parameters"].isObject())
+                continue;
+            Json::Value& parameters = cycle["parameters"];
+            for (const std::string& key : parameters.getMemberNames()) {
+                Json::Value& p = parameters[key];
+                if (key.find("tolerance") == std::string::npos || !p.isObject() || !p.isMember("enabled") ||
+                    !p.get("value", Json::Value()).isNumeric())
+                    continue;
+                p["enabled"] = true;
+                if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0)
+                    p["value"] = 0.05;
+            }
+        }
+    });
+}
+
 // The entry chosen and its features picked as its pick asks: the geometry tree's menu for
 // points, lines and arcs, the chain, a point on the face for a surface pick, nothing for
 // a tool setter.
@@ -2096,10 +2119,10 @@ bool lathe_table(table_maker make)
 }
 
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
-// of another machine that offers the same menu), checked in the offsets; those of the other menus
-// than the cycle menu (calibration, surface, tool setter) besides, in the same post, turned at 90,
-// 180 and -90 about the offset (10, 20, 30) on a mill, mirrored in each axis on a lathe; `in` the
-// test's folder.
+// of another machine that offers the same menu), their tolerances switched on, checked in the
+// offsets; those of the other menus than the cycle menu (calibration, surface, tool setter)
+// besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30) on a mill,
+// mirrored in each axis on a lathe; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
 {
@@ -2161,6 +2184,7 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             document["views"] = saved["views"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
+        switch_on_bands(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
     // The offsets take every entry, the turns or mirrors those of the other menus.
