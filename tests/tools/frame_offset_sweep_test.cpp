@@ -1227,7 +1227,38 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
                    two_arcs = {"Select arcs", {922, 923}}, four_arcs = {"Select arcs", {921, 922, 923, 924}},
                    point_and_arc = {"Select point and arc", {901, 921}},
                    three_point_pick = {"Select 3 Points", {901, 902, 903}},
-                   chain = {"Select chain", {931, 932, 933, 934}};
+                   chain = {"Select chain", {931, 932, 933, 934}},
+                   // The surface menus' pick: the point (50, 60) on the plane face 941
+                   // (add_surface_face), Enter ending it.
+                   surface_point = {"Select surface points, then press enter", {941}},
+                   // A tool setter's entry, which picks nothing: its box opens as it comes.
+                   no_pick = {nullptr, {}};
+
+// The plane face 941 at Z-5, 120 by 120 from the origin, that the surface picks take.
+void add_surface_face(Json::Value& document)
+{
+    Json::Value face(Json::objectValue);
+    face["attributes"]["point_style"] = 0;
+    face["attributes"]["style"] = 0;
+    face["attributes"]["width"] = 0.0;
+    face["color"] = 0;
+    face["id"] = 941;
+    face["level"] = 0;
+    face["type"] = "surface";
+    Json::Value& surface = face["surface"];
+    surface["kind"] = "plane";
+    for (const double v : {0.0, 0.0, -5.0})
+        surface["origin"].append(v);
+    for (const char* range : {"u", "v"}) {
+        surface[range].append(0.0);
+        surface[range].append(120.0);
+    }
+    for (const double v : {1.0, 0.0, 0.0})
+        surface["u_axis"].append(v);
+    for (const double v : {0.0, 1.0, 0.0})
+        surface["v_axis"].append(v);
+    document["entities"].append(face);
+}
 
 struct menu_entry {
     const char* example;
@@ -1244,6 +1275,8 @@ struct menu_entry {
 };
 
 const char* const calibration_menu = "m_main_calibration";
+const char* const surface_menu = "m_main_surface";
+const char* const tool_setter_menu = "m_main_tool_setter";
 
 // The entries of the machines whose controls have a table; the first of a text, or the one of its
 // submenu.
@@ -1892,6 +1925,32 @@ const std::vector<menu_entry> menu_entries = {
      "Probe Calibration", {}, calibration_menu},
     {"marposs_fanuc_lathe.json", "Calibrating the Z axis (O9101)", point, 11006, make_table<marposs_table>,
      "Probe Calibration", {}, calibration_menu},
+    // The surface menus.
+    {"heidenhain_datum.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", surface_point, 11007, make_table<heidenhain_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"okuma_osp.json", "Point One Axis", surface_point, 11006, make_table<okuma_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"probing_mill.json", "Point One Axis (O9811)", surface_point, 11006, make_table<renishaw_table>, "Workpiece Inspection",
+     {}, surface_menu},
+    {"probing_mill.json", "Angled surface point (O9821)", surface_point, 11007, make_table<renishaw_table>,
+     "Workpiece Inspection", {}, surface_menu},
+    {"siemens_hole.json", "Point One Axis", point, 11006, make_table<siemens_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"dmg_mori_fanuc.json", "Point One Axis", surface_point, 11006, make_table<dmg_mori_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"roeders_rms6.json", "POINT3D", surface_point, 0, make_table<roeders_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"blum_fanuc.json", "Point One Axis", surface_point, 11006, make_table<blum_table>, "Workpiece Inspection", {},
+     surface_menu},
+    {"makino_bore_web.json", "Point One Axis", surface_point, 11006, make_table<makino_table>, "Workpiece Inspection", {},
+     surface_menu},
+    // The tool setter menus.
+    {"probing_mill.json", "Automatic length and diameter (O9857)", no_pick, 0, make_table<renishaw_table>,
+     "Tool Setting", {}, tool_setter_menu},
+    {"probing_mill.json", "Automatic length and diameter (O9858)", no_pick, 0, make_table<renishaw_table>,
+     "Tool Breakage", {}, tool_setter_menu},
 };
 
 // The menu of a ribbon command as the sweep names its entries: the cycle menu's plainly, any other's
@@ -1943,15 +2002,16 @@ std::vector<std::string> menu_machines()
 class CycleMenuSweep : public host_run::folder_test, public ::testing::WithParamInterface<std::string> {};
 
 // The mill-turn machine's axis combination picker, which opens with each feature pick: the
-// first combination taken, which ends the pick.
+// first combination taken, which ends a pick of features (its Escape left out); a surface pick
+// still ends with its Enter.
 Json::Value with_axis_combination(const Json::Value& picked, const char* pick)
 {
     Json::Value steps(Json::arrayValue);
     for (const Json::Value& step : picked) {
-        if (step["kind"] == "pick_key")
+        if (step["kind"] == "pick_key" && step["key"] == 27)
             continue;
         steps.append(step);
-        if (step["kind"] == "menu_choice" && step["text"] == pick) {
+        if (pick && step["kind"] == "menu_choice" && step["text"] == pick) {
             Json::Value first = script_steps::on_control("click_cell", 8051);
             first["row"] = 0;
             first["column"] = 0;
@@ -1989,13 +2049,93 @@ Json::Value chained(const menu_entry& e)
     return steps;
 }
 
+// Every tolerance of the operation's cycles switched on, as its row's switch does: a band stored
+// as 0.0 widened to 0.05 (a whole number, such as a count, keeps its value), so that the post
+// writes the checks whose bounds must move with their nominals.
+void switch_on_bands(Json::Value& document, int operation)
+{
+    stored_operations::change(document, operation, [](Json::Value& data) {
+        for (Json::Value& cycle : data) {
+            if (!cycle.isObject() || !cycle.isMember("parameters") || !cycle["parameters"].isObject())
+                continue;
+            Json::Value& parameters = cycle["parameters"];
+            for (const std::string& key : parameters.getMemberNames()) {
+                Json::Value& p = parameters[key];
+                if (key.find("tolerance") == std::string::npos || !p.isObject() || !p.isMember("enabled") ||
+                    !p.get("value", Json::Value()).isNumeric())
+                    continue;
+                p["enabled"] = true;
+                if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0)
+                    p["value"] = 0.05;
+            }
+        }
+    });
+}
+
+// The entry chosen and its features picked as its pick asks: the geometry tree's menu for
+// points, lines and arcs, the chain, a point on the face for a surface pick, nothing for
+// a tool setter.
+Json::Value entry_steps(const menu_entry& e)
+{
+    if (&e.pick == &chain)
+        return chained(e);
+    if (&e.pick == &no_pick) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(e.submenu ? script_steps::menu_choice(e.cycle, {e.submenu}) : script_steps::menu_choice(e.cycle));
+        return steps;
+    }
+    if (&e.pick != &surface_point)
+        return new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+    Json::Value steps(Json::arrayValue);
+    steps.append(e.submenu ? script_steps::menu_choice(e.cycle, {e.submenu}) : script_steps::menu_choice(e.cycle));
+    steps.append(script_steps::on_control("tab", 1272, "Cycle"));
+    steps.append(script_steps::on_control("right_click", 1971));
+    steps.append(script_steps::menu_choice(e.pick.menu));
+    Json::Value face(Json::objectValue);
+    face["kind"] = "pick_entity";
+    face["entity"] = e.pick.entities.front();
+    steps.append(face);
+    Json::Value at(Json::objectValue);
+    at["kind"] = "pick_position";
+    for (const double v : {50.0, 60.0, -5.0})
+        at["position"].append(v);
+    steps.append(at);
+    Json::Value enter(Json::objectValue);
+    enter["kind"] = "pick_key";
+    enter["key"] = 13;
+    steps.append(enter);
+    return steps;
+}
+
+// The lathe's mirrors: each axis's factor -1 alone.
+const std::vector<std::pair<std::string, sweep_frame>> lathe_mirrors = {{"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
+                                                                        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
+                                                                        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}}};
+
+// Whether the table is a lathe control's, whose frames are mirrors rather than turns.
+bool lathe_table(table_maker make)
+{
+    return make == make_table<renishaw_lathe_table> || make == make_table<marposs_table>;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
-// of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
+// of another machine that offers the same menu), their tolerances switched on, checked in the
+// offsets; those of the other menus than the cycle menu (calibration, surface, tool setter)
+// besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30) on a mill,
+// mirrored in each axis on a lathe; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
 {
-    const std::vector<frame_posts::frame> frames = offset_frames();
-    sweep_counts counts;
+    const bool lathe = lathe_table(entries_of(machine).front()->make);
+    std::vector<frame_posts::frame> frames = offset_frames();
+    if (lathe)
+        for (const auto& [state, mirror] : lathe_mirrors)
+            frames.push_back({state});
+    else
+        for (const int a : turned_frames)
+            frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+    sweep_counts counts, framed_counts;
+    int rotations = 0;
     const std::filesystem::path at = in / "machine";
     std::filesystem::create_directories(at);
     // The example without its own operations, which the runs would load and save each time.
@@ -2004,13 +2144,13 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     for (const auto& [id, text] : stored_operations::texts(base))
         document_edits::remove_operation(base, id);
     new_operations::add_features(base);
+    add_surface_face(base);
     Json::Value document = base;
     std::vector<const menu_entry*> made;
     std::vector<int> operations;
     for (const menu_entry* entry : entries_of(machine)) {
         const menu_entry& e = *entry;
-        Json::Value steps = &e.pick == &chain ? chained(e)
-                                              : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+        Json::Value steps = entry_steps(e);
         if (axis_combination)
             steps = with_axis_combination(steps, e.pick.menu);
         if (e.clearance_row != 0) {
@@ -2039,25 +2179,65 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         // its operation names.
         if (saved.isMember("planes"))
             document["planes"] = saved["planes"];
+        // The view of the plane a surface pick turns the graphics view on.
+        if (saved.isMember("views"))
+            document["views"] = saved["views"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
+        switch_on_bands(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
+    // The offsets take every entry, the turns or mirrors those of the other menus.
+    std::vector<int> framed;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (std::string(made[i]->command) != "m_main")
+            framed.push_back(operations[i]);
+    std::vector<std::vector<int>> posted(offsets.size() + 1, operations);
+    if (!framed.empty())
+        posted.resize(frames.size(), framed);
+    else
+        frames.resize(posted.size());
     const new_operations::posted out =
-        new_operations::one_by_one_in_frames(document, operations, frames, example, at, at / "shared");
+        new_operations::one_by_one_in_each_frame(document, posted, frames, example, at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;
+    std::size_t k = 0;  // the entry's place among the framed
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(entry_name(*made[i]));
+        const bool turned = std::string(made[i]->command) != "m_main";
         frame_posts::framed_output own;
-        for (const std::vector<std::string>& blocks : out.blocks)
-            if (i < blocks.size())
-                own.blocks.push_back(blocks[i]);
-        const int before = counts.positions;
+        for (std::size_t f = 0; f < out.blocks.size(); ++f)
+            if (f <= offsets.size() ? i < out.blocks[f].size() : turned && k < out.blocks[f].size())
+                own.blocks.push_back(out.blocks[f][f <= offsets.size() ? i : k]);
+        k += turned ? 1 : 0;
+        const int before = counts.positions, framed_before = framed_counts.positions;
+        if (!turned) {
+        } else if (lathe) {
+            ASSERT_EQ(own.blocks.size(), offsets.size() + 1 + lathe_mirrors.size());
+            const std::string base = frame_posts::numbered(own.blocks[0]);
+            for (std::size_t f = 0; f < lathe_mirrors.size(); ++f) {
+                SCOPED_TRACE(lathe_mirrors[f].first);
+                const std::unique_ptr<word_table> table = made[i]->make();
+                expect_moved_by(base, frame_posts::numbered(own.blocks[offsets.size() + 1 + f]),
+                                lathe_mirrors[f].second, *table, framed_counts);
+            }
+            own.blocks.resize(offsets.size() + 1);
+        } else {
+            expect_turns(own, turned_frames, made[i]->make, framed_counts, rotations);
+        }
         expect_offsets(own, made[i]->make, counts);
-        EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+        // A tool setter measures the tool at the machine's tool setter: no position of the part,
+        // its NC the same in every frame.
+        if (&made[i]->pick != &no_pick) {
+            EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+            EXPECT_TRUE(!turned || framed_counts.positions > framed_before)
+                << entry_name(*made[i]) << (lathe ? ": no mirrored position read" : ": no turned position read");
+        }
     }
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
-              << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
+              << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "; "
+              << (lathe ? "mirrored " : "turned ") << (lathe ? lathe_mirrors.size() : turned_frames.size())
+              << " ways: lines " << framed_counts.lines << ", words " << framed_counts.words << ", positions "
+              << framed_counts.positions << "\n";
 }
 
 TEST_P(CycleMenuSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
@@ -2109,7 +2289,7 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
     for (const auto& [id, text] : stored_operations::texts(document))
         document_edits::remove_operation(document, id);
     std::vector<std::string> menu;
-    for (const char* command : {"m_main", calibration_menu})
+    for (const char* command : {"m_main", calibration_menu, surface_menu, tool_setter_menu})
         for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command))
             menu.push_back(command_prefix(command) + entry);
     return menu;

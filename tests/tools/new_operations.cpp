@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -212,10 +213,18 @@ posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operat
                             const std::vector<std::vector<std::string>>& frames, const std::string& name,
                             const std::filesystem::path& folder, const std::filesystem::path& shared)
 {
+    return one_by_one_in_each_frame(std::move(document), std::vector<std::vector<int>>(frames.size(), operations),
+                                    frames, name, folder, shared);
+}
+
+posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vector<int>>& operations,
+                                const std::vector<std::vector<std::string>>& frames, const std::string& name,
+                                const std::filesystem::path& folder, const std::filesystem::path& shared)
+{
     int group = 0;
     int next = next_operation_id(document);
     for (const Json::Value& entry : document["operations"])
-        if (entry.isMember("record") && operation_id(entry) == operations.front())
+        if (entry.isMember("record") && operation_id(entry) == operations.front().front())
             group = document_edits::record_field(entry, 1048);  // the operation's group
     const auto tool_change = [&] {
         Json::Value operation(Json::objectValue);
@@ -227,18 +236,21 @@ posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operat
         operation["selected"] = true;
         document["operations"].append(operation);
     };
-    for (const std::vector<std::string>& lines : frames)
-        for (const int id : operations) {
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        for (const int id : operations[f]) {
             tool_change();
             document_edits::copy_operation(document, id, next);
             Json::Value state(Json::arrayValue);
-            for (const std::string& line : lines)
+            for (const std::string& line : frames[f])
                 state.append(line);
             document["operations"][document["operations"].size() - 1]["post_state"] = state;
             ++next;
         }
     tool_change();
-    for (const int id : operations)
+    std::set<int> posted_ids;
+    for (const std::vector<int>& ids : operations)
+        posted_ids.insert(ids.begin(), ids.end());
+    for (const int id : posted_ids)
         document_edits::remove_operation(document, id);
 
     const std::filesystem::path file = folder / name;
@@ -249,12 +261,12 @@ posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operat
     std::size_t at = result.out.find(separator);
     for (std::size_t f = 0; f < frames.size(); ++f) {
         std::vector<std::string>& blocks = output.blocks.emplace_back();
-        for (std::size_t i = 0; i < operations.size() && at != std::string::npos; ++i) {
+        for (std::size_t i = 0; i < operations[f].size() && at != std::string::npos; ++i) {
             const std::size_t begin = at + separator.size();
             at = result.out.find(separator, begin);
             blocks.push_back(result.out.substr(begin, at == std::string::npos ? std::string::npos : at - begin));
         }
-        EXPECT_EQ(blocks.size(), operations.size()) << "frame " << f << ":\n" << result.out << result.err;
+        EXPECT_EQ(blocks.size(), operations[f].size()) << "frame " << f << ":\n" << result.out << result.err;
     }
     return output;
 }
