@@ -27,6 +27,7 @@ struct row_case {
     std::vector<int> entities;  // the picked features; for operation 2, the tree item
     std::vector<std::pair<int, const char*>> typed;  // rows (11000 plus the place) and their text
     std::string why;
+    int cut = 1;  // the refused cycle's cut
 };
 
 class TouchCheckRows : public host_run::folder_test {};
@@ -56,8 +57,13 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
         {"roeders_rms6.json", "SCDRILL", "Select arcs", {921}, {{11004, "20"}, {11003, "0"}},
          zero("NOMINAL DIAMETER")},
         // Operation 2 of examples/renishaw_features.json: its 5-point rectangle.
-        {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11002, "0"}}, zero("Width")},
-        {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11003, "0"}}, zero("Height")},
+        {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11002, "0"}}, zero("Width"),
+         3},
+        {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11003, "0"}}, zero("Height"),
+         3},
+        // Its PCD Bore: the bores' diameter.
+        {"renishaw_features.json", "PCD Bore (O9819)", nullptr, {6}, {{11003, "0"}}, zero("Diameter"),
+         6},
     };
     for (const row_case& c : cases) {
         SCOPED_TRACE(std::string(c.cycle) + " " + std::to_string(c.typed.back().first));
@@ -78,8 +84,7 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
                                                           c.pick ? "m_main" : "m_param", folder / "shared",
                                                           c.pick ? "" : "--operation 2");
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        const int cut = c.pick ? 1 : c.entities.front() + 1;
-        EXPECT_EQ(ran.err, save_refused + "The cycle '" + c.cycle + "' (cut " + std::to_string(cut) +
+        EXPECT_EQ(ran.err, save_refused + "The cycle '" + c.cycle + "' (cut " + std::to_string(c.cut) +
                                ") makes no toolpath: " + c.why + ".\n");
         EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
                   window_run::stored_sections(document, folder));
