@@ -44,6 +44,11 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          zero("Q1116 ;DIAMETER 1")},
         {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11007, "0"}},
          zero("Q1117 ;DIAMETER 2")},
+        // The 444's start point (its rows show Q581 to Q583): its clearance above the start's height.
+        {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", "Select points", {901, 902}, {{11007, "-30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q583 ;NORMAL IN TOOL AXIS\" -5"},
+        {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", "Select points", {901, 902}, {{11005, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q583 ;NORMAL IN TOOL AXIS\" 30"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11008, "-30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11005, "30"}},
