@@ -173,8 +173,8 @@ TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
 
 // examples/probing_mill_turn.json's operation 2 stored with its clearance below its measuring
 // height, which the post leaves out: an OK after a change on the Tool page (its "force tool
-// change" box, its comment) or the MiscValues page (its post values box) is refused by the row,
-// as one after a change on the Cycle page is, and nothing is stored.
+// change" box, its comment), the MiscValues page (its post values box) or the Cycle page's
+// results list is refused by the row, as one after a typed row is, and nothing is stored.
 TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
 {
     Json::Value document = document_edits::scratch_example("probing_mill_turn.json", folder);
@@ -191,11 +191,20 @@ TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
         steps.append(on_control("click", 4));
         return steps;
     };
+    // The Cycle page's results list: its cycle's first result switched, its header opened first.
+    Json::Value results(Json::arrayValue);
+    script_steps::append_tree_click(results, 0);
+    results.append(on_control("click", 1079));
+    Json::Value result = on_control("click_cell", 1078);
+    result["row"] = 0;
+    result["column"] = 1;
+    results.append(result);
+    results.append(on_control("click", 4));
     const Json::Value paths[] = {on_page("Tool", on_control("click", 1980)),
                                  on_page("Tool", on_control("type", 1237, "checked")),
-                                 on_page("MiscValues", on_control("click", 1310))};
+                                 on_page("MiscValues", on_control("click", 1310)), results};
     for (const Json::Value& steps : paths) {
-        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[1]["control"].asInt()));
+        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[steps.size() - 2]["control"].asInt()));
         expect_refused("probing_mill_turn.json", document, steps, 2,
                        "The cycle 'Point One Axis (O9811)' (cut 1) makes no toolpath: \"Clearance height\" -30 is not "
                        "above \"Measuring height\" -5.\n");
