@@ -53,6 +53,11 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11005, "30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1105 ;2ND POINT TOOL AXIS\" 30"},
+        // The 414's spacings, which give its edges their directions.
+        {"heidenhain_datum.json", "TCH PROBE 414 DATUM OUTSIDE CORNER", "Select lines", {911, 912},
+         {{11008, "20"}, {11002, "0"}}, zero("Q326 ;SPACING IN 1ST AXIS")},
+        {"heidenhain_datum.json", "TCH PROBE 414 DATUM OUTSIDE CORNER", "Select lines", {911, 912},
+         {{11008, "20"}, {11005, "0"}}, zero("Q327 ;SPACING IN 2ND AXIS")},
         {"okuma_osp.json", "Diameter Inside", "Select arcs", {921}, {{11005, "20"}, {11002, "0"}}, zero("Diameter")},
         {"okuma_osp.json", "Width Inside", "Select lines", {911, 912}, {{11006, "20"}, {11002, "0"}}, zero("Width")},
         {"okuma_osp.json", "Rectangle Inside", "Select lines", {931, 932, 933, 934}, {{11006, "20"}, {11002, "0"}},
