@@ -64,6 +64,11 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          zero("Width")},
         {"okuma_osp.json", "Rectangle Inside", "Select lines", {931, 932, 933, 934}, {{11006, "20"}, {11003, "0"}},
          zero("Height")},
+        // The MillPlus inside rectangle: its corner distance beyond the probe's start.
+        {"millplus_datum_inspection.json", "G627 Inside Rectangle", "Select lines", {931, 932, 933, 934},
+         {{11007, "20"}},
+         "\"Distance to corner\" 0 and \"Safety distance\" 0: its corner distance is not above the safety "
+         "distance and the probe's radius, 3 together"},
         {"roeders_rms6.json", "SCDRILL", "Select arcs", {921}, {{11004, "20"}, {11003, "0"}},
          zero("NOMINAL DIAMETER")},
         // Operation 2 of examples/renishaw_features.json: its 5-point rectangle.
