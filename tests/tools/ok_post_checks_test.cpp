@@ -23,9 +23,12 @@ using window_run::save_refused;
 
 class OkPostChecks : public host_run::folder_test {
 protected:
+    // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
                                int operation) const
     {
+        if (operation == 0)
+            return window_run::run(folder, example, document, steps, "m_main", folder / "shared");
         return window_run::run(folder, example, document, steps, "m_param", folder / "shared",
                                "--operation " + std::to_string(operation));
     }
@@ -118,9 +121,9 @@ TEST_F(OkPostChecks, ANewThreePointCircleWhoseTouchesMeetIsRefusedByItsRows)
               window_run::stored_sections(document, folder));
 }
 
-// examples/heidenhain_datum.json given a second probe, chosen on the Tool page: a plunge rate
-// of 0 is refused by the probe's row, whatever its feed; a feed of 0 beside a plunge rate the
-// post takes saves and posts.
+// examples/heidenhain_datum.json given a second probe, chosen on the Tool page of its operation
+// 1 or of a new TCH PROBE 412 on a ring: a plunge rate of 0 is refused by the probe's row,
+// whatever its feed; a feed of 0 beside a plunge rate the post takes saves and posts.
 TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
 {
     const struct {
@@ -128,42 +131,50 @@ TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
         double plunge;
         bool refused;
     } probes[] = {{0.0, 0.0, true}, {500.0, 0.0, true}, {500.0, 100000.0, true}, {0.0, 2000.0, false}};
-    for (const auto& p : probes) {
-        SCOPED_TRACE(std::to_string(p.feed) + " " + std::to_string(p.plunge));
-        Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
-        document.removeMember("script");
-        Json::Value second = document["tools"]["assemblies"][0];
-        second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
-        second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
-        second["mill_tool"]["number"] = 21;
-        second["mill_tool"]["length_offset"] = 21;
-        second["mill_tool"]["diameter_offset"] = 21;
-        second["mill_tool"]["name"] = "TS 6 B";
-        second["mill_tool"]["feed_rate"] = p.feed;
-        second["mill_tool"]["plunge_rate"] = p.plunge;
-        second["slot"] = 2;
-        document["tools"]["assemblies"].append(second);
-        Json::Value steps(Json::arrayValue);
-        steps.append(on_control("tab", 1272, "Tool"));
-        Json::Value choose = on_control("click_cell", 1076);
-        choose["row"] = 1;
-        choose["column"] = 0;
-        steps.append(choose);
-        steps.append(on_control("click", 4));
-        if (p.refused)
-            expect_refused("heidenhain_datum.json", document, steps, 1,
-                           "The probe of the Tool page, Tool # 21 \"TS 6 B\", has the plunge rate " +
-                               std::string(p.plunge == 0.0 ? "0" : "100000") +
-                               ", outside 0.0001 to 99999.9999: the post leaves the operation out.\n");
-        else
-            expect_posted("heidenhain_datum.json", document, steps, 1);
+    for (const int operation : {1, 0}) {
+        for (const auto& p : probes) {
+            SCOPED_TRACE(std::to_string(operation) + " " + std::to_string(p.feed) + " " + std::to_string(p.plunge));
+            Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+            document.removeMember("script");
+            Json::Value second = document["tools"]["assemblies"][0];
+            second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+            second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+            second["mill_tool"]["number"] = 21;
+            second["mill_tool"]["length_offset"] = 21;
+            second["mill_tool"]["diameter_offset"] = 21;
+            second["mill_tool"]["name"] = "TS 6 B";
+            second["mill_tool"]["feed_rate"] = p.feed;
+            second["mill_tool"]["plunge_rate"] = p.plunge;
+            second["slot"] = 2;
+            document["tools"]["assemblies"].append(second);
+            Json::Value steps(Json::arrayValue);
+            if (operation == 0) {
+                // The new ring's clearance typed above its measuring height.
+                new_operations::add_features(document);
+                steps = new_operations::picked("TCH PROBE 412 DATUM INSIDE CIRCLE", "Select arcs", {921});
+                script_steps::append_typed(steps, 11007, "20");
+            }
+            steps.append(on_control("tab", 1272, "Tool"));
+            Json::Value choose = on_control("click_cell", 1076);
+            choose["row"] = 1;
+            choose["column"] = 0;
+            steps.append(choose);
+            steps.append(on_control("click", 4));
+            if (p.refused)
+                expect_refused("heidenhain_datum.json", document, steps, operation,
+                               "The probe of the Tool page, Tool # 21 \"TS 6 B\", has the plunge rate " +
+                                   std::string(p.plunge == 0.0 ? "0" : "100000") +
+                                   ", outside 0.0001 to 99999.9999: the post leaves the operation out.\n");
+            else
+                expect_posted("heidenhain_datum.json", document, steps, operation);
+        }
     }
 }
 
 // examples/probing_mill_turn.json's operation 2 stored with its clearance below its measuring
 // height, which the post leaves out: an OK after a change on the Tool page (its "force tool
-// change" box, its comment) or the MiscValues page (its post values box) is refused by the row,
-// as one after a change on the Cycle page is, and nothing is stored.
+// change" box, its comment), the MiscValues page (its post values box) or the Cycle page's
+// results list is refused by the row, as one after a typed row is, and nothing is stored.
 TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
 {
     Json::Value document = document_edits::scratch_example("probing_mill_turn.json", folder);
@@ -180,11 +191,20 @@ TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
         steps.append(on_control("click", 4));
         return steps;
     };
+    // The Cycle page's results list: its cycle's first result switched, its header opened first.
+    Json::Value results(Json::arrayValue);
+    script_steps::append_tree_click(results, 0);
+    results.append(on_control("click", 1079));
+    Json::Value result = on_control("click_cell", 1078);
+    result["row"] = 0;
+    result["column"] = 1;
+    results.append(result);
+    results.append(on_control("click", 4));
     const Json::Value paths[] = {on_page("Tool", on_control("click", 1980)),
                                  on_page("Tool", on_control("type", 1237, "checked")),
-                                 on_page("MiscValues", on_control("click", 1310))};
+                                 on_page("MiscValues", on_control("click", 1310)), results};
     for (const Json::Value& steps : paths) {
-        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[1]["control"].asInt()));
+        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[steps.size() - 2]["control"].asInt()));
         expect_refused("probing_mill_turn.json", document, steps, 2,
                        "The cycle 'Point One Axis (O9811)' (cut 1) makes no toolpath: \"Clearance height\" -30 is not "
                        "above \"Measuring height\" -5.\n");

@@ -52,6 +52,23 @@ protected:
     }
 };
 
+// Whether the document's operation `operation` is a tool setter's: its record names the
+// tool setter's regenerate entry (UTF-16LE, as the host stores it).
+bool tool_setter(const Json::Value& document, int operation)
+{
+    std::string entry;
+    for (const char c : std::string("m_regen_tool_setter"))
+        entry += {c, '\0'};
+    for (const Json::Value& listed : document["operations"]) {
+        if (!listed["record"].isString())
+            continue;
+        const std::string bytes = document_edits::record(listed);
+        if (document_edits::field(bytes, 0) == operation)
+            return bytes.find(entry) != std::string::npos;
+    }
+    return false;
+}
+
 struct stored_value_case {
     const char* example;
     int operation;
@@ -177,9 +194,14 @@ TEST_F(StoredRefusalOk, ARefusedCycleChangedIsNotStoredUntilItsRefusedRowIsTyped
 }
 
 // Every probing operation of every bundled example with a stored number of one cycle (its last
-// that stores one) made unreadable: the operation opened, its Tool page's "force tool change" box clicked (the
-// operation is modified and stored again) and OK. Nothing refused, and the refused cycle is
-// stored as it was.
+// that stores one) made unreadable, its machine group's library given a copy of its probe whose
+// plunge rate the post refuses: the operation opened, the copy chosen on the Tool page and OK,
+// then a change on the MiscValues page (its post values box) and OK: each OK is refused by the
+// probe's row, and the unreadable cycle names nothing. Then the first probe chosen again, the
+// Tool page's "force tool change" box clicked (the operation is modified and stored again) and
+// OK: nothing refused, and the refused cycle is stored as it was. A tool setter's OK runs no
+// probe check (the tool it sets is not the probe whose rates the post checks): it is opened,
+// the box clicked and OK alone.
 TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
 {
     std::vector<fs::path> examples;
@@ -187,10 +209,13 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
         if (entry.path().extension() == ".json")
             examples.push_back(entry.path());
     std::sort(examples.begin(), examples.end());
-    Json::Value steps(Json::arrayValue);
-    steps.append(on_control("tab", 1272, "Tool"));
-    steps.append(on_control("click", 1980));
-    steps.append(on_control("click", 4));
+    const auto choose_tool = [](Json::Value& steps, int row) {
+        steps.append(on_control("tab", 1272, "Tool"));
+        Json::Value choose = on_control("click_cell", 1076);
+        choose["row"] = row;
+        choose["column"] = 0;
+        steps.append(choose);
+    };
     int swept = 0;
     for (const fs::path& example : examples) {
         const std::string name = example.filename().string();
@@ -215,13 +240,44 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
                 if (first == numbers.end())
                     continue;
                 SCOPED_TRACE(name + " operation " + std::to_string(operation) + " cut " + cut + " " + *first);
-                const Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
+                Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
                     changed[cut]["parameters"][*first]["value"] = "abc";
                 });
                 const Json::Value before = data_of(folder / "stored.json", operation);
+                // The copy of the library's probe, listed after its probes (the Tool page lists no other tool).
+                Json::Value& assemblies = document["tools"]["assemblies"];
+                const auto probe = std::find_if(assemblies.begin(), assemblies.end(), [](const Json::Value& a) {
+                    return a["mill_tool"]["type"] == 18;
+                });
+                ASSERT_NE(probe, assemblies.end());
+                Json::Value copy = *probe;
+                copy["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+                copy["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+                copy["mill_tool"]["number"] = 99;
+                copy["mill_tool"]["name"] = "TS B";
+                copy["mill_tool"]["plunge_rate"] = 0.0;
+                copy["slot"] = 99;
+                const int copy_row = static_cast<int>(std::count_if(
+                    assemblies.begin(), assemblies.end(), [](const Json::Value& a) { return a["mill_tool"]["type"] == 18; }));
+                assemblies.append(copy);
+                const bool setter = tool_setter(base, operation);
+                Json::Value steps(Json::arrayValue);
+                if (!setter) {
+                    choose_tool(steps, copy_row);
+                    steps.append(on_control("click", 4));
+                    steps.append(on_control("tab", 1272, "MiscValues"));
+                    steps.append(on_control("click", 1310));
+                    steps.append(on_control("click", 4));
+                }
+                choose_tool(steps, 0);
+                steps.append(on_control("click", 1980));
+                steps.append(on_control("click", 4));
                 const host_run::host_output ran = edit(document, steps, operation);
                 ASSERT_EQ(ran.exit_code, 0) << ran.err;
-                EXPECT_EQ(ran.err, "");
+                const std::string box = save_refused +
+                                        "The probe of the Tool page, Tool # 99 \"TS B\", has the plunge rate 0, "
+                                        "outside 0.0001 to 99999.9999: the post leaves the operation out.\n";
+                EXPECT_EQ(ran.err, setter ? "" : box + box);
                 EXPECT_EQ(data_of(folder / "OUT.json", operation)[cut], before[cut]);
                 ++swept;
                 break;

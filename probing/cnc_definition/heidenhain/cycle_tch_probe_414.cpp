@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
 #include "utility/debug_log.h"
@@ -132,6 +133,9 @@ bool heidenhain::Cycle_TCH_PROBE_414::on_generate_toolpath(toolpath& path)
     utility::vector_3d corner;
     if (!utility::intersect_lines(p1, p2, p3, p4, corner)) {
         utility::write_log(L"Cycle_TCH_PROBE_414::on_generate_toolpath() - No intersection\n");
+        // A spacing of 0 leaves its edge no direction: its row names the refusal.
+        cycle::note_size_not_above_zero(first_spacing);
+        cycle::note_size_not_above_zero(second_spacing);
         return false;
     }
     const double first_angle = p1.x() < p3.x() ? 180 : 0;

@@ -1,9 +1,12 @@
 #include "probing/cnc_definition/millplus/measure_rectangle.h"
 
 #include "probing/cnc_definition/millplus/cycle_support.h"
+#include "app/translator.h"
 #include "probing/cycle/height_checks.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
+#include "utility/format.h"
 
 namespace probing::cnc_definition {
 
@@ -103,11 +106,18 @@ bool millplus::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
         return false;
     cycle::note_size_not_above_zero(width);
     cycle::note_size_not_above_zero(height);
+    const double safety = safety_distance->value.to_double() + operation_tool.effective_radius();
+    const double corner = distance_to_corner->value.to_double();
+    // The touches' own check of an inside rectangle, noted by its rows.
+    if (!outside() && !(safety < corner))
+        note_rows_refusal(*distance_to_corner, *safety_distance,
+                          utility::format(translate_format(L"its corner distance is not above the safety distance "
+                                                           L"and the probe's radius, %s together"),
+                                          utility::format(L"%g", safety)));
     return path.measure_rectangle_from_corner(
         {x_axis->value.to_double(), y_axis->value.to_double(), meas_height->value.to_double()}, 0, 0,
-        width->value.to_double(), height->value.to_double(),
-        safety_distance->value.to_double() + operation_tool.effective_radius(), clearance_height->value.to_double(),
-        retract_to_clearance->value.to_int() == 0, outside(), distance_to_corner->value.to_double());
+        width->value.to_double(), height->value.to_double(), safety, clearance_height->value.to_double(),
+        retract_to_clearance->value.to_int() == 0, outside(), corner);
 }
 
 bool millplus::cycles::measure_rectangle::on_prepare_output()

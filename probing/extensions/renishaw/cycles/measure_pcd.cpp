@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_pcd.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/pcd_circles.h"
 #include "probing/milling_results.h"
@@ -217,6 +218,8 @@ bool measure_pcd::on_generate_toolpath(toolpath& path)
                          std::all_of(circles.begin(), circles.end(), [](const auto& c) { return c != nullptr; });
     if (!matches)
         return true;
+    // A bore of diameter 0 leaves its touches no room: its row names the refusal.
+    cycle::note_size_not_above_zero(diameter);
     const double step = (pattern->pitch_circle.flipped ? -360.0 : 360.0) / count;
     for (int i = 0; i < count; ++i) {
         const double g = cycle::real(angle_1st) + i * step;
