@@ -290,28 +290,33 @@ TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRef
         {"Measuring Direction Z", 294960260, 127, "0", true},
         {"Value", 9517, 30, "[{probe_depth} * 2]", false},
     };
+    // Every field and text in one run: each refused OK's box, then the example's text typed back.
+    std::map<Json::ArrayIndex, std::vector<Json::Value>> inserted;
+    std::map<Json::ArrayIndex, std::string> boxes;
     for (const auto& f : fields) {
         for (const char* text : {"1,5", "5 4", "45abc"}) {
-            SCOPED_TRACE(std::string(f.label) + " \"" + text + "\"");
-            std::vector<Json::Value> inserted;
+            std::vector<Json::Value>& steps = inserted[f.before];
             if (f.direction)
-                inserted = typed_direction;
-            inserted.push_back(on_control("type", f.control, text));
-            inserted.push_back(on_control("click", 3523));
-            inserted.push_back(on_control("type", f.control, f.text));
+                steps.insert(steps.end(), typed_direction.begin(), typed_direction.end());
+            steps.push_back(on_control("type", f.control, text));
+            steps.push_back(on_control("click", 3523));
+            steps.push_back(on_control("type", f.control, f.text));
             if (f.direction)
-                inserted.insert(inserted.end(), automatic_direction.begin(), automatic_direction.end());
-            const std::filesystem::path run = folder / "run";
-            const std::filesystem::path example = write_toolpath_example(document, {{f.before, inserted}}, run);
-            builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
-                                             "Invalid: " + std::string(f.label) + ": \"" + text +
-                                                 "\" is neither a number nor a bracketed expression\n" +
-                                                 copied_parameters_box);
-            if (HasFatalFailure())
-                return;
-            expect_delivered_files(run / "shared" / "custom_cycles" / "custom_controls" / "toolpath_cells");
+                steps.insert(steps.end(), automatic_direction.begin(), automatic_direction.end());
+            boxes[f.before] += "Invalid: " + std::string(f.label) + ": \"" + text +
+                               "\" is neither a number nor a bracketed expression\n";
         }
     }
+    std::string expected;
+    for (const auto& [before, box] : boxes)
+        expected += box;
+    const std::filesystem::path run = folder / "run";
+    const std::filesystem::path example = write_toolpath_example(document, inserted, run);
+    builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
+                                     expected + copied_parameters_box);
+    if (HasFatalFailure())
+        return;
+    expect_delivered_files(run / "shared" / "custom_cycles" / "custom_controls" / "toolpath_cells");
 }
 
 // torvane-host regen (of its operation 2) or post on the posting example of toolpath_cells with

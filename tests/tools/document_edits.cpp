@@ -18,22 +18,14 @@ namespace fs = std::filesystem;
 
 bool is_record(const Json::Value& entry) { return entry.isMember("record"); }
 
-// The first bytes of an entry's record, its header: enough for the fields read here, without
-// decoding a data area that may run to megabytes.
-std::string record_header(const Json::Value& entry)
-{
-    const std::string bytes = host_run::base64_bytes(entry["record"].asString().substr(0, (header::data + 2) / 3 * 4));
-    return bytes.size() >= header::data ? bytes : record(entry);
-}
-
 int operation_id(const Json::Value& entry)
 {
-    return is_record(entry) ? field(record_header(entry), 0) : entry.get("id", 0).asInt();
+    return is_record(entry) ? record_field(entry, 0) : entry.get("id", 0).asInt();
 }
 
 bool owned_by(const Json::Value& entry, int id)
 {
-    return is_record(entry) && field(record_header(entry), header::owner) == id;
+    return is_record(entry) && record_field(entry, header::owner) == id;
 }
 
 }  // namespace
@@ -82,7 +74,27 @@ Json::Value line_entity(int id, double x1, double y1, double x2, double y2, doub
     return line;
 }
 
-std::string record(const Json::Value& entry) { return host_run::base64_bytes(entry["record"].asString()); }
+namespace {
+
+// The record's base64 text, read in place.
+std::string_view record_text(const Json::Value& entry)
+{
+    const Json::Value& text = entry["record"];
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return text.isString() && text.getString(&begin, &end) ? std::string_view(begin, end - begin) : std::string_view();
+}
+
+}  // namespace
+
+std::string record(const Json::Value& entry) { return host_run::base64_bytes(record_text(entry)); }
+
+std::string record_prefix(const Json::Value& entry, std::size_t size)
+{
+    const std::string_view text = record_text(entry);
+    const std::string bytes = host_run::base64_bytes(text.substr(0, (size + 2) / 3 * 4));
+    return bytes.size() >= size ? bytes : host_run::base64_bytes(text);
+}
 
 void set_record(Json::Value& entry, const std::string& bytes) { entry["record"] = host_run::base64_text(bytes); }
 
@@ -90,7 +102,7 @@ int next_entity_id(const Json::Value& document)
 {
     int next = 1;
     for (const Json::Value& entry : document["entities"])
-        next = std::max(next, 1 + (is_record(entry) ? field(record_header(entry), header::entity_id)
+        next = std::max(next, 1 + (is_record(entry) ? record_field(entry, header::entity_id)
                                                     : entry.get("id", 0).asInt()));
     return next;
 }
@@ -128,28 +140,28 @@ void remove_operation(Json::Value& document, int id)
 {
     Json::Value kept_operations(Json::arrayValue);
     int largest_kept = 0;
-    for (const Json::Value& entry : document["operations"])
-        if (operation_id(entry) != id) {
-            kept_operations.append(entry);
-            largest_kept = std::max(largest_kept, operation_id(entry));
+    for (Json::Value& entry : document["operations"])
+        if (const int kept = operation_id(entry); kept != id) {
+            kept_operations.append(std::move(entry));
+            largest_kept = std::max(largest_kept, kept);
         }
-    document["operations"] = kept_operations;
+    document["operations"] = std::move(kept_operations);
     // The host keeps the id used: saved while it lies above every listed one.
     const int used = std::max(id, document.get("last_operation_id", 0).asInt());
     if (used > largest_kept)
         document["last_operation_id"] = used;
     Json::Value kept_entities(Json::arrayValue);
-    for (const Json::Value& entry : document["entities"])
+    for (Json::Value& entry : document["entities"])
         if (!owned_by(entry, id))
-            kept_entities.append(entry);
-    document["entities"] = kept_entities;
+            kept_entities.append(std::move(entry));
+    document["entities"] = std::move(kept_entities);
     if (!document.isMember("nci"))
         return;
     Json::Value kept_nci(Json::arrayValue);
-    for (const Json::Value& entry : document["nci"])
+    for (Json::Value& entry : document["nci"])
         if (!entry.isObject() || !entry["operation"].isInt() || entry["operation"].asInt() != id)
-            kept_nci.append(entry);
-    document["nci"] = kept_nci;
+            kept_nci.append(std::move(entry));
+    document["nci"] = std::move(kept_nci);
 }
 
 bool replace_stored_text(Json::Value& document, int id, const std::string& from, const std::string& to)

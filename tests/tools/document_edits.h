@@ -37,6 +37,9 @@ constexpr std::size_t data = sizeof(ent_header);
 
 // The bytes of an entry's "record" and back.
 std::string record(const Json::Value& entry);
+// The first bytes of an entry's record, at least `size` where the record has them: a field read
+// without decoding a data area that may run to megabytes.
+std::string record_prefix(const Json::Value& entry, std::size_t size);
 void set_record(Json::Value& entry, const std::string& bytes);
 // A field of a record's bytes (an int32 unless named) and back.
 template <typename Field = std::int32_t>
@@ -45,6 +48,12 @@ Field field(const std::string& bytes, std::size_t offset)
     Field value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
+}
+// A field of an entry's record, read from its first bytes.
+template <typename Field = std::int32_t>
+Field record_field(const Json::Value& entry, std::size_t offset)
+{
+    return field<Field>(record_prefix(entry, offset + sizeof(Field)), offset);
 }
 template <typename Field = std::int32_t>
 void set_field(std::string& bytes, std::size_t offset, std::type_identity_t<Field> value)

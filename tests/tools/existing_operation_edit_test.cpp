@@ -27,7 +27,7 @@ constexpr std::size_t stored_records = 264, change_stamp = 4288;
 
 int operation_id(const Json::Value& entry)
 {
-    return entry.isMember("record") ? field(document_edits::record(entry), 0) : entry.get("id", 0).asInt();
+    return entry.isMember("record") ? document_edits::record_field(entry, 0) : entry.get("id", 0).asInt();
 }
 
 // The document without operation `id`'s record and the records it owns.
@@ -38,7 +38,7 @@ Json::Value without_operation(Json::Value document, int id)
         if (operation_id(entry) != id)
             operations.append(entry);
     for (const Json::Value& entry : document["entities"])
-        if (!entry.isMember("record") || field(document_edits::record(entry), header::owner) != id)
+        if (!entry.isMember("record") || document_edits::record_field(entry, header::owner) != id)
             entities.append(entry);
     document["operations"] = operations;
     document["entities"] = entities;

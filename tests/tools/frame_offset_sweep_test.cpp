@@ -1968,8 +1968,8 @@ Json::Value with_axis_combination(const Json::Value& picked, const char* pick)
 bool is_companion(const Json::Value& document, int id)
 {
     for (const Json::Value& entry : document["operations"])
-        if (entry.isMember("record") && document_edits::field(document_edits::record(entry), 0) == id)
-            return document_edits::field<std::int16_t>(document_edits::record(entry), 4) == 19;
+        if (entry.isMember("record") && document_edits::record_field(entry, 0) == id)
+            return document_edits::record_field<std::int16_t>(entry, 4) == 19;
     return false;
 }
 

@@ -20,12 +20,12 @@ namespace fs = std::filesystem;
 // The group of an operation record (int32 at 1048).
 int group_of(const Json::Value& entry)
 {
-    return document_edits::field(document_edits::record(entry), 1048);
+    return document_edits::record_field(entry, 1048);
 }
 
 int id_of(const Json::Value& entry)
 {
-    return entry.isMember("record") ? document_edits::field(document_edits::record(entry), 0) : entry.get("id", 0).asInt();
+    return entry.isMember("record") ? document_edits::record_field(entry, 0) : entry.get("id", 0).asInt();
 }
 
 Json::Value separator(int id, int group)

@@ -249,7 +249,7 @@ const std::string base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq
 
 // The test sources are unoptimised and sanitized: the codecs below work on sized buffers with a
 // table, as records run to megabytes.
-std::string base64_bytes(const std::string& text)
+std::string base64_bytes(std::string_view text)
 {
     static const std::array<signed char, 256> values = [] {
         std::array<signed char, 256> table{};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Json {
 class Value;
@@ -63,7 +64,7 @@ std::set<std::string> file_tree(const std::filesystem::path& folder);
 Json::Value read_json(const std::filesystem::path& file);
 
 // The bytes of a base64 text (as saved documents hold records and data store entries).
-std::string base64_bytes(const std::string& text);
+std::string base64_bytes(std::string_view text);
 // The base64 text of the bytes.
 std::string base64_text(const std::string& bytes);
 // The text of a saved document's data store entry from its "bytes" (base64 of UTF-16LE; ASCII

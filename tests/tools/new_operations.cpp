@@ -151,8 +151,7 @@ namespace {
 
 int operation_id(const Json::Value& entry)
 {
-    return entry.isMember("record") ? document_edits::field(document_edits::record(entry), 0)
-                                    : entry.get("id", 0).asInt();
+    return entry.isMember("record") ? document_edits::record_field(entry, 0) : entry.get("id", 0).asInt();
 }
 
 int next_operation_id(const Json::Value& document)
@@ -194,8 +193,7 @@ int adopt_operation(Json::Value& into, const Json::Value& from, int id)
         if (!entity.isMember("record"))
             continue;
         // The header first: an entity's data may run to megabytes.
-        const std::string head =
-            host_run::base64_bytes(entity["record"].asString().substr(0, (header::data + 2) / 3 * 4));
+        const std::string head = document_edits::record_prefix(entity, header::data);
         if (head.size() < header::data || document_edits::field(head, header::owner) != id)
             continue;
         std::string bytes = document_edits::record(entity);
@@ -218,7 +216,7 @@ posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operat
     int next = next_operation_id(document);
     for (const Json::Value& entry : document["operations"])
         if (entry.isMember("record") && operation_id(entry) == operations.front())
-            group = document_edits::field(document_edits::record(entry), 1048);  // the operation's group
+            group = document_edits::record_field(entry, 1048);  // the operation's group
     const auto tool_change = [&] {
         Json::Value operation(Json::objectValue);
         operation["id"] = next++;

@@ -420,7 +420,7 @@ TEST_F(ReportOperationsExample, AResultPrintsOnlyAsTheCycleThatMeasuredIt)
              document = saved("made");
              std::vector<int> ids;
              for (const Json::Value& operation : document["operations"])
-                 ids.push_back(document_edits::field(document_edits::record(operation), 0));
+                 ids.push_back(document_edits::record_field(operation, 0));
              EXPECT_EQ(ids, (std::vector<int>{1, 3}));
          },
          {"01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",

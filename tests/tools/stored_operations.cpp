@@ -42,9 +42,12 @@ std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
     for (Json::ArrayIndex i = 0; i < entities.size(); ++i) {
         if (!entities[i]["record"].isString())
             continue;
+        // The header and kind first: other records' data may run to megabytes.
+        if (const std::string head = document_edits::record_prefix(entities[i], kind + 2);
+            head.size() < kind + 2 || field(head, header::association) != 2 || field<std::int16_t>(head, kind) != 36)
+            continue;
         std::string bytes = document_edits::record(entities[i]);
-        if (bytes.size() != record_size || field(bytes, header::association) != 2 ||
-            field<std::int16_t>(bytes, kind) != 36)
+        if (bytes.size() != record_size)
             continue;
         const int operation = field(bytes, header::owner);
         found[operation].push_back({field<std::uint64_t>(bytes, index), i, std::move(bytes)});
@@ -107,8 +110,10 @@ std::string operation_name(const Json::Value& document, int operation_id)
     for (const Json::Value& operation : document["operations"]) {
         if (!operation["record"].isString())
             continue;
+        if (document_edits::record_field(operation, 0) != operation_id)
+            continue;
         const std::string bytes = document_edits::record(operation);
-        if (bytes.size() < 5824 + 120 || field<std::int32_t>(bytes, 0) != operation_id)
+        if (bytes.size() < 5824 + 120)
             continue;
         std::string name;
         for (std::size_t at = 5824; at < 5824 + 120 && field<char16_t>(bytes, at) != 0; at += 2)

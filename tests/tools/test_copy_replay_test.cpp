@@ -150,12 +150,12 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
         Json::Value reordered(Json::arrayValue);
         for (const Json::Value& operation : document["operations"])
             if (operation.isMember("record") &&
-                document_edits::field<std::int32_t>(document_edits::record(operation), 0) == pasted_id)
+                document_edits::record_field(operation, 0) == pasted_id)
                 reordered.append(operation);
         ASSERT_EQ(reordered.size(), 1u) << stem;
         for (const Json::Value& operation : document["operations"])
             if (!operation.isMember("record") ||
-                document_edits::field<std::int32_t>(document_edits::record(operation), 0) != pasted_id)
+                document_edits::record_field(operation, 0) != pasted_id)
                 reordered.append(operation);
         document["operations"] = reordered;
         EXPECT_EQ(post_and_replay(document, stem + " pasted first"), bundled + 1) << stem;

@@ -14,9 +14,10 @@ host_run::host_output run(const fs::path& folder, const std::string& name, Json:
 {
     document["script"] = steps;
     document_edits::save(document, folder / name);
-    return host_run::run_captured("cd '" + folder.string() + "' && TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
-                                      std::string(torvane_test::bin_dir()) + "/torvane-host' run '" + name + "' " +
-                                      export_name + (options.empty() ? "" : " " + options) + " --save OUT.json",
+    // Whole paths, so that the test process's batch serves the run.
+    return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+                                      "/torvane-host' run '" + (folder / name).string() + "' " + export_name +
+                                      (options.empty() ? "" : " " + options) + " --save '" + (folder / "OUT.json").string() + "'",
                                   folder);
 }
 
