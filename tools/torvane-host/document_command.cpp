@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string quoted(const std::wstring& text) { return "\"" + utf8_out(text) + "\""; }
 
 std::string machine_type_name(int type)
 {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace Hvn::Tool;
 
-std::string quoted(const std::wstring& text) { return "\"" + utf8_out(text) + "\""; }
 
 void print_holder(const TlHolder& holder, const char* indent)
 {

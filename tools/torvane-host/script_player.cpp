@@ -25,7 +25,6 @@ using player_state = std::shared_ptr<script_player::state>;
 
 bool is_window_action(const host::user_step& step) { return host::is_window_step_kind(step.kind); }
 
-std::string quoted(const std::wstring& text) { return "\"" + utf8_out(text) + "\""; }
 
 bool disabled(const ui::menu_item& item) { return (item.flags & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0; }
 

@@ -16,6 +16,8 @@ std::string utf8_out(const std::wstring& text)
     return out;
 }
 
+std::string quoted(const std::wstring& text) { return "\"" + utf8_out(text) + "\""; }
+
 std::filesystem::path file_path(const std::wstring& text) { return std::filesystem::path(utf8_out(text)); }
 
 std::wstring wide_path(const std::filesystem::path& path)

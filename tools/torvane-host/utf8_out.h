@@ -6,6 +6,9 @@
 
 std::string utf8_out(const std::wstring& text);
 
+// The text in double quotes, as UTF-8.
+std::string quoted(const std::wstring& text);
+
 // The file-system path of a wide path text: its UTF-8 bytes, whatever the process locale.
 std::filesystem::path file_path(const std::wstring& text);
 
