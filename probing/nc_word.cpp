@@ -299,8 +299,10 @@ word_place open_place_at_end(const std::string& text, bool parenthesis_comments)
         return {};
     word_place place{open.back(), {}, {}};
     // Nothing opens inside a comment: what encloses the innermost place are lists and brackets.
-    for (auto it = std::next(open.rbegin()); it != open.rend(); ++it)
-        place.around.push_back({*it, {}, {}});
+    // A comment, like a quote, hides what encloses it: only its ")" closes it.
+    if (place.in != inside::comment)
+        for (auto it = std::next(open.rbegin()); it != open.rend(); ++it)
+            place.around.push_back({*it, {}, {}});
     return place;
 }
 

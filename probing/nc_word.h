@@ -49,7 +49,8 @@ bool has_parenthesis_comments(const cnc_definition::base* control);
 
 // What the text of a block written so far leaves open at its end: a quote (double or single,
 // closed by the same mark); else the innermost comment, argument list or bracket, `around`
-// holding the argument lists and brackets that enclose it, from the inside out. A "(" opens a
+// holding the argument lists and brackets that enclose a list or a bracket, from the inside out
+// (a comment, like a quote, hides what encloses it). A "(" opens a
 // comment where `parenthesis_comments` and no name stands right before it, else an argument
 // list; inside a comment only its ")" counts, inside a quote only its own mark.
 word_place open_place_at_end(const std::string& text, bool parenthesis_comments);

@@ -254,7 +254,8 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // by each template place that can hold them (a comment where the control's comments are
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
 // argument list, a bracketed argument inside a call's argument list, whose marks are the
-// bracket's and the list's), on the custom control and as a user
+// bracket's and the list's, and a comment inside a call's argument list, whose only mark is
+// the comment's), on the custom control and as a user
 // extension of the controls of the bundled examples. Each combination is a text parameter of
 // its own, written by a manual entry line of its own; the operation is copied once for each
 // text: a text with a blank posts inside both places, and one holding the closing mark of
@@ -274,6 +275,7 @@ struct template_kind {
     std::vector<std::string> plain_marks;  // where comments are not parenthesised; empty: as marks
     std::vector<std::string> tried;        // the marks a case tries
     bool comment;        // only where comments are parenthesised
+    const char* fitting = "A B";  // a text that posts inside the place
 };
 const template_kind templates[] = {
     {"(PART ", ")", "inside a comment", {")"}, {}, {")"}, true},
@@ -283,6 +285,8 @@ const template_kind templates[] = {
     // A bracket inside an argument list: the list's marks as well as the bracket's.
     {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
      {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},
+    // A comment inside an argument list hides the list: a "," in it posts.
+    {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {}, {")"}, true, "A, B"},
 };
 
 struct nested_case {
@@ -338,7 +342,8 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
                 "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
                 " it takes no " +
                 marks_text(inner, parenthesis_comments || place.plain_marks.empty() ? place.marks : place.plain_marks);
-            cases.push_back({key, "A B", unescaped(place.before) + inner + "A B" + inner + unescaped(place.after), ""});
+            cases.push_back({key, place.fitting,
+                             unescaped(place.before) + inner + place.fitting + inner + unescaped(place.after), ""});
             cases.push_back({key, "A" + inner + "B", "", reason});
             for (const std::string& outer : place.tried)
                 if (outer != inner)
