@@ -12,6 +12,8 @@
 namespace probing::cam {
 namespace {
 
+bool entities_replayed = false;
+
 std::int32_t kind_of(std::int32_t type, bool face)
 {
     switch (type) {
@@ -197,10 +199,14 @@ CamEntityRef::CamEntityRef(std::int32_t entity_id, std::int32_t face_tag) : cam_
         if (entity.get() != nullptr)
             kind = kind_of(entity.get()->h.type, face_tag >= 0);
     }
-    if (kind == kind_invalid) {
+    if (kind == kind_invalid && !(entities_replayed && entity_id >= 0)) {
         cam_id = -1;
         cam_tag = -1;
     }
 }
+
+replayed_entities::replayed_entities() { entities_replayed = true; }
+
+replayed_entities::~replayed_entities() { entities_replayed = false; }
 
 }  // namespace probing::cam

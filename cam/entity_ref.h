@@ -26,8 +26,20 @@ struct CamEntityRef {
 
     CamEntityRef() = default;
     // Looks the entity up and sets the kind from its type; a reference that names nothing
-    // usable becomes (-1, -1, -1).
+    // usable becomes (-1, -1, -1), unless a replayed_entities lives.
     CamEntityRef(std::int32_t entity_id, std::int32_t face_tag);
+};
+
+// While one lives, a reference to an entity the host does not hold keeps its id and tag (its
+// kind stays invalid): a test copy's replay, whose host holds none of the document's entities,
+// reads each geometry as picked, as its post did, and what the geometry stored of the entity
+// stands for it (a hole pattern places its holes from its stored start circle).
+class replayed_entities {
+public:
+    replayed_entities();
+    ~replayed_entities();
+    replayed_entities(const replayed_entities&) = delete;
+    replayed_entities& operator=(const replayed_entities&) = delete;
 };
 
 // The first entry of the host entity list with that id, or null.

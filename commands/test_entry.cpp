@@ -1,6 +1,7 @@
 #include "commands/test_entry.h"
 
 #include "app/application.h"
+#include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "commands/export_guard.h"
 #include "operations/probing_operation.h"
@@ -81,6 +82,7 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
     if (const Json::Value& own = utility::json_member(root, "operation_position"); own.isInt())
         positions.emplace(op.id, own.asInt());
     const probing::cam::replayed_position replayed(std::move(positions));
+    const probing::cam::replayed_entities stored_entities;
     std::string expected_toolpath;
     std::string expected_nc;
     if (!op.load_test_data(bytes, expected_toolpath, expected_nc))

@@ -295,7 +295,15 @@ word_place open_place_at_end(const std::string& text, bool parenthesis_comments)
     }
     if (quote != 0)
         return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote)), {}};
-    return {open.empty() ? inside::nothing : open.back(), {}, {}};
+    if (open.empty())
+        return {};
+    word_place place{open.back(), {}, {}};
+    // Nothing opens inside a comment: what encloses the innermost place are lists and brackets.
+    // A comment, like a quote, hides what encloses it: only its ")" closes it.
+    if (place.in != inside::comment)
+        for (auto it = std::next(open.rbegin()); it != open.rend(); ++it)
+            place.around.push_back({*it, {}, {}});
+    return place;
 }
 
 std::wstring enclosed_text_refusal(const cnc_definition::base* control, const word_place& place,

@@ -34,7 +34,8 @@ enum class nc_word_rule { none, bare_word, variable };
 // argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
 // or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
 // `closing` holds the mark after the text. The delimiters of a value format sit in the place its
-// template writes them in ("(PART '...')"), `around`: a mark that closes either is refused.
+// template writes them in ("(PART '...')"), and that place in the argument lists and brackets
+// that enclose it ("CALL(1,[...])"), `around`: a mark that closes any of them is refused.
 struct word_place {
     enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
     inside in = inside::nothing;
@@ -47,7 +48,9 @@ struct word_place {
 bool has_parenthesis_comments(const cnc_definition::base* control);
 
 // What the text of a block written so far leaves open at its end: a quote (double or single,
-// closed by the same mark); else the innermost comment, argument list or bracket. A "(" opens a
+// closed by the same mark); else the innermost comment, argument list or bracket, `around`
+// holding the argument lists and brackets that enclose a list or a bracket, from the inside out
+// (a comment, like a quote, hides what encloses it). A "(" opens a
 // comment where `parenthesis_comments` and no name stands right before it, else an argument
 // list; inside a comment only its ")" counts, inside a quote only its own mark.
 word_place open_place_at_end(const std::string& text, bool parenthesis_comments);

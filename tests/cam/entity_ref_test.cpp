@@ -13,6 +13,7 @@
 namespace entity_ref_test {
 
 using probing::cam::CamEntityRef;
+using probing::cam::replayed_entities;
 using EntityRef = HostDocument;
 
 void expect_ref(const CamEntityRef& ref, int id, int tag, int kind)
@@ -52,6 +53,21 @@ TEST_F(EntityRef, MissingOrDeletedEntitiesGiveAnInvalidReference)
     expect_ref(CamEntityRef(-5, -1), -1, -1, -1);
     DeleteEntity(host::find_entity(id), true, false, true, false, true);
     expect_ref(CamEntityRef(id, -1), -1, -1, -1);
+}
+
+// A test copy's replay reads its geometry's references to entities its host does not hold as
+// stored, their kind unknown; a held entity keeps its kind, and the scope's end ends it.
+TEST_F(EntityRef, AReplayKeepsTheStoredIdsOfEntitiesItsHostDoesNotHold)
+{
+    const int id = add_point({1, 2, 3});
+    {
+        const replayed_entities replay;
+        expect_ref(CamEntityRef(id + 1, -1), id + 1, -1, -1);
+        expect_ref(CamEntityRef(id + 1, 4), id + 1, 4, -1);
+        expect_ref(CamEntityRef(id, -1), id, -1, 0);
+        expect_ref(CamEntityRef(-5, -1), -1, -1, -1);
+    }
+    expect_ref(CamEntityRef(id + 1, -1), -1, -1, -1);
 }
 
 TEST_F(EntityRef, SolidFacesTakeTheKindOfTheirOneConvertedEntity)

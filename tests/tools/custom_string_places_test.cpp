@@ -253,11 +253,14 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
 // by each template place that can hold them (a comment where the control's comments are
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
-// argument list), on the custom control and as a user
+// argument list, a bracketed argument inside a call's argument list, whose marks are the
+// bracket's and the list's, and a comment inside a call's argument list, whose only mark is
+// the comment's), on the custom control and as a user
 // extension of the controls of the bundled examples. Each combination is a text parameter of
 // its own, written by a manual entry line of its own; the operation is copied once for each
 // text: a text with a blank posts inside both places, and one holding the closing mark of
-// either (the format's or the template's around it) is refused by name, both marks named.
+// any (the format's, the template's around it or the one around that) is refused by name, every
+// mark named.
 struct format_kind {
     const char* format;
     const char* mark;
@@ -265,17 +268,25 @@ struct format_kind {
 const format_kind formats[] = {{"'%s'", "'"}, {"\"%s\"", "\""}};
 
 struct template_kind {
-    const char* before;  // the entry's text before the placeholder's group
+    const char* before;  // the entry's text before the placeholder's group (a bracket escaped)
     const char* after;
     const char* name;    // the place, as a refusal names it
-    const char* mark;    // its closing mark
+    std::vector<std::string> marks;        // its closing marks, as a refusal names them
+    std::vector<std::string> plain_marks;  // where comments are not parenthesised; empty: as marks
+    std::vector<std::string> tried;        // the marks a case tries
     bool comment;        // only where comments are parenthesised
+    const char* fitting = "A B";  // a text that posts inside the place
 };
 const template_kind templates[] = {
-    {"(PART ", ")", "inside a comment", ")", true},
-    {"MSG '", "'", "inside a quoted text", "'", false},
-    {"MSG \"", "\"", "inside a quoted text", "\"", false},
-    {"MSG(\"", "\")", "inside a quoted text", "\"", false},
+    {"(PART ", ")", "inside a comment", {")"}, {}, {")"}, true},
+    {"MSG '", "'", "inside a quoted text", {"'"}, {}, {"'"}, false},
+    {"MSG \"", "\"", "inside a quoted text", {"\""}, {}, {"\""}, false},
+    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false},
+    // A bracket inside an argument list: the list's marks as well as the bracket's.
+    {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
+     {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},
+    // A comment inside an argument list hides the list: a "," in it posts.
+    {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {}, {")"}, true, "A, B"},
 };
 
 struct nested_case {
@@ -286,6 +297,29 @@ struct nested_case {
 };
 
 std::string nested_key(std::size_t f, std::size_t t) { return "n" + std::to_string(f) + std::to_string(t); }
+
+// The text without the backslashes that escape a template's brackets.
+std::string unescaped(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text)
+        if (c != '\\')
+            shown += c;
+    return shown;
+}
+
+// "line breaks, \"'\" or \")\"": the format's mark, then the template's others.
+std::string marks_text(const std::string& inner, const std::vector<std::string>& outer)
+{
+    std::vector<std::string> marks = {inner};
+    for (const std::string& mark : outer)
+        if (mark != inner)
+            marks.push_back(mark);
+    std::string text = "line breaks";
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        text += (i + 1 == marks.size() ? " or \"" : ", \"") + marks[i] + "\"";
+    return text;
+}
 
 // The parameters and entries of every combination the control takes, and the cases of each.
 std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_comments)
@@ -304,15 +338,16 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
             const std::string entry = std::string(place.before) + "[{" + key + "}]" + place.after;
             cycle["manualEntries"].append(line("entry", entry.c_str()));
             const std::string inner = format.mark;
-            const std::string outer = place.mark;
             const std::string reason =
                 "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
-                " it takes no line breaks" +
-                (inner == outer ? " or \"" + inner + "\"" : ", \"" + inner + "\" or \"" + outer + "\"");
-            cases.push_back({key, "A B", place.before + inner + "A B" + inner + place.after, ""});
+                " it takes no " +
+                marks_text(inner, parenthesis_comments || place.plain_marks.empty() ? place.marks : place.plain_marks);
+            cases.push_back({key, place.fitting,
+                             unescaped(place.before) + inner + place.fitting + inner + unescaped(place.after), ""});
             cases.push_back({key, "A" + inner + "B", "", reason});
-            if (inner != outer)
-                cases.push_back({key, "A" + outer + "B", "", reason});
+            for (const std::string& outer : place.tried)
+                if (outer != inner)
+                    cases.push_back({key, "A" + outer + "B", "", reason});
             if (place.comment)
                 cases.push_back({key, "A) G0 B90. (", "", reason});
         }

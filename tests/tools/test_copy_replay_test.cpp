@@ -85,8 +85,9 @@ protected:
 // Every example of the examples folder posted as bundled, each into a copies folder of its own,
 // and every copy replayed: the labels the branches number by their operation, the operations
 // their jumps name and a contour's chain, which a replay reads without the host's entities,
-// replay as the post wrote them. Not yet: a hole pattern's copy (its holes are placed only from
-// a start circle the host holds, which a replay lacks) replays with status 5. Then each example again with its first
+// replay as the post wrote them, and so does a hole pattern's, whose holes its replay places from
+// the start circle it stored, the host holding none of the document's entities. Then each
+// example again with its first
 // probing operation pasted (its results stored without a variable, so that the pool gives them
 // one) and the copy moved to the head of the list, before every other operation: one copy more,
 // and every copy replays.
@@ -118,14 +119,7 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
             ++copies;
             SCOPED_TRACE(entry.path().filename().string());
             const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
-            const Json::Value copy = host_run::read_json(entry.path());
-            const bool hole_pattern = std::any_of(copy.begin(), copy.end(), [](const Json::Value& cycle) {
-                return cycle.isObject() && cycle["geometry"].isMember("pcd_circles_geometry");
-            });
-            if (hole_pattern)
-                EXPECT_EQ(replay.out, "status 5 flags 0 0 0\n") << "a hole pattern replays now: expect it to";
-            else
-                EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
+            EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
         }
         return copies;
     };
