@@ -87,10 +87,9 @@ protected:
 // their jumps name and a contour's chain, which a replay reads without the host's entities,
 // replay as the post wrote them, and so does a hole pattern's, whose holes its replay places from
 // the start circle it stored, the host holding none of the document's entities. Then each
-// example again with its first
-// probing operation pasted (its results stored without a variable, so that the pool gives them
-// one) and the copy moved to the head of the list, before every other operation: one copy more,
-// and every copy replays.
+// example again with its first probing operation pasted (its results stored without a variable,
+// so that the pool gives them one) and the copy moved to the head of the list, before every
+// other operation: one copy more, and every copy replays.
 TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
 {
     fs::create_directories(folder / "shared");

@@ -43,7 +43,8 @@ struct whole_file_write {
 // the finished bytes are written into the file itself instead, under an exclusive lock
 // (refused while another writer holds it): the temporary renamed to the whole copy
 // "<path>.writing-whole" first, then the room for the bytes reserved (no room: a failure
-// before a byte of the file changes, the copy removed), the file written and the copy removed.
+// before a byte of the file changes, the copy removed), the file written and the copy removed
+// before the lock goes, so that no later writer's copy is taken for it.
 // A target that is no regular file is refused (`not_a_regular_file`; a folder EISDIR) before
 // anything is written. When a step fails the file at `path` stays as it was, byte for byte,
 // and the temporary is removed; only a failure or a kill part way through writing the file
