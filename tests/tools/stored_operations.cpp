@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,10 @@ struct chunk {
     std::string bytes;
 };
 
-// The chunk records of each operation, in index order: the records the add-in reads as the
-// operation's stored data (associated records it owns, of the stored data's association 2 and
-// the chunk kind).
-std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
+// The chunk records of each operation (of `only` alone where given), in index order: the records
+// the add-in reads as the operation's stored data (associated records it owns, of the stored
+// data's association 2 and the chunk kind).
+std::map<int, std::vector<chunk>> chunks(const Json::Value& document, std::optional<int> only = std::nullopt)
 {
     std::map<int, std::vector<chunk>> found;
     const Json::Value& entities = document["entities"];
@@ -44,7 +45,8 @@ std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
             continue;
         // The header and kind first: other records' data may run to megabytes.
         if (const std::string head = document_edits::record_prefix(entities[i], kind + 2);
-            head.size() < kind + 2 || field(head, header::association) != 2 || field<std::int16_t>(head, kind) != 36)
+            head.size() < kind + 2 || field(head, header::association) != 2 || field<std::int16_t>(head, kind) != 36 ||
+            (only && field(head, header::owner) != *only))
             continue;
         std::string bytes = document_edits::record(entities[i]);
         if (bytes.size() != record_size)
@@ -57,22 +59,30 @@ std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
     return found;
 }
 
+// The stored text the chunks hold, joined.
+std::string joined(const std::vector<chunk>& list)
+{
+    std::string text;
+    for (const chunk& c : list) {
+        const std::string part = c.bytes.substr(payload, payload_size);
+        text += part.substr(0, part.find('\0'));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::map<int, std::string> texts(const Json::Value& document)
 {
-    std::map<int, std::string> joined;
+    std::map<int, std::string> found;
     for (const auto& [operation, list] : chunks(document))
-        for (const chunk& c : list) {
-            const std::string part = c.bytes.substr(payload, payload_size);
-            joined[operation] += part.substr(0, part.find('\0'));
-        }
-    return joined;
+        found[operation] = joined(list);
+    return found;
 }
 
 void replace(Json::Value& document, int operation_id, const std::string& text)
 {
-    std::vector<chunk> list = chunks(document)[operation_id];
+    std::vector<chunk> list = chunks(document, operation_id)[operation_id];
     if (list.empty())
         return;
     Json::Value& entities = document["entities"];
@@ -99,7 +109,7 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
 
 void change(Json::Value& document, int operation_id, const std::function<void(Json::Value& data)>& change)
 {
-    Json::Value data = parsed(texts(document).at(operation_id));
+    Json::Value data = parsed(joined(chunks(document, operation_id).at(operation_id)));
     change(data);
     replace(document, operation_id, written(data));
 }
