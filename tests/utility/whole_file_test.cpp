@@ -438,7 +438,9 @@ TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
 // file writing half its bytes and then killing the writer, at a set place each row): the file is
 // left cut and the whole new bytes in the copy beside it, which the file's next read through the
 // one reader, or its next write, writes into it; a kill while a read finishes it leaves the copy
-// for the read after. The file is then whole under both names and the copy gone.
+// for the read after. The file is then whole under both names and the copy gone. A next write
+// that replaces the file by a rename (its other name removed meanwhile) takes the copy away
+// first, so that no later read writes its older bytes over the file.
 TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
 {
     const fs::path file = folder / "preferences.json", other = folder / "linked.json";
@@ -449,11 +451,13 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
         bool no_fallocate;  // the kill in the zeros that reserve the room
         bool killed_finishing;
         bool next_is_write;
+        bool alone;  // the other name removed before the next step
     } rows[] = {
-        {"the file's bytes, then a read", false, false, false},
-        {"the file's bytes, then a write", false, false, true},
-        {"the zeros reserving the room where there is no fallocate, then a read", true, false, false},
-        {"the file's bytes, a read killed finishing it, then a read", false, true, false},
+        {"the file's bytes, then a read", false, false, false, false},
+        {"the file's bytes, then a write", false, false, true, false},
+        {"the file's bytes, its other name removed, then a write by rename", false, false, true, true},
+        {"the zeros reserving the room where there is no fallocate, then a read", true, false, false, false},
+        {"the file's bytes, a read killed finishing it, then a read", false, true, false, false},
     };
     // Forks a child that arms the kill at the file's first write and then runs `step`.
     const auto killed = [&](const std::function<void()>& step, bool without_fallocate) {
@@ -489,6 +493,8 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
             EXPECT_EQ(read(copy), new_bytes);
         }
 
+        if (row.alone)
+            fs::remove(other);
         std::string text;
         if (row.next_is_write) {
             EXPECT_TRUE(utility::write_whole_file(file.wstring(), newer_bytes, utility::disk_sync::none, L"t"));
@@ -498,9 +504,14 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
             EXPECT_EQ(text, new_bytes);
         }
         EXPECT_EQ(read(file), text);
-        EXPECT_EQ(read(other), text);
-        EXPECT_TRUE(fs::equivalent(file, other));
         EXPECT_FALSE(fs::exists(copy));
+        std::string read_again;
+        EXPECT_EQ(utility::read_text_file(file.wstring(), read_again, false), L"");
+        EXPECT_EQ(read_again, text);
+        if (!row.alone) {
+            EXPECT_EQ(read(other), text);
+            EXPECT_TRUE(fs::equivalent(file, other));
+        }
     }
 }
 
