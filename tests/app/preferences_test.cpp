@@ -165,6 +165,9 @@ TEST_F(PreferencesTest, AFileThatDoesNotReadWholeKeepsTheValuesIsNamedAndIsNever
         {"[true, false]", L"it is not an object"},
         // A Latin-1 byte in a member this version does not know would be saved back as U+FFFD.
         {"{\"use_wcs_origin\": false, \"note\": \"caf\xE9\"}", L"it is not UTF-8 (byte 38)"},
+        // A control character escaped in a member's name would be saved back cut at it ("site").
+        {R"({"use_wcs_origin": false, "site\u0000note": true})",
+         L"it holds a control character inside a text (byte 31)"},
     };
     for (const auto& [text, why] : files) {
         SCOPED_TRACE(text.substr(0, 40));

@@ -178,7 +178,8 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
 // A control character the XML of the post's probing section holds as a character reference
 // (XML 1.0 allows none of them) is refused by name: the post processor file cannot be read and
 // no probing NC is written, where the reader cut the output line at a NUL or passed the raw
-// byte on into the NC. Tab, line feed and carriage return stay the characters they stand for.
+// byte on into the NC. Tab, line feed and carriage return stay the characters they stand for. A
+// comment or a CDATA section inside the line leaves the rest of the line, where it was cut there.
 TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedByName)
 {
     const auto hole = [](const std::string& line) {
@@ -196,6 +197,11 @@ TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedB
     } cases[] = {
         {"&#0;", true, ""}, {"&#x0;", true, ""}, {"&#1;", true, ""}, {"&#27;", true, ""}, {"&#x7F;", true, ""},
         {"\x01", true, ""},  // a raw one: named by its code point
+        // Leading zeros past eight digits, and a value the XML reader takes modulo 2^32 (as 1).
+        {"&#0000000001;", true, ""}, {"&#x00000001B;", true, ""}, {"&#4294967297;", true, ""},
+        {"<![CDATA[\x01]]>", true, ""},  // a raw one inside a CDATA section, whose text is taken
+        // A comment's text is not taken; a CDATA section's is, as it stands.
+        {"<!--\x01-->", false, "; OPRATION 1"}, {"<![CDATA[&#1;]]>", false, "; OP&#1;RATION 1"},
         {"&#9;", false, "; OP\tRATION 1"}, {"&#69;", false, "; OPERATION 1"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "utility/text_file.h"
 #include "utility/whole_file.h"
 
+#include <torvane/whole_file.h>
 #include <win32_standin.h>
 
 #include <json/value.h>
@@ -42,6 +43,9 @@ bool no_fallocate = false;
 // While set to a file's device and inode, the first write into that file writes half its bytes
 // and then kills the process with SIGKILL.
 std::pair<dev_t, ino_t> kill_writing{};
+// While set to a file's device and inode, every write into that file writes half its bytes and
+// then fails with EIO.
+std::pair<dev_t, ino_t> fail_writing{};
 // While set, runs (once) before a file's whole copy is removed.
 std::function<void()> at_copy_removal;
 
@@ -61,7 +65,7 @@ extern "C" int unlink(const char* path)
 }
 
 // The system's write, or half of it and a kill where whole_file_test::kill_writing names the
-// file written.
+// file written, or half of it and EIO where whole_file_test::fail_writing does.
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
 {
     using write_function = ssize_t (*)(int, const void*, size_t);
@@ -71,6 +75,12 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
         S_ISREG(file.st_mode) && std::pair(file.st_dev, file.st_ino) == whole_file_test::kill_writing) {
         system_write(descriptor, bytes, count / 2);
         ::kill(::getpid(), SIGKILL);
+    }
+    if (whole_file_test::fail_writing.second != 0 && count > 1 && ::fstat(descriptor, &file) == 0 &&
+        S_ISREG(file.st_mode) && std::pair(file.st_dev, file.st_ino) == whole_file_test::fail_writing) {
+        system_write(descriptor, bytes, count / 2);
+        errno = EIO;
+        return -1;
     }
     return system_write(descriptor, bytes, count);
 }
@@ -428,7 +438,9 @@ TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
 // file writing half its bytes and then killing the writer, at a set place each row): the file is
 // left cut and the whole new bytes in the copy beside it, which the file's next read through the
 // one reader, or its next write, writes into it; a kill while a read finishes it leaves the copy
-// for the read after. The file is then whole under both names and the copy gone.
+// for the read after. The file is then whole under both names and the copy gone. A next write
+// that replaces the file by a rename (its other name removed meanwhile) takes the copy away
+// first, so that no later read writes its older bytes over the file.
 TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
 {
     const fs::path file = folder / "preferences.json", other = folder / "linked.json";
@@ -439,11 +451,13 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
         bool no_fallocate;  // the kill in the zeros that reserve the room
         bool killed_finishing;
         bool next_is_write;
+        bool alone;  // the other name removed before the next step
     } rows[] = {
-        {"the file's bytes, then a read", false, false, false},
-        {"the file's bytes, then a write", false, false, true},
-        {"the zeros reserving the room where there is no fallocate, then a read", true, false, false},
-        {"the file's bytes, a read killed finishing it, then a read", false, true, false},
+        {"the file's bytes, then a read", false, false, false, false},
+        {"the file's bytes, then a write", false, false, true, false},
+        {"the file's bytes, its other name removed, then a write by rename", false, false, true, true},
+        {"the zeros reserving the room where there is no fallocate, then a read", true, false, false, false},
+        {"the file's bytes, a read killed finishing it, then a read", false, true, false, false},
     };
     // Forks a child that arms the kill at the file's first write and then runs `step`.
     const auto killed = [&](const std::function<void()>& step, bool without_fallocate) {
@@ -479,6 +493,8 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
             EXPECT_EQ(read(copy), new_bytes);
         }
 
+        if (row.alone)
+            fs::remove(other);
         std::string text;
         if (row.next_is_write) {
             EXPECT_TRUE(utility::write_whole_file(file.wstring(), newer_bytes, utility::disk_sync::none, L"t"));
@@ -488,10 +504,57 @@ TEST_F(WholeFile, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextReadOrWrite)
             EXPECT_EQ(text, new_bytes);
         }
         EXPECT_EQ(read(file), text);
-        EXPECT_EQ(read(other), text);
-        EXPECT_TRUE(fs::equivalent(file, other));
         EXPECT_FALSE(fs::exists(copy));
+        std::string read_again;
+        EXPECT_EQ(utility::read_text_file(file.wstring(), read_again, false), L"");
+        EXPECT_EQ(read_again, text);
+        if (!row.alone) {
+            EXPECT_EQ(read(other), text);
+            EXPECT_TRUE(fs::equivalent(file, other));
+        }
     }
+}
+
+// A write in place that fails part way through the file itself (half its bytes written, then
+// EIO) names the cut file and the whole copy that holds its new bytes; while the copy cannot be
+// written into the file, a read takes the copy's bytes and a write is refused naming the copy,
+// the file and the copy as they were; the next read that can finishes the file.
+TEST_F(WholeFile, AWriteInPlaceFailingPartWayNamesTheCutFileAndTheCopyOfItsNewBytes)
+{
+    const fs::path file = folder / "preferences.json", other = folder / "linked.json";
+    const fs::path copy = file.string() + ".writing-whole";
+    const std::string old_bytes(3000, 'a'), new_bytes(5000, 'b');
+    std::ofstream(file, std::ios::binary) << old_bytes;
+    fs::create_hard_link(file, other);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    fail_writing = {status.st_dev, status.st_ino};
+
+    win32::clear_debug_output();
+    EXPECT_FALSE(utility::write_whole_file(file.wstring(), new_bytes, utility::disk_sync::none, L"t"));
+    EXPECT_EQ(win32::debug_output(), L"t - Cannot write '" + file.wstring() + L"': Input/output error\n" +
+                                         L"t - The new bytes stay in '" + copy.wstring() + L"'\n");
+    const std::string cut = read(file);
+    EXPECT_NE(cut, old_bytes);
+    EXPECT_NE(cut, new_bytes);
+    EXPECT_EQ(read(copy), new_bytes);
+
+    const host::whole_file_write refused = host::write_whole_file(file, "newer", host::disk_sync::none);
+    EXPECT_EQ(host::write_failure_text(refused),
+              "Input/output error; the file is cut, its new bytes are in '" + copy.string() + "'");
+    std::string text;
+    EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+    EXPECT_EQ(text, new_bytes);
+    EXPECT_EQ(read(file), cut);
+    EXPECT_EQ(read(copy), new_bytes);
+    EXPECT_EQ(names(), (std::vector<std::string>{"linked.json", "preferences.json", "preferences.json.writing-whole"}));
+
+    fail_writing = {};
+    EXPECT_EQ(utility::read_text_file(file.wstring(), text, false), L"");
+    EXPECT_EQ(text, new_bytes);
+    EXPECT_EQ(read(other), new_bytes);
+    EXPECT_TRUE(fs::equivalent(file, other));
+    EXPECT_EQ(names(), (std::vector<std::string>{"linked.json", "preferences.json"}));
 }
 
 // A second writer that comes as the first removes the whole copy of its write in place waits for
