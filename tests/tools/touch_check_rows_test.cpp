@@ -44,6 +44,17 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          zero("Q1116 ;DIAMETER 1")},
         {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11007, "0"}},
          zero("Q1117 ;DIAMETER 2")},
+        {"dmg_mori_heidenhain.json", "TCH PROBE 402 ROT OF 2 STUDS", "Select arcs", {922, 923},
+         {{11009, "20"}, {11002, "0"}}, zero("Q313 ;DIAMETER OF STUD 1")},
+        {"dmg_mori_heidenhain.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923},
+         {{11003, "0"}}, zero("Q1116 ;DIAMETER 1")},
+        // The 1411's clearance above both circles' heights in the tool axis.
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11013, "-30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11002, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1102 ;1ST POINT TOOL AXIS\" 30"},
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11006, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1105 ;2ND POINT TOOL AXIS\" 30"},
         // The 444's start point (its rows show Q581 to Q583): its clearance above the start's height.
         {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", "Select points", {901, 902}, {{11007, "-30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q583 ;NORMAL IN TOOL AXIS\" -5"},
