@@ -62,6 +62,8 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q583 ;NORMAL IN TOOL AXIS\" 30"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11008, "-30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
+        {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11002, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1102 ;1ST POINT TOOL AXIS\" 30"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11005, "30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1105 ;2ND POINT TOOL AXIS\" 30"},
         // The 414's spacings, which give its edges their directions.
