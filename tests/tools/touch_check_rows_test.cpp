@@ -89,6 +89,10 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          3},
         {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11003, "0"}}, zero("Height"),
          3},
+        {"renishaw_features.json", "Rectangle 5 Point Inside (O9817)", "Select lines", {931, 932, 933, 934},
+         {{11006, "20"}, {11002, "0"}}, zero("Width")},
+        {"renishaw_features.json", "Rectangle 5 Point Inside (O9817)", "Select lines", {931, 932, 933, 934},
+         {{11006, "20"}, {11003, "0"}}, zero("Height")},
         // Its PCD Bore: the bores' diameter.
         {"renishaw_features.json", "PCD Bore (O9819)", nullptr, {6}, {{11003, "0"}}, zero("Diameter"),
          6},
