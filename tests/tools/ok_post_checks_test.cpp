@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,73 @@ TEST_F(OkPostChecks, ANewThreePointCircleWhoseTouchesMeetIsRefusedByItsRows)
                            "the angles 0, 0 and -120 degrees lie at fewer than three points of the circle.\n");
     EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
               window_run::stored_sections(document, folder));
+}
+
+// The mills' three-point circles: a new one from each machine's datum menu on an arc, its
+// clearance typed above the arc, and examples/renishaw_features.json's operation 2, its cut 4:
+// an angle typed equal to another is refused by both rows, nothing stored; a third angle apart
+// saves and posts.
+TEST_F(OkPostChecks, AMillsThreePointCircleWhoseTouchesMeetIsRefusedByItsRows)
+{
+    const struct {
+        const char* example;
+        const char* cycle;  // its datum menu's entry; null: operation 2's cut 4
+        const char* name;   // as the box names it
+        int first, second, third;  // the angle rows
+        const char* angles;  // the stored or new angles, as the boxes give them
+        int clearance = 11008;  // a new one's clearance row
+    } circles[] = {
+        {"blum_fanuc.json", "Diameter 3-Points Inside", "Diameter 3-Points Inside", 11003, 11004, 11005, "0 120 240"},
+        {"makino_bore_web.json", "Diameter Inside 3-Points", "Diameter Inside 3-Points", 11003, 11004, 11005,
+         "0 120 -120", 11009},
+        {"kinetic_control_web_point.json", "Diameter Inside 3-Points", "Diameter Inside 3-Points", 11003, 11004,
+         11005, "0 120 -120"},
+        {"probing_mill.json", "Diameter Inside 3-Points (O9823)", "Diameter Inside 3-Points (O9823)", 11003, 11004,
+         11005, "0 120 -120"},
+        {"renishaw_features.json", nullptr, "Diameter Outside 3-Points (O9823)", 11003, 11004, 11005, "18 90 162"},
+    };
+    for (const auto& c : circles) {
+        SCOPED_TRACE(c.example);
+        Json::Value document = document_edits::scratch_example(c.example, folder);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        const auto started = [&] {
+            Json::Value steps(Json::arrayValue);
+            if (c.cycle) {
+                steps = new_operations::picked(c.cycle, "Select arcs", {921}, "Workpiece Datum");
+                script_steps::append_typed(steps, c.clearance, "20");
+            } else {
+                script_steps::append_tree_click(steps, 3);
+            }
+            return steps;
+        };
+        std::string a, b, t;
+        std::istringstream(c.angles) >> a >> b >> t;
+        const int operation = c.cycle ? 0 : 2;
+        const std::string cut = c.cycle ? "1" : "4";
+        const std::string fewer = ": its touches at the angles ";
+        const struct {
+            int row;
+            std::string typed, why;
+        } meeting[] = {
+            {c.second, a, "\"1st angle\" " + a + " and \"2nd angle\" " + a + fewer + a + ", " + a + " and " + t},
+            {c.third, a, "\"1st angle\" " + a + " and \"3rd angle\" " + a + fewer + a + ", " + b + " and " + a},
+            {c.third, b, "\"2nd angle\" " + b + " and \"3rd angle\" " + b + fewer + a + ", " + b + " and " + b},
+        };
+        for (const auto& m : meeting) {
+            SCOPED_TRACE(std::to_string(m.row) + " " + m.typed);
+            Json::Value steps = started();
+            script_steps::append_typed(steps, m.row, m.typed.c_str());
+            steps.append(on_control("click", 4));
+            expect_refused(c.example, document, steps, operation,
+                           "The cycle '" + std::string(c.name) + "' (cut " + cut + ") makes no toolpath: " + m.why +
+                               " degrees lie at fewer than three points of the circle.\n");
+        }
+        Json::Value steps = started();
+        script_steps::append_typed(steps, c.first, "45");
+        steps.append(on_control("click", 4));
+        expect_posted(c.example, document, steps, operation);
+    }
 }
 
 // examples/heidenhain_datum.json given a second probe, chosen on the Tool page of its operation

@@ -8,6 +8,7 @@
 #include "window_run.h"
 
 #include "document_edits.h"
+#include "new_operations.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,43 @@ TEST_F(StoredRefusalOk, ARefusedCycleChangedIsNotStoredUntilItsRefusedRowIsTyped
     EXPECT_EQ(ran.err, box + box);
     EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
               window_run::stored_sections(text, folder));
+}
+
+// examples/siemens_hole.json's operation 1, its cut 2 stored with a clearance the reader
+// refuses: a hole picked from that cycle is a copy of it, which holds what the cycle holds in
+// place of the refused value, and its OK is refused by the copy's row, nothing stored; the
+// copy's row typed: stored, cut 2 as it was, and the post names cut 2 alone.
+TEST_F(StoredRefusalOk, ACopyOfARefusedCycleIsRefusedUntilItsRefusedRowIsTyped)
+{
+    Json::Value document = stored("siemens_hole.json", 1, [](Json::Value& data) {
+        data["2"]["parameters"]["clearance_height"]["value"] = "abc";
+    });
+    new_operations::add_features(document);
+    document_edits::save(document, folder / "stored.json");
+    const Json::Value before = data_of(folder / "stored.json", 1);
+    const host_run::host_output posted_before = post("stored.json");
+    EXPECT_EQ(posted_before.exit_code, 1);
+    Json::Value steps(Json::arrayValue);
+    script_steps::append_feature_pick(steps, "Select arcs", {921}, 1);
+    steps.append(on_control("click", 4));
+    host_run::host_output ran = edit(document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, save_refused +
+                           "The cycle 'Hole' (cut 3) cannot store its changes: the stored value \"abc\" of the "
+                           "parameter 'clearance_height' is not a number; type \"Clearance height\" anew.\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+
+    script_steps::append_typed(steps, 11005, "25");
+    steps.append(on_control("click", 4));
+    ran = edit(document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const Json::Value after = data_of(folder / "OUT.json", 1);
+    EXPECT_EQ(after["2"], before["2"]) << "the refused cycle is stored as it was";
+    EXPECT_EQ(after["3"]["parameters"]["clearance_height"]["value"], 25.0);
+    const host_run::host_output posted = post("OUT.json");
+    EXPECT_EQ(posted.exit_code, 1);
+    EXPECT_EQ(posted.err, posted_before.err);
 }
 
 // Every probing operation of every bundled example with a stored number of one cycle (its last

@@ -44,6 +44,17 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          zero("Q1116 ;DIAMETER 1")},
         {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11007, "0"}},
          zero("Q1117 ;DIAMETER 2")},
+        {"dmg_mori_heidenhain.json", "TCH PROBE 402 ROT OF 2 STUDS", "Select arcs", {922, 923},
+         {{11009, "20"}, {11002, "0"}}, zero("Q313 ;DIAMETER OF STUD 1")},
+        {"dmg_mori_heidenhain.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923},
+         {{11003, "0"}}, zero("Q1116 ;DIAMETER 1")},
+        // The 1411's clearance above both circles' heights in the tool axis.
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11013, "-30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11002, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1102 ;1ST POINT TOOL AXIS\" 30"},
+        {"heidenhain_datum.json", "TCH PROBE 1411 PROBING TWO CIRCLES", "Select arcs", {922, 923}, {{11006, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1105 ;2ND POINT TOOL AXIS\" 30"},
         // The 444's start point (its rows show Q581 to Q583): its clearance above the start's height.
         {"heidenhain_datum.json", "TCH PROBE 444 MEASURE 3D POINT", "Select points", {901, 902}, {{11007, "-30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q583 ;NORMAL IN TOOL AXIS\" -5"},
@@ -51,6 +62,8 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q583 ;NORMAL IN TOOL AXIS\" 30"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11008, "-30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" -30 is not above \"Q1102 ;1ST POINT TOOL AXIS\" -5"},
+        {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11002, "30"}},
+         "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1102 ;1ST POINT TOOL AXIS\" 30"},
         {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE", "Select points", {901, 902}, {{11005, "30"}},
          "\"Q260 ;CLEARANCE HEIGHT\" 0 is not above \"Q1105 ;2ND POINT TOOL AXIS\" 30"},
         // The 414's spacings, which give its edges their directions.
@@ -76,6 +89,10 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
          3},
         {"renishaw_features.json", "Rectangle 5 Point Outside (O9817)", nullptr, {2}, {{11003, "0"}}, zero("Height"),
          3},
+        {"renishaw_features.json", "Rectangle 5 Point Inside (O9817)", "Select lines", {931, 932, 933, 934},
+         {{11006, "20"}, {11002, "0"}}, zero("Width")},
+        {"renishaw_features.json", "Rectangle 5 Point Inside (O9817)", "Select lines", {931, 932, 933, 934},
+         {{11006, "20"}, {11003, "0"}}, zero("Height")},
         // Its PCD Bore: the bores' diameter.
         {"renishaw_features.json", "PCD Bore (O9819)", nullptr, {6}, {{11003, "0"}}, zero("Diameter"),
          6},
