@@ -253,7 +253,8 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
 // by each template place that can hold them (a comment where the control's comments are
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
-// argument list, a bracketed argument inside a call's argument list, whose marks are the
+// argument list, whose only mark is the quote's, the call's argument list itself, a bracketed
+// argument inside a call's argument list, whose marks are the
 // bracket's and the list's, and a comment inside a call's argument list, whose only mark is
 // the comment's), on the custom control and as a user
 // extension of the controls of the bundled examples. Each combination is a text parameter of
@@ -281,7 +282,10 @@ const template_kind templates[] = {
     {"(PART ", ")", "inside a comment", {")"}, {}, {")"}, true},
     {"MSG '", "'", "inside a quoted text", {"'"}, {}, {"'"}, false},
     {"MSG \"", "\"", "inside a quoted text", {"\""}, {}, {"\""}, false},
-    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false},
+    // A quote inside an argument list hides the list: a "," in it posts.
+    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false, "A, B"},
+    // The delimiters as an argument of a call: the list's marks as well as the format's.
+    {"CALL(1,", ",2)", "inside an argument list", {",", ";", "~", "(", ")"}, {}, {",", ")"}, false},
     // A bracket inside an argument list: the list's marks as well as the bracket's.
     {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
      {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},
