@@ -654,4 +654,56 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesQuotesIsRefusedForTheQuoteTha
     }
 }
 
+// The same for the probe's name as the host's tool list holds it, "{tool.name}": inside a
+// double quoted text, a bracketed argument and a comment. One post for each case, the first
+// probing operation naming the case's output.
+TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClosesIt)
+{
+    struct tool_case {
+        const char* example;
+        const char* post;
+        const char* line;
+        std::string name;
+        std::string posted;  // empty: refused for `reason`
+        std::string reason;
+    };
+    const std::vector<tool_case> cases = {
+        {"siemens_hole.json", "posts/Siemens.pst", "MSG(\"{tool.name}\")", "P\") M30 ;", "",
+         "would split its NC block: inside a quoted text it takes no line breaks or \"\"\""},
+        {"siemens_hole.json", "posts/Siemens.pst", "MSG(\"{tool.name}\")", "PROBE 'A', 6", "MSG(\"PROBE 'A', 6\")\n",
+         ""},
+        {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "DPRNT[{tool.name}]", "P]M30", "",
+         "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", \"]\", \";\", \"~\", "
+         "\"(\" or \")\""},
+        {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "DPRNT[{tool.name}]", "PROBE 6", "DPRNT[PROBE 6]\n", ""},
+        {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "(T {tool.name})", "P) M30 (", "(T P] M30 [)\n", ""},
+    };
+    for (const tool_case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.line + " " + c.name);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example(c.example, folder);
+        const int probing = stored_operations::texts(document).begin()->first;
+        ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
+                                                        "\"custom_log_ids\":[{\"id\":\"T\"}],\"custom_log_list\":"));
+        for (Json::Value& assembly : document["tools"]["assemblies"])
+            assembly["mill_tool"]["name"] = c.name;
+        add_to_section(folder / c.post, "",
+                       std::string("<Log id=\"T\" use_sequence_number=\"no\"><Output><SubString>") + c.line +
+                           "</SubString></Output></Log>");
+        const host_output posted = post(document, c.example);
+        EXPECT_EQ(posted.exit_code, c.posted.empty() ? 1 : 0);
+        if (c.posted.empty()) {
+            EXPECT_NE(posted.err.find("writes no NC: the value \"" + escaped(c.name) +
+                                      "\" of the placeholder {tool.name} of its custom output 'T' " + c.reason + "\n"),
+                      std::string::npos)
+                << posted.err;
+            EXPECT_EQ(posted.out.find("M30 ;\")"), std::string::npos) << posted.out;
+            EXPECT_EQ(posted.out.find("[P]M30]"), std::string::npos) << posted.out;
+        } else {
+            EXPECT_EQ(posted.err, "");
+            EXPECT_NE(posted.out.find(c.posted), std::string::npos) << posted.out;
+        }
+    }
+}
+
 }  // namespace custom_output_post_test

@@ -76,8 +76,15 @@ void place_texts(Json::Value& definition)
     params.append(text_parameter(28, "single", "", "A"));
     params.append(text_parameter(29, "smove", "", "A"));
     params.append(text_parameter(30, "sresult", "", "A"));
+    // Formats whose marks before the text open a place of their own around their closing mark.
+    Json::Value nested = text_parameter(31, "nested", "", "A");
+    nested["custom_value_formatting"] = "'\"%s\"'";
+    params.append(nested);
+    Json::Value formatted = text_parameter(32, "formatted", "", "A");
+    formatted["custom_value_formatting"] = "[%s]";
+    params.append(formatted);
     for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]",
-                              "MSG '[{single}]'"})
+                              "MSG '[{single}]'", "MSG [{nested}]", "CALL(1,[{formatted}],2)"})
         cycle["manualEntries"].append(line("entry", entry));
     cycle["cycleMoves"] = Json::Value(Json::arrayValue);
     cycle["cycleMoves"].append(line("move", "G1 X[{off}]"));
@@ -104,6 +111,11 @@ const std::string single_quote = "would split its NC block: inside a quoted text
 const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
                             "\"]\", \";\", \"~\", \"(\" or \")\"";
 const std::string bare = "would split its NC block";
+const std::string nested_format = "would split its NC block: inside the delimiters of its value format inside a "
+                                  "quoted text it takes no line breaks, \"\"\" or \"'\"";
+const std::string bracket_format =
+    "would split its NC block: inside the delimiters of its value format inside a bracketed argument inside an "
+    "argument list it takes no line breaks, \"]\", \"[\", \";\", \"~\", \"(\", \")\" or \",\"";
 
 const std::vector<place_row> rows = {
     {"part", "LEFT FACE", true, " (PART LEFT FACE)\n", ""},
@@ -139,6 +151,12 @@ const std::vector<place_row> rows = {
     {"off", "5 M30", false, "", bare},
     {"off", "5;M30", false, "", bare},
     {"offlist", "5 M30", false, "", bare},
+    {"nested", "A B", true, " MSG '\"A B\"'\n", ""},
+    {"nested", "A\"B", true, "", nested_format},
+    {"nested", "A'B", true, "", nested_format},
+    {"formatted", "2.5", true, " CALL(1,[2.5],2)\n", ""},
+    {"formatted", "A[B", true, "", bracket_format},
+    {"formatted", "A,B", true, "", bracket_format},
 };
 
 std::string held(const std::string& text)
@@ -187,7 +205,7 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
             EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
         }
     // Every value the rows refuse is nowhere in the program.
-    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'"})
+    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'", "'\"A'B\"'", "[A[B]"})
         EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
 }
 
@@ -253,7 +271,8 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
 // by each template place that can hold them (a comment where the control's comments are
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
-// argument list, a bracketed argument inside a call's argument list, whose marks are the
+// argument list, whose only mark is the quote's, the call's argument list itself, a bracketed
+// argument inside a call's argument list, whose marks are the
 // bracket's and the list's, and a comment inside a call's argument list, whose only mark is
 // the comment's), on the custom control and as a user
 // extension of the controls of the bundled examples. Each combination is a text parameter of
@@ -281,7 +300,10 @@ const template_kind templates[] = {
     {"(PART ", ")", "inside a comment", {")"}, {}, {")"}, true},
     {"MSG '", "'", "inside a quoted text", {"'"}, {}, {"'"}, false},
     {"MSG \"", "\"", "inside a quoted text", {"\""}, {}, {"\""}, false},
-    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false},
+    // A quote inside an argument list hides the list: a "," in it posts.
+    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false, "A, B"},
+    // The delimiters as an argument of a call: the list's marks as well as the format's.
+    {"CALL(1,", ",2)", "inside an argument list", {",", ";", "~", "(", ")"}, {}, {",", ")"}, false},
     // A bracket inside an argument list: the list's marks as well as the bracket's.
     {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
      {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},

@@ -97,12 +97,20 @@ private:
             if (const std::size_t at = marked.find('\x01'); at != std::string::npos) {
                 place = open_place_at_end(before + marked.substr(0, at), parenthesis_comments_);
                 const std::string after = marked.substr(at + 1);
-                // The format's own closing mark delimits the text, inside the template's place.
+                // The format's own closing mark delimits the text inside the template's place, or
+                // inside what the format's marks before the text open there ("'\"%s\"'", "[%s]"),
+                // but in a comment, where only its ")" counts.
                 if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
                     !is_name_character(after.front())) {
                     const word_place template_place = open_place_at_end(before, parenthesis_comments_);
+                    const word_place format_place = place;
+                    const word_place opened = open_place_at_end(marked.substr(0, at), parenthesis_comments_);
                     place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {}};
-                    if (template_place.in != inside::nothing)
+                    const bool format_opens = template_place.in != inside::comment && opened.in != inside::nothing &&
+                                              !(opened.in == inside::quote && opened.closing == place.closing);
+                    if (format_opens)
+                        place.around.push_back(format_place);
+                    else if (template_place.in != inside::nothing)
                         place.around.push_back(template_place);
                 }
             }
