@@ -358,31 +358,51 @@ TEST_F(FrameHeights, EveryLatheLevelMirrorsWithTheProbesRadius)
 }
 
 // examples/makino_bore_web.json cut 1, the bore datum at (50, 30), with its position bands on X
-// (0.05) and Y (0.07) switched on. Turned a quarter about the offset (10, 20, 30) the bore lies at
-// (-50, 60): each band goes with the plane's axis it bounds, the X band now on machine Y (#121)
-// and the Y band on machine X (#120), at 90 and at -90 alike.
+// (0.05) and Y (0.07) switched on, and the same cut made the rectangle boss datum 40 by 30 (its
+// probed sizes U and V trading places). Turned a quarter about the offset (10, 20, 30) the
+// feature lies at (-50, 60): each band goes with the plane's axis it bounds, the X band now on
+// machine Y (#121) and the Y band on machine X (#120), at 90 and at -90 alike.
 TEST_F(FrameHeights, TheMakinoPositionBandsTradeAxesAtAQuarterTurn)
 {
-    const auto banded = [](Json::Value& cycles) {
-        cycles.removeMember("2");
-        set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+    struct banded_case {
+        std::string id;  // the class cut 1 becomes; empty: its own
+        std::string call;
+        std::string turned_call;
     };
-    const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, folder, banded);
-    const auto bore = [](const char* x, const char* y, const char* x_band, const char* y_band) {
-        return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\nG1 Z17. F2000.\nG65 P9712 I10. J1. Q1.\n"
-               "G0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
-               "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+    const std::vector<banded_case> cases = {
+        {"", "G1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.", "G1 Z17. F2000.\nG65 P9712 I10. J1. Q1."},
+        {"makino_rectangle_outside_datum", "G65 P9713 U50. V40. J1. K-33. Q1.", "G65 P9713 U40. V50. J1. K-33. Q1."},
     };
-    const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\nG1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.\nG0 Z20.\n"
-                             "G65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] AND "
-                             "[#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
-                             "[#121LT30.07]] GOTOL1";
-    expect_moved(document, "makino_bore_web.json",
-                 {{{"11003: -10 -20 -30", "11005: 90"},
-                   {{base, bore("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
-                  {{"11003: -10 -20 -30", "11005: -90"},
-                   {{base, bore("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
-                 folder);
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const banded_case& each = cases[c];
+        SCOPED_TRACE(each.id);
+        const std::filesystem::path sub = folder / std::to_string(c);
+        std::filesystem::create_directories(sub);
+        const auto banded = [&](Json::Value& cycles) {
+            cycles.removeMember("2");
+            if (!each.id.empty()) {
+                cycles["1"]["id"] = each.id;
+                set_values(cycles["1"], {{"width", 40.0}, {"height", 30.0}});
+            }
+            set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+        };
+        const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, sub, banded);
+        const auto turned = [&](const char* x, const char* y, const char* x_band, const char* y_band) {
+            return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\n" + each.turned_call +
+                   "\nG0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
+                   "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+        };
+        const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\n" + each.call +
+                                 "\nG0 Z20.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] "
+                                 "AND [#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
+                                 "[#121LT30.07]] GOTOL1";
+        expect_moved(document, "makino_bore_web.json",
+                     {{{"11003: -10 -20 -30", "11005: 90"},
+                       {{base, turned("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
+                      {{"11003: -10 -20 -30", "11005: -90"},
+                       {{base, turned("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
+                     sub);
+    }
 }
 
 // examples/toolpath_cells_toolpath.json: the user cycle "Edge Find" of the strategy
