@@ -442,7 +442,8 @@ TEST_F(FrameHeights, AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)
 // A factor of 0 takes every position along its axis to one place, and so, within the posted
 // precision, does one below 1e-6 in size: every cycle that probes in a plane is refused by name,
 // on the lathe (which takes the factors), the mill (which leaves their scale out) and the
-// Roeders control (which takes the shift alone) alike, and writes no NC.
+// Roeders control (which takes the shift alone) alike, a tiny factor on every bundled control,
+// and writes no NC.
 TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
 {
     struct zero_case {
@@ -454,6 +455,7 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
     const std::string x = "the axis factor X 0 takes every position along X to 0";
     const std::string y = "the axis factor Y 0 takes every position along Y to 0";
     const std::string z = "the axis factor Z 0 takes every position along Z to 0";
+    const std::string tiny_z = "the axis factor Z 1e-12 takes every position along Z to 0";
     const std::vector<std::pair<int, std::string>> lathe_fanuc_cycles = {
         {1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Outside 4-points (O9614)"},
         {3, "Diameter Outside 3-points (O9823)"}, {4, "C-Axis Measurement (O9618)"},
@@ -487,6 +489,23 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
          "the axis factor Z 1e-12 takes every position along Z to 0"},
         {"siemens_point.json", "11012: 1e-12", {{1, "Point One Axis"}},
          "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"millplus_datum_inspection.json", "11012: 1e-12",
+         {{1, "G621 Position measurement"}, {2, "G628 Circle Measurement Outside"}, {3, "G629 Circle Measurement Inside"}},
+         tiny_z},
+        {"okuma_osp.json", "11012: 1e-12", {{1, "Point One Axis"}, {2, "Diameter Inside"}}, tiny_z},
+        {"kinetic_control_web_point.json", "11012: 1e-12", {{1, "Width Outside"}, {2, "Point One Axis"}}, tiny_z},
+        {"blum_fanuc.json", "11012: 1e-12",
+         {{1, "Angle measurement in the X/Y plane"}, {2, "Point One Axis"}, {3, "Point One Axis"}}, tiny_z},
+        {"makino_bore_web.json", "11012: 1e-12", {{1, "Diameter Inside 4-Points"}, {2, "Width Outside"}}, tiny_z},
+        {"dmg_mori_fanuc.json", "11012: 1e-12",
+         {{1, "Width Outside"}, {2, "Diameter Inside 4-Points"}, {3, "Point One Axis"}}, tiny_z},
+        {"dmg_mori_heidenhain.json", "11012: 1e-12", {{1, "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION"}}, tiny_z},
+        {"roeders_rms6.json", "11011: 1e-12", {{1, "SLINE"}, {2, "SCDRILL"}, {3, "SPOINT"}},
+         "the axis factor Y 1e-12 takes every position along Y to 0"},
+        {"renishaw_lathe_siemens_hmi.json", "11010: 1e-12",
+         {{1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Inside 3-points (O9823)"}},
+         "the axis factor X 1e-12 takes every position along X to 0"},
+        {"shop_control_point.json", "11012: 1e-12", {{1, "Point Check"}}, tiny_z},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const zero_case& c = cases[i];
