@@ -358,31 +358,51 @@ TEST_F(FrameHeights, EveryLatheLevelMirrorsWithTheProbesRadius)
 }
 
 // examples/makino_bore_web.json cut 1, the bore datum at (50, 30), with its position bands on X
-// (0.05) and Y (0.07) switched on. Turned a quarter about the offset (10, 20, 30) the bore lies at
-// (-50, 60): each band goes with the plane's axis it bounds, the X band now on machine Y (#121)
-// and the Y band on machine X (#120), at 90 and at -90 alike.
+// (0.05) and Y (0.07) switched on, and the same cut made the rectangle boss datum 40 by 30 (its
+// probed sizes U and V trading places). Turned a quarter about the offset (10, 20, 30) the
+// feature lies at (-50, 60): each band goes with the plane's axis it bounds, the X band now on
+// machine Y (#121) and the Y band on machine X (#120), at 90 and at -90 alike.
 TEST_F(FrameHeights, TheMakinoPositionBandsTradeAxesAtAQuarterTurn)
 {
-    const auto banded = [](Json::Value& cycles) {
-        cycles.removeMember("2");
-        set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+    struct banded_case {
+        std::string id;  // the class cut 1 becomes; empty: its own
+        std::string call;
+        std::string turned_call;
     };
-    const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, folder, banded);
-    const auto bore = [](const char* x, const char* y, const char* x_band, const char* y_band) {
-        return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\nG1 Z17. F2000.\nG65 P9712 I10. J1. Q1.\n"
-               "G0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
-               "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+    const std::vector<banded_case> cases = {
+        {"", "G1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.", "G1 Z17. F2000.\nG65 P9712 I10. J1. Q1."},
+        {"makino_rectangle_outside_datum", "G65 P9713 U50. V40. J1. K-33. Q1.", "G65 P9713 U40. V50. J1. K-33. Q1."},
     };
-    const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\nG1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.\nG0 Z20.\n"
-                             "G65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] AND "
-                             "[#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
-                             "[#121LT30.07]] GOTOL1";
-    expect_moved(document, "makino_bore_web.json",
-                 {{{"11003: -10 -20 -30", "11005: 90"},
-                   {{base, bore("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
-                  {{"11003: -10 -20 -30", "11005: -90"},
-                   {{base, bore("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
-                 folder);
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const banded_case& each = cases[c];
+        SCOPED_TRACE(each.id);
+        const std::filesystem::path sub = folder / std::to_string(c);
+        std::filesystem::create_directories(sub);
+        const auto banded = [&](Json::Value& cycles) {
+            cycles.removeMember("2");
+            if (!each.id.empty()) {
+                cycles["1"]["id"] = each.id;
+                set_values(cycles["1"], {{"width", 40.0}, {"height", 30.0}});
+            }
+            set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+        };
+        const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, sub, banded);
+        const auto turned = [&](const char* x, const char* y, const char* x_band, const char* y_band) {
+            return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\n" + each.turned_call +
+                   "\nG0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
+                   "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+        };
+        const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\n" + each.call +
+                                 "\nG0 Z20.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] "
+                                 "AND [#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
+                                 "[#121LT30.07]] GOTOL1";
+        expect_moved(document, "makino_bore_web.json",
+                     {{{"11003: -10 -20 -30", "11005: 90"},
+                       {{base, turned("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
+                      {{"11003: -10 -20 -30", "11005: -90"},
+                       {{base, turned("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
+                     sub);
+    }
 }
 
 // examples/toolpath_cells_toolpath.json: the user cycle "Edge Find" of the strategy
@@ -422,7 +442,8 @@ TEST_F(FrameHeights, AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)
 // A factor of 0 takes every position along its axis to one place, and so, within the posted
 // precision, does one below 1e-6 in size: every cycle that probes in a plane is refused by name,
 // on the lathe (which takes the factors), the mill (which leaves their scale out) and the
-// Roeders control (which takes the shift alone) alike, and writes no NC.
+// Roeders control (which takes the shift alone) alike, a tiny factor on every bundled control,
+// and writes no NC.
 TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
 {
     struct zero_case {
@@ -434,6 +455,7 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
     const std::string x = "the axis factor X 0 takes every position along X to 0";
     const std::string y = "the axis factor Y 0 takes every position along Y to 0";
     const std::string z = "the axis factor Z 0 takes every position along Z to 0";
+    const std::string tiny_z = "the axis factor Z 1e-12 takes every position along Z to 0";
     const std::vector<std::pair<int, std::string>> lathe_fanuc_cycles = {
         {1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Outside 4-points (O9614)"},
         {3, "Diameter Outside 3-points (O9823)"}, {4, "C-Axis Measurement (O9618)"},
@@ -467,6 +489,23 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
          "the axis factor Z 1e-12 takes every position along Z to 0"},
         {"siemens_point.json", "11012: 1e-12", {{1, "Point One Axis"}},
          "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"millplus_datum_inspection.json", "11012: 1e-12",
+         {{1, "G621 Position measurement"}, {2, "G628 Circle Measurement Outside"}, {3, "G629 Circle Measurement Inside"}},
+         tiny_z},
+        {"okuma_osp.json", "11012: 1e-12", {{1, "Point One Axis"}, {2, "Diameter Inside"}}, tiny_z},
+        {"kinetic_control_web_point.json", "11012: 1e-12", {{1, "Width Outside"}, {2, "Point One Axis"}}, tiny_z},
+        {"blum_fanuc.json", "11012: 1e-12",
+         {{1, "Angle measurement in the X/Y plane"}, {2, "Point One Axis"}, {3, "Point One Axis"}}, tiny_z},
+        {"makino_bore_web.json", "11012: 1e-12", {{1, "Diameter Inside 4-Points"}, {2, "Width Outside"}}, tiny_z},
+        {"dmg_mori_fanuc.json", "11012: 1e-12",
+         {{1, "Width Outside"}, {2, "Diameter Inside 4-Points"}, {3, "Point One Axis"}}, tiny_z},
+        {"dmg_mori_heidenhain.json", "11012: 1e-12", {{1, "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION"}}, tiny_z},
+        {"roeders_rms6.json", "11011: 1e-12", {{1, "SLINE"}, {2, "SCDRILL"}, {3, "SPOINT"}},
+         "the axis factor Y 1e-12 takes every position along Y to 0"},
+        {"renishaw_lathe_siemens_hmi.json", "11010: 1e-12",
+         {{1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Inside 3-points (O9823)"}},
+         "the axis factor X 1e-12 takes every position along X to 0"},
+        {"shop_control_point.json", "11012: 1e-12", {{1, "Point Check"}}, tiny_z},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const zero_case& c = cases[i];

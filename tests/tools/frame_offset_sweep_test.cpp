@@ -1969,6 +1969,8 @@ std::string entry_name(const menu_entry& e)
 // Machines that offer another machine's menu, swept with its entries (and their own, if any).
 const std::map<std::string, std::string> shared_menus = {
     {"xml_configuration.json", "heidenhain_datum.json"},
+    {"xml_configuration_post.json", "heidenhain_datum.json"},
+    {"heidenhain_custom_output.json", "heidenhain_datum.json"},
     {"dmg_mori_heidenhain.json", "heidenhain_datum.json"},
     {"renishaw_fanuc_lathe.json", "renishaw_lathe_fanuc.json"}};
 
@@ -2260,6 +2262,10 @@ const std::vector<unswept_entry> unswept_entries = {
     {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
+     "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
+    {"xml_configuration_post.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
+     "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
+    {"heidenhain_custom_output.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},

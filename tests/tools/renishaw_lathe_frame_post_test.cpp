@@ -188,7 +188,8 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
 // as entity 5: every block an RSP_ call, the protected moves listing X, Y, Z, an empty place and
 // F, the measuring call its places p = h - r, w, an empty one, the overtravel (off), the work
 // offset (1, the Siemens default), an empty one and the print data (0: empty). The same frame
-// as on the Fanuc control moves the touches.
+// as on the Fanuc control moves the touches, vertically and horizontally (the level x1 - r
+// mirrored with X).
 TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouchesInTheFrame)
 {
     Json::Value document = document_edits::scratch_example("renishaw_lathe_siemens_hmi.json", folder);
@@ -247,6 +248,31 @@ TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouche
                               "' writes no NC: " + refused_turn("-90") +
                               "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n");
     EXPECT_EQ(turned.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X80. Y5. Z23.\nM30\n%\n");
+
+    // Horizontal, with the clearance X 100: the level x1 - r into the material, past the
+    // mirrored face x1 + r.
+    kept["1"]["id"] = "renishaw_lathe_caxis_alignment_Horizontal";
+    kept["1"]["parameters"]["clearance_height"]["value"] = 100.0;
+    stored_operations::replace(document, 1, stored_operations::written(kept) + "\n");
+    const struct {
+        std::vector<std::string> state;
+        std::string approach;  // X and Y of the protected move
+        std::string level;     // the measuring call's first place
+    } horizontal[] = {
+        {{"11005: 0"}, "80.,5.", "77."},
+        {{"11005: 0", "11010: -1"}, "-80.,5.", "-77."},
+        {{"11003: -10 -20 0", "11010: -1"}, "-90.,25.", "-87."},
+    };
+    for (const auto& c : horizontal) {
+        SCOPED_TRACE(c.state.front() + " " + c.state.back());
+        set_post_state(document, c.state);
+        const host_run::host_output result = post(document, "renishaw_lathe_siemens_hmi.json");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X103. Y5. Z-2.\nRSP_9832\nRSP_9810(" +
+                                  c.approach + ",100.,,2000.,)\nRSP_9818(" + c.level +
+                                  ",20.,,,1,,)\nRSP_9810(,,100.,,2000.,)\nRSP_9833\nM30\n%\n");
+    }
 }
 
 // The vertical datum boss of diameter 30 about (60, 10, -3) on G54 with the safety distance 2
