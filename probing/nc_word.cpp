@@ -143,7 +143,8 @@ std::vector<std::wstring> closing_marks(const cnc_definition::base* control, con
     case in::nothing: break;
     case in::comment: marks = {L")"}; break;
     case in::quote:
-    case in::delimiter: marks = {place.closing}; break;
+    case in::delimiter:
+    case in::closed: marks = {place.closing}; break;
     case in::arguments:
     case in::bracket:
         marks = place.in == in::arguments ? std::vector<std::wstring>{L","} : std::vector<std::wstring>{L"[", L"]"};
@@ -167,6 +168,8 @@ bool fits(const cnc_definition::base* control, const word_place& place, const st
 {
     if (place.in == word_place::inside::nothing)
         return !splits(control, text);
+    if (place.in == word_place::inside::closed)
+        return false;
     return std::none_of(text.begin(), text.end(), is_control) && !holds_any(text, closing_marks(control, place));
 }
 
@@ -182,6 +185,7 @@ std::wstring place_name(const word_place& place)
     case in::bracket: name = L"inside a bracketed argument"; break;
     case in::quote: name = L"inside a quoted text"; break;
     case in::delimiter: name = L"inside the delimiters of its value format"; break;
+    case in::closed:
     case in::nothing: break;
     }
     for (const word_place& outer : place.around)
@@ -242,6 +246,16 @@ std::wstring enclosed_marks_text(const cnc_definition::base* control, const word
     for (const std::wstring& mark : closing_marks(control, place))
         parts.push_back(quoted(mark));
     return joined(parts);
+}
+
+// "its value format \"'%s'\" writes \"'\", which would close the quoted text its template writes
+// it in".
+std::wstring closed_place_text(const cycle::parameter& parameter, const word_place& place)
+{
+    const bool comment = !place.around.empty() && place.around.front().in == word_place::inside::comment;
+    return utility::format(L"its value format %s writes %s, which would close the %s its template writes it in",
+                           held_text(utility::variant(parameter.custom_value_formatting)), quoted(place.closing),
+                           comment ? L"comment" : L"quoted text");
 }
 
 // The first place of the parameter that does not take the text; none when every one does.
@@ -409,6 +423,8 @@ std::wstring refusal_where(const probe_cycle& cycle, const cycle::parameter& par
         const auto place = refusing_place(cycle, parameter, text, switched_on);
         if (!place)
             return {};
+        if (place->in == word_place::inside::closed)
+            return L"would split its NC block: " + closed_place_text(parameter, *place);
         return place->in == word_place::inside::nothing ? L"would split its NC block"
                                                          : enclosed_text_refusal(control.get(), *place, text);
     }
@@ -433,6 +449,8 @@ std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter
     if (!place || value.to_wstring().empty())
         return {};
     const auto control = cycle.cnc_definition();
+    if (place->in == word_place::inside::closed)
+        return nc_word_local::closed_place_text(parameter, *place);
     if (place->in == word_place::inside::nothing)
         return L"it is written bare into the NC block, so it takes one word without " + bare_word_marks_text(control.get());
     return utility::format(L"it is written into the NC block %s, so it takes no %s", nc_word_local::place_name(*place),

@@ -36,8 +36,11 @@ enum class nc_word_rule { none, bare_word, variable };
 // `closing` holds the mark after the text. The delimiters of a value format sit in the place its
 // template writes them in ("(PART '...')"), and that place in the argument lists and brackets
 // that enclose it ("CALL(1,[...])"), `around`: a mark that closes any of them is refused.
+// A value format whose own marks close the place its template writes them in ("'%s'" in
+// "MSG '...'", "(%s)" in a comment) leaves its text outside every place, `closed`: `closing`
+// holds the mark, `around` that place, and no text is taken there.
 struct word_place {
-    enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
+    enum class inside { nothing, comment, arguments, bracket, quote, delimiter, closed };
     inside in = inside::nothing;
     std::wstring closing;
     std::vector<word_place> around;
@@ -88,7 +91,9 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 // the cycle writes its own word in its place, or none).
 // A bare word is checked where the cycle writes it bare, and an enclosed text where it writes it
 // enclosed: "would split its NC block: inside an argument list it takes no line breaks, \",\" ...".
-// The places are those of the parameter switched on.
+// The places are those of the parameter switched on. A value format that closes its template's
+// place refuses every text: "would split its NC block: its value format \"'%s'\" writes \"'\",
+// which would close the quoted text its template writes it in".
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
 // What a typed value leaves out where it is refused, for the Cycle page's box: "it is written bare
 // into the NC block, so it takes one word without blanks, ..." or "it is written into the NC block

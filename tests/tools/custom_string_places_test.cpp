@@ -2,7 +2,8 @@
 // of its control whose Point Check writes text parameters in every place a text can sit: inside
 // a comment, inside the delimiters of its value format, inside a call's argument list, a quoted
 // text in double or single quotes (in a manual entry, a cycle move and a result's output) and a
-// bracketed argument, bare, and switched off in a cycle move. The probing operation is
+// bracketed argument, bare, and switched off in a cycle move, and with value formats whose marks
+// close the quote or the comment their template writes them in. The probing operation is
 // copied once for each row, each copy storing the row's value, and the whole document posts in
 // one run: a text posts where nothing of it closes what it sits in, and any other refuses its
 // copy's cycle by name, in the order of the copies.
@@ -83,8 +84,17 @@ void place_texts(Json::Value& definition)
     Json::Value formatted = text_parameter(32, "formatted", "", "A");
     formatted["custom_value_formatting"] = "[%s]";
     params.append(formatted);
+    // Formats whose marks close the quote or the comment their template writes them in: no text
+    // is taken, so none is the default.
+    const char* const closing[][2] = {{"dformat", "\"%s\""}, {"sformat", "'%s'"}, {"pformat", "(%s)"}};
+    for (int i = 0; i < 3; ++i) {
+        Json::Value closed = text_parameter(33 + i, closing[i][0], "", "");
+        closed["custom_value_formatting"] = closing[i][1];
+        params.append(closed);
+    }
     for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]",
-                              "MSG '[{single}]'", "MSG [{nested}]", "CALL(1,[{formatted}],2)"})
+                              "MSG '[{single}]'", "MSG [{nested}]", "CALL(1,[{formatted}],2)", "MSG(\"[{dformat}]\")",
+                              "MSG '[{sformat}]'", "(NOTE [{pformat}])"})
         cycle["manualEntries"].append(line("entry", entry));
     cycle["cycleMoves"] = Json::Value(Json::arrayValue);
     cycle["cycleMoves"].append(line("move", "G1 X[{off}]"));
@@ -116,6 +126,22 @@ const std::string nested_format = "would split its NC block: inside the delimite
 const std::string bracket_format =
     "would split its NC block: inside the delimiters of its value format inside a bracketed argument inside an "
     "argument list it takes no line breaks, \"]\", \"[\", \";\", \"~\", \"(\", \")\" or \",\"";
+
+std::string held(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : c == '"' ? std::string("\\\"")
+                                                                                 : std::string(1, c);
+    return "\"" + escaped + "\"";
+}
+
+// A value format whose mark closes its template's quote or comment refuses every text.
+std::string closed_format(const std::string& format, const std::string& mark, const std::string& place)
+{
+    return "would split its NC block: its value format " + held(format) + " writes \"" + mark +
+           "\", which would close the " + place + " its template writes it in";
+}
 
 const std::vector<place_row> rows = {
     {"part", "LEFT FACE", true, " (PART LEFT FACE)\n", ""},
@@ -157,16 +183,10 @@ const std::vector<place_row> rows = {
     {"formatted", "2.5", true, " CALL(1,[2.5],2)\n", ""},
     {"formatted", "A[B", true, "", bracket_format},
     {"formatted", "A,B", true, "", bracket_format},
+    {"dformat", "A B", true, "", closed_format("\"%s\"", "\"", "quoted text")},
+    {"sformat", "A B", true, "", closed_format("'%s'", "'", "quoted text")},
+    {"pformat", "A B", true, "", closed_format("(%s)", ")", "comment")},
 };
-
-std::string held(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text)
-        escaped += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : c == '"' ? std::string("\\\"")
-                                                                                 : std::string(1, c);
-    return "\"" + escaped + "\"";
-}
 
 class CustomStringPlaces : public host_run::folder_test {};
 
@@ -205,7 +225,8 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
             EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
         }
     // Every value the rows refuse is nowhere in the program.
-    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'", "'\"A'B\"'", "[A[B]"})
+    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'", "'\"A'B\"'", "[A[B]", "MSG(\"\"A B\"\")",
+                                "MSG ''A B''", "(NOTE (A B))"})
         EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
 }
 
@@ -279,7 +300,8 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // its own, written by a manual entry line of its own; the operation is copied once for each
 // text: a text with a blank posts inside both places, and one holding the closing mark of
 // any (the format's, the template's around it or the one around that) is refused by name, every
-// mark named.
+// mark named. A format whose mark is the quote its template writes it in ("'%s'" in
+// "MSG '...'", "\"%s\"" in "MSG(\"...\")") would close that quote: every text is refused.
 struct format_kind {
     const char* format;
     const char* mark;
@@ -316,6 +338,7 @@ struct nested_case {
     std::string value;
     std::string posted;  // the entry's line as posted; empty: refused for `reason`
     std::string reason;
+    std::string absent;  // what a refused case leaves out of the program
 };
 
 std::string nested_key(std::size_t f, std::size_t t) { return "n" + std::to_string(f) + std::to_string(t); }
@@ -354,24 +377,36 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
             if (place.comment && !parenthesis_comments)
                 continue;
             const std::string key = nested_key(f, t);
-            Json::Value p = text_parameter(static_cast<int>(40 + 10 * f + t), key.c_str(), "", "A");
+            const std::string inner = format.mark;
+            const std::string line_of_fitting =
+                unescaped(place.before) + inner + place.fitting + inner + unescaped(place.after);
+            // The format's mark closes a quote of the same mark: no text is taken, none is the
+            // default.
+            const bool closes = place.marks == std::vector<std::string>{inner};
+            Json::Value p = text_parameter(static_cast<int>(40 + 10 * f + t), key.c_str(), "", closes ? "" : "A");
             p["custom_value_formatting"] = format.format;
             cycle["params"].append(p);
             const std::string entry = std::string(place.before) + "[{" + key + "}]" + place.after;
             cycle["manualEntries"].append(line("entry", entry.c_str()));
-            const std::string inner = format.mark;
+            if (closes) {
+                const std::string reason = "would split its NC block: its value format " + held(format.format) +
+                                           " writes \"" + inner + "\", which would close the quoted text its "
+                                           "template writes it in";
+                cases.push_back({key, place.fitting, "", reason, line_of_fitting});
+                cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
+                continue;
+            }
             const std::string reason =
                 "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
                 " it takes no " +
                 marks_text(inner, parenthesis_comments || place.plain_marks.empty() ? place.marks : place.plain_marks);
-            cases.push_back({key, place.fitting,
-                             unescaped(place.before) + inner + place.fitting + inner + unescaped(place.after), ""});
-            cases.push_back({key, "A" + inner + "B", "", reason});
+            cases.push_back({key, place.fitting, line_of_fitting, "", ""});
+            cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
             for (const std::string& outer : place.tried)
                 if (outer != inner)
-                    cases.push_back({key, "A" + outer + "B", "", reason});
+                    cases.push_back({key, "A" + outer + "B", "", reason, "A" + outer + "B"});
             if (place.comment)
-                cases.push_back({key, "A) G0 B90. (", "", reason});
+                cases.push_back({key, "A) G0 B90. (", "", reason, "A) G0 B90. ("});
         }
     return cases;
 }
@@ -407,10 +442,10 @@ void expect_posted(const host_run::host_output& result, const std::vector<nested
             SCOPED_TRACE(c.key + " " + held(c.value));
             EXPECT_NE(result.out.find(c.posted), std::string::npos) << result.out;
         }
-    // No refused value is anywhere in the program.
+    // No refused value is anywhere in the program (nor, where the value posts elsewhere, its line).
     for (const nested_case& c : cases)
         if (c.posted.empty()) {
-            EXPECT_EQ(result.out.find(c.value), std::string::npos) << c.value;
+            EXPECT_EQ(result.out.find(c.absent), std::string::npos) << c.absent;
         }
 }
 

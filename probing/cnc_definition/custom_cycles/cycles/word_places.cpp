@@ -26,6 +26,14 @@ bool is_name_character(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// The mark that closes a quote or a comment wherever it stands in it; none for another place.
+char closing_mark(const word_place& place)
+{
+    if (place.in == word_place::inside::comment)
+        return ')';
+    return place.in == word_place::inside::quote ? static_cast<char>(place.closing.front()) : 0;
+}
+
 bool same_place(const word_place& a, const word_place& b)
 {
     return a.in == b.in && a.closing == b.closing &&
@@ -94,7 +102,14 @@ private:
         word_place place = open_place_at_end(before, parenthesis_comments_);
         if (!wanted_.custom_value_formatting.empty()) {
             const std::string marked = format_custom_value(wanted_.custom_value_formatting, utility::variant(L"\x01"), 6);
-            if (const std::size_t at = marked.find('\x01'); at != std::string::npos) {
+            const word_place template_place = place;
+            const char mark = closing_mark(template_place);
+            const std::size_t at = marked.find('\x01');
+            // A mark of the format that closes the template's quote or comment leaves the text
+            // outside both: "'%s'" in "MSG '...'", "(%s)" in "(PART ...)".
+            if (at != std::string::npos && mark != 0 && marked.find(mark) != std::string::npos) {
+                place = {inside::closed, std::wstring(1, static_cast<wchar_t>(mark)), {template_place}};
+            } else if (at != std::string::npos) {
                 place = open_place_at_end(before + marked.substr(0, at), parenthesis_comments_);
                 const std::string after = marked.substr(at + 1);
                 // The format's own closing mark delimits the text inside the template's place, or
@@ -102,7 +117,6 @@ private:
                 // but in a comment, where only its ")" counts.
                 if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
                     !is_name_character(after.front())) {
-                    const word_place template_place = open_place_at_end(before, parenthesis_comments_);
                     const word_place format_place = place;
                     const word_place opened = open_place_at_end(marked.substr(0, at), parenthesis_comments_);
                     place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {}};
