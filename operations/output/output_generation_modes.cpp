@@ -24,12 +24,6 @@ namespace probing {
 
 namespace {
 
-bool names_custom_log(const probe_cycle& cycle, const custom_log& output)
-{
-    return std::find(cycle.custom_log_ids.begin(), cycle.custom_log_ids.end(), output.id) !=
-           cycle.custom_log_ids.end();
-}
-
 // The results the cycle's custom outputs name by "{mapped.KEY}", each with the output naming
 // it first, in the order of the settings' list.
 std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> mapped_results(const ProbingApplication& app,
@@ -82,22 +76,6 @@ std::wstring unassigned_mapped_result(const ProbingApplication& app, const probe
             return utility::format(L"it assigns no variable to the result '%s' its custom output '%s' names",
                                    result->key, output_id);
     return L"";
-}
-
-// Empty when every custom output the cycle writes takes each replacement where its lines put
-// it, else why the cycle writes no NC.
-std::wstring placeholders_refusal(const ProbingApplication& app, const probe_cycle& cycle,
-                                  const probe_nci_writer& writer)
-{
-    if (cycle.app_type == 1)
-        if (std::wstring why = placeholder_refusal(app.settings.surface_probing, cycle, writer); !why.empty())
-            return why;
-    if (!cycle.custom_log_ids.empty())
-        for (const custom_log& output : app.settings.custom_logs)
-            if (names_custom_log(cycle, output))
-                if (std::wstring why = placeholder_refusal(output, cycle, writer); !why.empty())
-                    return why;
-    return {};
 }
 
 int companion_id(int operation_id)
@@ -202,7 +180,7 @@ bool output_generation::output_cycle(int operation_id, int misc)
         }
     }
     if (app && cycle->output_refusal.empty())
-        cycle->output_refusal = placeholders_refusal(*app, *cycle, writer);
+        cycle->output_refusal = custom_outputs_refusal(*app, *cycle, writer);
     if (!cycle->output_refusal.empty()) {
         show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         writer.write_status(3);

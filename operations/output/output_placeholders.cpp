@@ -1,8 +1,10 @@
 #include "operations/output/output_placeholders.h"
 
 #include "app/application.h"
+#include "app/translator.h"
 #include "cam/operation_groups.h"
 #include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
 #include "probing/json_text.h"
@@ -16,6 +18,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -168,6 +171,12 @@ void write_output_line(const custom_log& output, const std::wstring& text, probe
 
 }  // namespace
 
+bool names_custom_log(const probe_cycle& cycle, const custom_log& output)
+{
+    return std::find(cycle.custom_log_ids.begin(), cycle.custom_log_ids.end(), output.id) !=
+           cycle.custom_log_ids.end();
+}
+
 void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer)
 {
     writer.write_record(9600, output.id);
@@ -207,6 +216,36 @@ std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cy
         }
     }
     return {};
+}
+
+std::wstring custom_outputs_refusal(const ProbingApplication& app, const probe_cycle& cycle,
+                                    const probe_nci_writer& writer)
+{
+    if (cycle.app_type == 1)
+        if (std::wstring why = placeholder_refusal(app.settings.surface_probing, cycle, writer); !why.empty())
+            return why;
+    if (!cycle.custom_log_ids.empty())
+        for (const custom_log& output : app.settings.custom_logs)
+            if (names_custom_log(cycle, output))
+                if (std::wstring why = placeholder_refusal(output, cycle, writer); !why.empty())
+                    return why;
+    return {};
+}
+
+std::vector<std::wstring> custom_output_refusals(const operation& operation)
+{
+    std::vector<std::wstring> refusals;
+    const ProbingApplication* app = probing_app();
+    if (!app)
+        return refusals;
+    // Opened for text alone: the settings' number formats, no file.
+    probe_nci_writer writer;
+    writer.open(0, operation.id, 0, false, true, false);
+    for (const auto& [cut, cycle] : operation.cycles)
+        if (const std::wstring why = custom_outputs_refusal(*app, *cycle, writer); !why.empty())
+            refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                               cycle->display_name(), cut, why));
+    return refusals;
 }
 
 }  // namespace probing

@@ -13,17 +13,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class ProbingApplication;
 
 namespace probing {
 
 struct custom_log;
+class operation;
 class probe_cycle;
 class probe_nci_writer;
+
+bool names_custom_log(const probe_cycle& cycle, const custom_log& output);
 
 void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer);
 // Why the cycle cannot write the output's lines: "the value \"X\\\") M30 ;\" of the placeholder
 // {op.comment} of its custom output 'HOLE' would split its NC block: inside a quoted text it
 // takes no line breaks or \"\"\""; empty when every replacement stands in its place.
 std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cycle, const probe_nci_writer& writer);
+// The first placeholder_refusal of the outputs the cycle writes (a surface cycle's surface
+// probing output, then each one it names, in the settings' order); empty when none refuses.
+std::wstring custom_outputs_refusal(const ProbingApplication& app, const probe_cycle& cycle,
+                                    const probe_nci_writer& writer);
+// What the post would refuse of the operation's custom outputs, checked at its OK: one line for
+// each cycle, in cut order, "The cycle '…' (cut N) writes no NC: …", the number formats and
+// the comment as the settings and the operation hold them now.
+std::vector<std::wstring> custom_output_refusals(const operation& operation);
 
 }  // namespace probing

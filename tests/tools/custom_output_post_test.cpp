@@ -25,17 +25,6 @@ using host_run::host_output;
 const char* const heidenhain_post = "posts/Heidenhain TNC640 custom output.pst";
 const char* const renishaw_post = "posts/Fanuc Renishaw.pst";
 
-// The probing section's settings end, where the test puts its own lines.
-void add_to_section(const fs::path& post, const std::string& settings, const std::string& custom_log)
-{
-    std::string text = host_run::slurp(post);
-    const std::string end = "#  </settings>\n";
-    const auto at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, end.size(), settings + end + "#  <Custom_Log>" + custom_log + "</Custom_Log>\n");
-    std::ofstream(post, std::ios::binary) << text;
-}
-
 // Cycle 421 on the bore, its diameter ticked with Q1600 (stored) and its centre unticked.
 const std::string heidenhain_block = "N1 TCH PROBE 421 MEASURE HOLE ~\n"
                                      " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
@@ -166,7 +155,7 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
         SCOPED_TRACE(c.name);
         fs::remove_all(folder / "posts");
         Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-        add_to_section(folder / heidenhain_post, c.settings, hole);
+        document_edits::add_to_probing_section(folder / heidenhain_post, c.settings, hole);
         c.edit(document);
         const host_output posted = post(document, "heidenhain_custom_output.json");
         EXPECT_EQ(posted.exit_code, c.exit_code);
@@ -208,7 +197,7 @@ TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedB
         SCOPED_TRACE(c.reference);
         fs::remove_all(folder / "posts");
         Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-        add_to_section(post_file, "", hole(std::string("; OP") + c.reference + "RATION {op.id}"));
+        document_edits::add_to_probing_section(post_file, "", hole(std::string("; OP") + c.reference + "RATION {op.id}"));
         const std::string post_bytes = host_run::slurp(post_file);
         const host_output posted = post(document, "heidenhain_custom_output.json");
         if (c.refused) {
@@ -234,7 +223,7 @@ TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedB
 TEST_F(CustomOutputPost, TheRenishawRectangleReportPrintsTheDeviationsOfItsOwnPocket)
 {
     Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
-    add_to_section(folder / renishaw_post, "",
+    document_edits::add_to_probing_section(folder / renishaw_post, "",
                    "<Log id=\"Report Rectangle\" use_sequence_number=\"no\"><Output><SubString>POPEN</SubString></Output>"
                    "<Output><SubString>DPRNT[{op.id}*{op.cut_number}*{result.center_x_deviation}*"
                    "{result.center_y_deviation}[14]*{mapped.width_deviation}[14]*{mapped.height_deviation}[14]]"
@@ -284,7 +273,7 @@ TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
         SCOPED_TRACE(c.stored);
         fs::remove_all(folder / "posts");
         Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-        add_to_section(folder / heidenhain_post, "",
+        document_edits::add_to_probing_section(folder / heidenhain_post, "",
                        "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; HOLE</SubString></Output></Log>");
         ASSERT_TRUE(document_edits::replace_stored_text(document, 1, "\"custom_log_ids\":[{\"id\":\"HOLE\"}]",
                                                         std::string("\"custom_log_ids\":") + c.stored));
@@ -313,7 +302,7 @@ TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
         SCOPED_TRACE(export_name);
         fs::remove_all(folder / "posts");
         const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-        add_to_section(folder / heidenhain_post, "", hole);
+        document_edits::add_to_probing_section(folder / heidenhain_post, "", hole);
         const std::string stored = host_run::slurp(folder / heidenhain_post);
         Json::Value ok(Json::arrayValue);
         ok.append(step("click", 4));
@@ -367,7 +356,7 @@ TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
 TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-    add_to_section(folder / heidenhain_post, "",
+    document_edits::add_to_probing_section(folder / heidenhain_post, "",
                    "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
                    "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
                    "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
@@ -399,7 +388,7 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
 TEST_F(CustomOutputPost, ARetypedRangeGivesTheMappedResultsItsVariables)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
-    add_to_section(folder / heidenhain_post, "#    <variablerange><min>1700</min><max>1800</max></variablerange>\n",
+    document_edits::add_to_probing_section(folder / heidenhain_post, "#    <variablerange><min>1700</min><max>1800</max></variablerange>\n",
                    "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; XA={mapped.x_axis_actual} "
                    "DD={mapped.diameter_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>");
     Json::Value steps(Json::arrayValue);
@@ -539,7 +528,7 @@ TEST_F(CustomOutputPost, EveryFamilyAssignsTheMappedVariableBeforeTheOutput)
         SCOPED_TRACE(c.example);
         fs::remove_all(folder / "posts");
         Json::Value document = document_edits::scratch_example(c.example, folder);
-        add_to_section(folder / c.post, "",
+        document_edits::add_to_probing_section(folder / c.post, "",
                        "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M {mapped.center_x_actual} "
                        "{mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}</SubString></Output></Log>");
         const int probing = stored_operations::texts(document).begin()->first;
@@ -631,7 +620,7 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesQuotesIsRefusedForTheQuoteTha
             }
             ++id;
         }
-        add_to_section(folder / control.post, "", logs);
+        document_edits::add_to_probing_section(folder / control.post, "", logs);
         const host_output posted = post(document, control.example);
         EXPECT_EQ(posted.exit_code, expected_err.empty() ? 0 : 1);
         // Each refusal names its cycle and operation first.
@@ -687,7 +676,7 @@ TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClos
                                                         "\"custom_log_ids\":[{\"id\":\"T\"}],\"custom_log_list\":"));
         for (Json::Value& assembly : document["tools"]["assemblies"])
             assembly["mill_tool"]["name"] = c.name;
-        add_to_section(folder / c.post, "",
+        document_edits::add_to_probing_section(folder / c.post, "",
                        std::string("<Log id=\"T\" use_sequence_number=\"no\"><Output><SubString>") + c.line +
                            "</SubString></Output></Log>");
         const host_output posted = post(document, c.example);

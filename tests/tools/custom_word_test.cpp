@@ -200,13 +200,9 @@ TEST_F(CustomWord, AVariablePrefixThatMakesNoVariableRefusesTheCycleThatTakesOne
     EXPECT_EQ(unticked.err, "");
     EXPECT_EQ(unticked.out.find("#1 M30"), std::string::npos);
     // Nor may a custom output's mapped placeholder take one from it.
-    std::string post_text = host_run::slurp(folder / "posts/Shop Control.pst");
-    const std::string end = "#  </settings>\n";
-    ASSERT_NE(post_text.find(end), std::string::npos);
-    post_text.replace(post_text.find(end), end.size(),
-                      end + "#  <Custom_Log><Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M "
-                            "{mapped.z_actual}</SubString></Output></Log></Custom_Log>\n");
-    std::ofstream(folder / "posts/Shop Control.pst", std::ios::binary) << post_text;
+    document_edits::add_to_probing_section(folder / "posts/Shop Control.pst", "",
+                                           "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M "
+                                           "{mapped.z_actual}</SubString></Output></Log>");
     const auto mapped = [](Json::Value& cycle) {
         cycle["meas_result"].removeMember("variables");
         cycle["custom_log_ids"].append(Json::Value(Json::objectValue))["id"] = "M";

@@ -57,6 +57,17 @@ void rename_post_control(const Json::Value& document, const fs::path& folder, co
     EXPECT_NE(text.find("<controlname>" + to + "</controlname>"), std::string::npos) << post;
 }
 
+void add_to_probing_section(const fs::path& post, const std::string& settings, const std::string& custom_logs)
+{
+    std::string text = host_run::slurp(post);
+    const std::string end = "#  </settings>\n";
+    const auto at = text.find(end);
+    ASSERT_NE(at, std::string::npos) << post;
+    text.replace(at, end.size(),
+                 settings + end + (custom_logs.empty() ? "" : "#  <Custom_Log>" + custom_logs + "</Custom_Log>\n"));
+    std::ofstream(post, std::ios::binary) << text;
+}
+
 Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z)
 {
     Json::Value line(Json::objectValue);

@@ -23,6 +23,10 @@ Json::Value scratch_example(const std::string& name, const std::filesystem::path
 // place of `from` (done once; the post names `to` after).
 void rename_post_control(const Json::Value& document, const std::filesystem::path& folder, const std::string& from,
                          const std::string& to);
+// The probing section of the post `post` gets `settings` at the end of its settings, and the
+// custom outputs `custom_logs` in a section of their own after them.
+void add_to_probing_section(const std::filesystem::path& post, const std::string& settings,
+                            const std::string& custom_logs = "");
 
 // Offsets of the host's entity record header: its key (int64, the entity id), association type,
 // entity id and owning operation; its data area after it. An operation's own record holds its

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,13 +46,8 @@ std::string clearance(const char* clearance_label, const char* clearance_value, 
 // left for the angle alignment's three results.
 void okuma_range(const fs::path& folder)
 {
-    const fs::path post = folder / "posts" / "Okuma OSP.pst";
-    std::string text = host_run::slurp(post);
-    const std::string end = "#  </settings>\n";
-    const std::size_t at = text.find(end);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at, "#    <VariableRange><Min>50</Min><Max>53</Max></VariableRange>\n");
-    std::ofstream(post, std::ios::binary) << text;
+    document_edits::add_to_probing_section(folder / "posts" / "Okuma OSP.pst",
+                                           "#    <VariableRange><Min>50</Min><Max>53</Max></VariableRange>\n");
 }
 
 class NewOperationBox : public host_run::folder_test {};

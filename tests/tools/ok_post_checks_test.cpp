@@ -24,6 +24,30 @@ using window_run::save_refused;
 
 class OkPostChecks : public host_run::folder_test {
 protected:
+    // A second probe in the tool library, Tool # 21 `name`, beside the document's first.
+    static void add_second_probe(Json::Value& document, const std::string& name, double feed, double plunge)
+    {
+        Json::Value second = document["tools"]["assemblies"][0];
+        second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+        second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+        second["mill_tool"]["number"] = 21;
+        second["mill_tool"]["length_offset"] = 21;
+        second["mill_tool"]["diameter_offset"] = 21;
+        second["mill_tool"]["name"] = name;
+        second["mill_tool"]["feed_rate"] = feed;
+        second["mill_tool"]["plunge_rate"] = plunge;
+        second["slot"] = 2;
+        document["tools"]["assemblies"].append(second);
+    }
+    // The Tool page, its list's second probe chosen.
+    static void append_second_probe_chosen(Json::Value& steps)
+    {
+        steps.append(on_control("tab", 1272, "Tool"));
+        Json::Value choose = on_control("click_cell", 1076);
+        choose["row"] = 1;
+        choose["column"] = 0;
+        steps.append(choose);
+    }
     // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
                                int operation) const
@@ -43,9 +67,10 @@ protected:
         EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
                   window_run::stored_sections(document, folder));
     }
-    // `steps` end in an OK that saves an operation whose post takes it whole.
-    void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps,
-                       int operation) const
+    // `steps` end in an OK that saves an operation whose post takes it whole (and writes
+    // `nc_line` when one is given).
+    void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
+                       const std::string& nc_line = "") const
     {
         const host_run::host_output ran = edit(example, document, steps, operation);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
@@ -54,6 +79,9 @@ protected:
             host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
         EXPECT_EQ(posted.exit_code, 0) << posted.err;
         EXPECT_EQ(posted.err, "");
+        if (!nc_line.empty()) {
+            EXPECT_NE(posted.out.find("\n" + nc_line + "\n"), std::string::npos) << posted.out;
+        }
     }
 };
 
@@ -204,17 +232,7 @@ TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
             SCOPED_TRACE(std::to_string(operation) + " " + std::to_string(p.feed) + " " + std::to_string(p.plunge));
             Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
             document.removeMember("script");
-            Json::Value second = document["tools"]["assemblies"][0];
-            second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
-            second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
-            second["mill_tool"]["number"] = 21;
-            second["mill_tool"]["length_offset"] = 21;
-            second["mill_tool"]["diameter_offset"] = 21;
-            second["mill_tool"]["name"] = "TS 6 B";
-            second["mill_tool"]["feed_rate"] = p.feed;
-            second["mill_tool"]["plunge_rate"] = p.plunge;
-            second["slot"] = 2;
-            document["tools"]["assemblies"].append(second);
+            add_second_probe(document, "TS 6 B", p.feed, p.plunge);
             Json::Value steps(Json::arrayValue);
             if (operation == 0) {
                 // The new ring's clearance typed above its measuring height.
@@ -222,11 +240,7 @@ TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
                 steps = new_operations::picked("TCH PROBE 412 DATUM INSIDE CIRCLE", "Select arcs", {921});
                 script_steps::append_typed(steps, 11007, "20");
             }
-            steps.append(on_control("tab", 1272, "Tool"));
-            Json::Value choose = on_control("click_cell", 1076);
-            choose["row"] = 1;
-            choose["column"] = 0;
-            steps.append(choose);
+            append_second_probe_chosen(steps);
             steps.append(on_control("click", 4));
             if (p.refused)
                 expect_refused("heidenhain_datum.json", document, steps, operation,
@@ -276,6 +290,81 @@ TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
         expect_refused("probing_mill_turn.json", document, steps, 2,
                        "The cycle 'Point One Axis (O9811)' (cut 1) makes no toolpath: \"Clearance height\" -30 is not "
                        "above \"Measuring height\" -5.\n");
+    }
+}
+
+// A custom output whose line puts a placeholder inside a quoted text, written by the cycle: an
+// operation comment typed on the Tool page or a probe chosen there whose name would close the
+// quote is refused at OK, as the post refuses it, by the placeholder and the output, and nothing
+// is stored; on an existing operation that names the output and on a new one whose Cycle page
+// attaches it. A text that stands inside the quote saves and posts.
+TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefusedAtOk)
+{
+    const std::string closes =
+        "would split its NC block: inside a quoted text it takes no line breaks or \"\"\".\n";
+    const struct {
+        const char* example;
+        const char* post;
+        bool is_new;
+        const char* line;
+        std::string typed_comment;  // else the second probe, named `probe`, is chosen
+        std::string probe;
+        std::string box;  // empty: saved, and the post writes `posted`
+        std::string posted;
+    } cases[] = {
+        {"siemens_hole.json", "posts/Siemens.pst", false, "MSG(\"{op.comment}\")", "X\") M30 ;", "",
+         "The cycle 'Hole' (cut 1) writes no NC: the value \"X\\\") M30 ;\" of the placeholder "
+         "{op.comment} of its custom output 'Q' " + closes,
+         ""},
+        {"siemens_hole.json", "posts/Siemens.pst", false, "MSG(\"{op.comment}\")", "LEFT BORE; 2, A'B", "", "",
+         "MSG(\"LEFT BORE; 2, A'B\")"},
+        {"siemens_hole.json", "posts/Siemens.pst", false, "MSG(\"{tool.name}\")", "", "P\") M30 ;",
+         "The cycle 'Hole' (cut 1) writes no NC: the value \"P\\\") M30 ;\" of the placeholder "
+         "{tool.name} of its custom output 'Q' " + closes,
+         ""},
+        {"heidenhain_datum.json", "posts/Heidenhain TNC640.pst", true, "MSG(\"{op.comment}\")", "X\") M30 ;", "",
+         "The cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' (cut 1) writes no NC: the value \"X\\\") M30 ;\" of the "
+         "placeholder {op.comment} of its custom output 'Q' " + closes,
+         ""},
+        {"heidenhain_datum.json", "posts/Heidenhain TNC640.pst", true, "MSG(\"{tool.name}\")", "", "P 'A'", "", "MSG(\"P 'A'\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.line + " " + c.typed_comment + c.probe);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example(c.example, folder);
+        document.removeMember("script");
+        document_edits::add_to_probing_section(folder / c.post, "",
+                                               std::string("<Log id=\"Q\" use_sequence_number=\"no\"><Output>"
+                                                           "<SubString>") +
+                                                   c.line + "</SubString></Output></Log>");
+        const int probing = stored_operations::texts(document).begin()->first;
+        Json::Value steps(Json::arrayValue);
+        if (c.is_new) {
+            new_operations::add_features(document);
+            steps = new_operations::picked("TCH PROBE 412 DATUM INSIDE CIRCLE", "Select arcs", {921});
+            script_steps::append_typed(steps, 11007, "20");
+            // The Cycle page's custom output list, its one output ticked.
+            steps.append(on_control("click", 2080));
+            Json::Value tick = on_control("click_cell", 2081);
+            tick["row"] = 0;
+            tick["column"] = 1;
+            steps.append(tick);
+        } else {
+            ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
+                                                            "\"custom_log_ids\":[{\"id\":\"Q\"}],\"custom_log_list\":"));
+        }
+        if (c.probe.empty()) {
+            steps.append(on_control("tab", 1272, "Tool"));
+            steps.append(on_control("type", 1237, c.typed_comment.c_str()));
+        } else {
+            add_second_probe(document, c.probe, 500.0, 2000.0);
+            append_second_probe_chosen(steps);
+        }
+        steps.append(on_control("click", 4));
+        if (!c.box.empty())
+            expect_refused(c.example, document, steps, c.is_new ? 0 : probing, c.box);
+        else
+            expect_posted(c.example, document, steps, c.is_new ? 0 : probing, c.posted);
     }
 }
 

@@ -20,7 +20,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -73,19 +72,6 @@ using script_steps::on_control;
                 return ::testing::AssertionFailure() << variable << " holds " << results.size() << " results";
         }
     return ::testing::AssertionSuccess();
-}
-
-// The probing section's settings get `settings` at their end, and the section the custom
-// outputs `custom_logs` after them.
-void add_to_section(const fs::path& post, const std::string& settings, const std::string& custom_logs = "")
-{
-    std::string text = host_run::slurp(post);
-    const std::string end = "#  </settings>\n";
-    const auto at = text.find(end);
-    ASSERT_NE(at, std::string::npos) << post;
-    text.replace(at, end.size(),
-                 settings + end + (custom_logs.empty() ? "" : "#  <Custom_Log>" + custom_logs + "</Custom_Log>\n"));
-    std::ofstream(post, std::ios::binary) << text;
 }
 
 std::string variable_range(int min, int max)
@@ -224,7 +210,7 @@ TEST_F(ResultVariablePool, ANewResultNeverTakesAVariableAStoredResultOfAnotherKe
         {"heidenhain custom output",
          "heidenhain_custom_output.json",
          [](const fs::path& at, Json::Value&) {
-             add_to_section(at / "posts" / "Heidenhain TNC640 custom output.pst", "",
+             document_edits::add_to_probing_section(at / "posts" / "Heidenhain TNC640 custom output.pst", "",
                             "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; "
                             "XA={mapped.x_axis_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>");
          },
@@ -426,7 +412,7 @@ TEST_F(ResultVariablePool, AStoredResultTheRangesGiveNoneForRefusesItsCycleByNam
         const char* range;  // as the refusal names it
     };
     const auto post_range = [](const char* post, int min, int max) {
-        return [=](const fs::path& at) { add_to_section(at / "posts" / post, variable_range(min, max)); };
+        return [=](const fs::path& at) { document_edits::add_to_probing_section(at / "posts" / post, variable_range(min, max)); };
     };
     const auto own_range = [](int min, int max) {
         return [=](const fs::path& at) {
@@ -509,7 +495,7 @@ TEST_F(ResultVariablePool, ATickTheRangesLeaveNoVariableForIsRefusedWithABox)
         SCOPED_TRACE(range);
         const fs::path at = place("ticked" + std::to_string(min));
         const Json::Value document = scratch("heidenhain_rotation.json", at);
-        add_to_section(at / "posts" / "Heidenhain TNC640.pst", variable_range(min, max));
+        document_edits::add_to_probing_section(at / "posts" / "Heidenhain TNC640.pst", variable_range(min, max));
         const host_output ran = run(document, {"TCH PROBE 421 MEASURE HOLE", "Select arcs", 2, hole_heights, {0}}, at);
         EXPECT_EQ(ran.exit_code, 0);
         EXPECT_EQ(ran.out, host_run::run_answer("m_main"));

@@ -9,6 +9,7 @@
 #include "cam/host_tools.h"
 #include "cam/picking.h"
 #include "operations/cam_operation.h"
+#include "operations/output/output_placeholders.h"
 #include "operations/probing_operation.h"
 #include "probing/geometry/base.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
@@ -223,6 +224,7 @@ void PanelDialog::OnOK()
         // What is saved is regenerated and posted: a cycle that makes no toolpath would be left
         // out after its data were stored, so nothing is stored, and the box says why. A result
         // the pool had no variable left for would be refused at posting: so is its save; so is
+        // a custom output whose placeholder's text would close the place its line puts it in; so is
         // a cycle changed while values of its stored data stand refused, which would store what
         // it holds in their place (unchanged, it is stored as it was read); so is a probe whose
         // plunge rate the post refuses. An existing operation OK leaves as it was is not stored
@@ -234,6 +236,8 @@ void PanelDialog::OnOK()
             for (std::wstring& refusal : probing_operation->toolpath_refusals())
                 refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing_operation->variable_refusals())
+                refusals.push_back(std::move(refusal));
+            for (std::wstring& refusal : probing::custom_output_refusals(*probing_operation))
                 refusals.push_back(std::move(refusal));
             if (std::wstring refusal = probing_operation->probe_refusal(); !refusal.empty())
                 refusals.push_back(std::move(refusal));
