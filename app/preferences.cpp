@@ -205,7 +205,8 @@ void save()
                                                     static_cast<int>(entry.value), entry.value);
     }
     if (!utility::write_json_file(path, root))
-        message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"Unable to save the preferences '%s'"), path) + cut_file_note(path));
 }
 
 }  // namespace probing::preferences

@@ -92,6 +92,10 @@ public:
     // what the cycle holds in their place. It names the first one's reason and, for a
     // parameter, its row.
     std::vector<std::wstring> stored_value_refusals() const;
+    // One line for each cycle, in cut order, with a text its template would not write as the
+    // parameter is switched now (a switched-off text switched on), naming the row; a cycle with
+    // refused stored values is left to stored_value_refusals.
+    std::vector<std::wstring> held_word_refusals() const;
     // Why the post would leave the operation out for its probe, a tool of the tool library
     // whose plunge rate no machine takes, named by its row of the Tool page; empty otherwise.
     std::wstring probe_refusal() const;

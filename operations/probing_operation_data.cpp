@@ -10,6 +10,7 @@
 #include "operations/test_copy.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
+#include "probing/nc_word.h"
 #include "probing/result_without_variable.h"
 #include "utility/format.h"
 
@@ -163,6 +164,20 @@ std::vector<std::wstring> operation::stored_value_refusals() const
                                         cycle->display_name(), cut, first.reason, parameter->label.str())
                       : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
                                         cycle->display_name(), cut, first.reason));
+    }
+    return refusals;
+}
+
+std::vector<std::wstring> operation::held_word_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    for (const auto& [cut, cycle] : cycles) {
+        if (!cycle->stored_refusals.empty())
+            continue;
+        if (const auto parameter = held_word_parameter(*cycle))
+            refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; change \"%s\"."),
+                                               cycle->display_name(), cut, held_word_refusal(*cycle),
+                                               parameter->label.str()));
     }
     return refusals;
 }

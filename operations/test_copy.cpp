@@ -132,7 +132,8 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     if (utility::write_whole_file(copy_path, std::string_view(text.data(), text.size()), utility::disk_sync::forced,
                                   L"operation::write_test_copy()"))
         return true;
-    message_box(L"Torvane Probing", utility::format(translate_format(L"The test copy %s cannot be written"), copy_path));
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The test copy %s cannot be written"), copy_path) + cut_file_note(copy_path));
     return false;
 }
 

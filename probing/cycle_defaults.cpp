@@ -106,7 +106,8 @@ void save_cycle_defaults(const probe_cycle* cycle)
         entry["parameters"][utility::wstring_to_string(parameter->key, CP_UTF8)] = object;
     }
     if (!utility::write_json_file(path, root))
-        message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the cycle defaults '%s'"), path));
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"Unable to save the cycle defaults '%s'"), path) + cut_file_note(path));
 }
 
 void load_cycle_defaults(probe_cycle* cycle)

@@ -462,13 +462,21 @@ std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::paramet
     return nc_word_local::refusal_where(cycle, parameter, parameter.value, cycle::is_active(parameter));
 }
 
-std::wstring held_word_refusal(const probe_cycle& cycle)
+std::shared_ptr<cycle::parameter> held_word_parameter(const probe_cycle& cycle)
 {
     for (const auto& parameter : cycle.parameters)
-        if (const std::wstring why = written_word_refusal(cycle, *parameter); !why.empty())
-            return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
-                                   parameter->key, why);
-    return {};
+        if (!written_word_refusal(cycle, *parameter).empty())
+            return parameter;
+    return nullptr;
+}
+
+std::wstring held_word_refusal(const probe_cycle& cycle)
+{
+    const auto parameter = held_word_parameter(cycle);
+    if (!parameter)
+        return {};
+    return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
+                           parameter->key, written_word_refusal(cycle, *parameter));
 }
 
 }  // namespace probing

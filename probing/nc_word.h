@@ -11,6 +11,7 @@
 // break, another control character or a mark that would close what it sits in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,9 @@ std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter
 // word_refusal of the parameter's own value where the cycle writes it as the parameter is
 // switched now: a switched-off text that a template still writes is checked there.
 std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter);
-// The first parameter whose value the cycle would not write (written_word_refusal): "the value X
-// of the parameter 'KEY' ..."; empty when there is none.
+// The first parameter whose value the cycle would not write (written_word_refusal), or null.
+std::shared_ptr<cycle::parameter> held_word_parameter(const probe_cycle& cycle);
+// Why, for that parameter: "the value X of the parameter 'KEY' ..."; empty when there is none.
 std::wstring held_word_refusal(const probe_cycle& cycle);
 
 }  // namespace probing

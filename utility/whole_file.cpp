@@ -18,4 +18,10 @@ bool write_whole_file(const std::wstring& path, std::string_view bytes, disk_syn
     return false;
 }
 
+std::wstring cut_write_copy(const std::wstring& path)
+{
+    const std::filesystem::path copy = host::cut_write_copy(file_system_path(path));
+    return copy.empty() ? std::wstring() : path_text(copy);
+}
+
 }  // namespace utility

@@ -238,9 +238,8 @@ std::vector<std::wstring> custom_output_refusals(const operation& operation)
     const ProbingApplication* app = probing_app();
     if (!app)
         return refusals;
-    // Opened for text alone: the settings' number formats, no file.
-    probe_nci_writer writer;
-    writer.open(0, operation.id, 0, false, true, false);
+    // The number formats shape numbers alone, which hold no mark: the writer's own serve.
+    const probe_nci_writer writer;
     for (const auto& [cut, cycle] : operation.cycles)
         if (const std::wstring why = custom_outputs_refusal(*app, *cycle, writer); !why.empty())
             refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),

@@ -36,8 +36,8 @@ std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cy
 std::wstring custom_outputs_refusal(const ProbingApplication& app, const probe_cycle& cycle,
                                     const probe_nci_writer& writer);
 // What the post would refuse of the operation's custom outputs, checked at its OK: one line for
-// each cycle, in cut order, "The cycle '…' (cut N) writes no NC: …", the number formats and
-// the comment as the settings and the operation hold them now.
+// each cycle, in cut order, "The cycle '…' (cut N) writes no NC: …", with the comment and the
+// tool as the operation holds them now.
 std::vector<std::wstring> custom_output_refusals(const operation& operation);
 
 }  // namespace probing

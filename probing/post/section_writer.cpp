@@ -2,6 +2,7 @@
 #include "utility/files.h"
 #include "utility/fresh_file.h"
 #include "app/folders.h"
+#include "app/message_box.h"
 #include "app/settings.h"
 #include "utility/text.h"
 #include "app/translator.h"
@@ -211,7 +212,9 @@ bool save_section(const ProbingAppSettings& settings, pugi::xml_document& docume
         return false;
     }
     if (!probing::replace_probing_section(settings.files, made, settings.backup_folder())) {
-        show_writer_message(L"PostSectionNotWritten");
+        show_message_box(L"Torvane Probing",
+                         probing::translate(L"PostSectionNotWritten") + probing::cut_file_note(settings.files.post_path),
+                         MB_OK, false);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "document_edits.h"
 #include "new_operations.h"
+#include "shop_control_definition.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,10 @@ protected:
         EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
                   window_run::stored_sections(document, folder));
     }
-    // `steps` end in an OK that saves an operation whose post takes it whole (and writes
-    // `nc_line` when one is given).
+    // `steps` end in an OK that saves an operation whose post takes it whole (and writes `nc`
+    // when one is given).
     void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
-                       const std::string& nc_line = "") const
+                       const std::string& nc = "") const
     {
         const host_run::host_output ran = edit(example, document, steps, operation);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
@@ -79,8 +80,8 @@ protected:
             host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
         EXPECT_EQ(posted.exit_code, 0) << posted.err;
         EXPECT_EQ(posted.err, "");
-        if (!nc_line.empty()) {
-            EXPECT_NE(posted.out.find("\n" + nc_line + "\n"), std::string::npos) << posted.out;
+        if (!nc.empty()) {
+            EXPECT_NE(posted.out.find(nc), std::string::npos) << posted.out;
         }
     }
 };
@@ -317,7 +318,7 @@ TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefus
          "{op.comment} of its custom output 'Q' " + closes,
          ""},
         {"siemens_hole.json", "posts/Siemens.pst", false, "MSG(\"{op.comment}\")", "LEFT BORE; 2, A'B", "", "",
-         "MSG(\"LEFT BORE; 2, A'B\")"},
+         "\nMSG(\"LEFT BORE; 2, A'B\")\n"},
         {"siemens_hole.json", "posts/Siemens.pst", false, "MSG(\"{tool.name}\")", "", "P\") M30 ;",
          "The cycle 'Hole' (cut 1) writes no NC: the value \"P\\\") M30 ;\" of the placeholder "
          "{tool.name} of its custom output 'Q' " + closes,
@@ -326,7 +327,7 @@ TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefus
          "The cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' (cut 1) writes no NC: the value \"X\\\") M30 ;\" of the "
          "placeholder {op.comment} of its custom output 'Q' " + closes,
          ""},
-        {"heidenhain_datum.json", "posts/Heidenhain TNC640.pst", true, "MSG(\"{tool.name}\")", "", "P 'A'", "", "MSG(\"P 'A'\")"},
+        {"heidenhain_datum.json", "posts/Heidenhain TNC640.pst", true, "MSG(\"{tool.name}\")", "", "P 'A'", "", "\nMSG(\"P 'A'\")\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + c.line + " " + c.typed_comment + c.probe);
@@ -365,6 +366,43 @@ TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefus
             expect_refused(c.example, document, steps, c.is_new ? 0 : probing, c.box);
         else
             expect_posted(c.example, document, steps, c.is_new ? 0 : probing, c.posted);
+    }
+}
+
+// The custom control's Point Check given a text parameter "Tool name", switched off, whose
+// value "T1 M30" its template would write as two words: switched on at its row, on the Point
+// Check of examples/shop_control_point.json and on a new one from the cycle menu, the OK is
+// refused by the row, as the post refuses the cycle, and nothing is stored; switched on with a
+// value of one word, it saves and posts.
+TEST_F(OkPostChecks, ATextSwitchedOnThatItsTemplateWouldSplitIsRefusedAtOkByItsRow)
+{
+    for (const bool is_new : {false, true}) {
+        for (const std::string value : {"T1 M30", "T1"}) {
+            SCOPED_TRACE(std::to_string(is_new) + " " + value);
+            Json::Value document = document_edits::scratch_example("shop_control_point.json", folder);
+            document.removeMember("script");
+            shop_control_definition::write_user_definition(folder / "shared", [&](Json::Value& definition) {
+                Json::Value p = shop_control_definition::parameter_entry(20, "tname", "string", "K[{tname}]", value);
+                p["comment"] = "Tool name";
+                p["state"] = "optional_disabled";
+                definition["cycles"][0]["params"].append(p);
+            });
+            Json::Value steps(Json::arrayValue);
+            if (is_new) {
+                new_operations::add_features(document);
+                steps = new_operations::picked("Point Check", "Select points", {901});
+            }
+            // The switch of its row, the tenth.
+            steps.append(on_control("tab", 1272, "Cycle"));
+            steps.append(on_control("click", 12000 + 9));
+            steps.append(on_control("click", 4));
+            if (value == "T1")
+                expect_posted("shop_control_point.json", document, steps, is_new ? 0 : 2, " T0 KT1 (POINT CHECK)\n");
+            else
+                expect_refused("shop_control_point.json", document, steps, is_new ? 0 : 2,
+                               "The cycle 'Point Check' (cut 1) writes no NC: the value \"T1 M30\" of the parameter "
+                               "'tname' would split its NC block; change \"Tool name\".\n");
+        }
     }
 }
 

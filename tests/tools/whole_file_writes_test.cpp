@@ -43,12 +43,13 @@ protected:
         std::ofstream(folder / "shared" / "preferences.json") << "{\"generate_test_files\": true}\n";
     }
 
-    // torvane-host in the examples' copy with the test's shared folder; `prefix` runs before it.
-    host_output host(const std::string& arguments, const std::string& prefix = "") const
+    // torvane-host in the examples' copy with the test's shared folder; `prefix` runs before it,
+    // and it runs with the variable settings `settings`.
+    host_output host(const std::string& arguments, const std::string& prefix = "", const std::string& settings = "") const
     {
-        return host_run::run_captured(prefix + "cd '" + (folder / "examples").string() +
-                                          "' && TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
-                                          "' exec '" + torvane_test::bin_dir() + "/torvane-host' " + arguments,
+        return host_run::run_captured(prefix + "cd '" + (folder / "examples").string() + "' && " + settings +
+                                          "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' exec '" +
+                                          torvane_test::bin_dir() + "/torvane-host' " + arguments,
                                       folder);
     }
 
@@ -309,6 +310,59 @@ TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
         EXPECT_EQ(slurp(kinds[i].file), whole[i]);
         EXPECT_TRUE(fs::equivalent(kinds[i].file, kinds[i].file.string() + ".other"));
         EXPECT_TRUE(torvane_test::whole_file_temporaries(kinds[i].file).empty());
+    }
+}
+
+// A write in place (a second hard link) failing part way (the system's write of the file
+// interposed: half its bytes written, then EIO), for each kept file a command writes so: the
+// command's message names the cut file and the whole copy of its new bytes beside it, which the
+// file's next read or write finishes.
+TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewBytes)
+{
+    const fs::path examples = folder / "examples", preferences = folder / "shared" / "preferences.json";
+    const fs::path saved = examples / "saved.json", post = examples / "posts" / "Heidenhain TNC640 XML.pst";
+    const auto cut = [](const fs::path& file) {
+        return "\nThe file is cut; its new bytes are in '" + file.string() + ".writing-whole'.\n";
+    };
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string command;
+        int exit_code;
+        std::string err;
+        const char* member;  // a text of the new bytes
+    } kinds[] = {
+        // First, while the preferences ask for test copies.
+        {"the test copy", copy(), "post heidenhain_test_copy.json", 1,
+         "Torvane Probing: The test copy " + copy().string() + " cannot be written" + cut(copy()),
+         "\"probing_nc_output\""},
+        {"the saved document", saved, "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
+         "torvane-host: " + saved.string() + ": cannot write the file: Input/output error; the file is cut, its new "
+                                             "bytes are in '" + saved.string() + ".writing-whole'\n",
+         "\"operations\""},
+        {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings", 0,
+         "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'" + cut(preferences),
+         "\"use_wcs_origin\""},
+        {"the post processor file", post, "run xml_configuration.json m_main_xml_configuration", 0,
+         "Torvane Probing: The probing section could not be written to the post processor file" + cut(post),
+         "<ProbeOn>"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string old_bytes = fs::exists(kind.file) ? slurp(kind.file) : "{\"old\": true}\n";
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << old_bytes;
+        fs::create_hard_link(kind.file, kind.file.string() + ".other");
+        const host_output failed = host(kind.command, "", torvane_test::failing_in_write(kind.file));
+        EXPECT_EQ(failed.exit_code, kind.exit_code) << failed.err;
+        EXPECT_EQ(failed.err.substr(0, kind.err.size()), kind.err) << failed.err;
+        EXPECT_NE(slurp(kind.file), old_bytes);
+        const std::string whole = slurp(kind.file.string() + ".writing-whole");
+        EXPECT_NE(whole.find(kind.member), std::string::npos);
+        // Written again without the fault: whole under both names, the copy gone.
+        EXPECT_EQ(host(kind.command).exit_code, 0);
+        EXPECT_NE(slurp(kind.file).find(kind.member), std::string::npos);
+        EXPECT_TRUE(fs::equivalent(kind.file, kind.file.string() + ".other"));
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
     }
 }
 

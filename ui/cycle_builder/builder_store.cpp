@@ -1,6 +1,7 @@
 #include "ui/cycle_builder/builder_store.h"
 
 #include "app/application.h"
+#include "app/message_box.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/toolkit/window_text.h"
@@ -59,7 +60,8 @@ std::optional<Json::Value> definition_index()
 
 void show_store_error(const std::wstring& message_key, const std::wstring& path)
 {
-    show_error_message(probing::translate(L"Torvane Probing"), probing::translate(message_key) + L" '" + path + L"'");
+    show_error_message(probing::translate(L"Torvane Probing"),
+                       probing::translate(message_key) + L" '" + path + L"'" + probing::cut_file_note(path));
 }
 
 }  // namespace cycle_builder

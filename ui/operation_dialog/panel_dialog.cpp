@@ -223,12 +223,13 @@ void PanelDialog::OnOK()
     if (const auto operation = app ? app->operation_manager.current_operation() : nullptr) {
         // What is saved is regenerated and posted: a cycle that makes no toolpath would be left
         // out after its data were stored, so nothing is stored, and the box says why. A result
-        // the pool had no variable left for would be refused at posting: so is its save; so is
-        // a custom output whose placeholder's text would close the place its line puts it in; so is
-        // a cycle changed while values of its stored data stand refused, which would store what
-        // it holds in their place (unchanged, it is stored as it was read); so is a probe whose
-        // plunge rate the post refuses. An existing operation OK leaves as it was is not stored
-        // again and refuses nothing.
+        // the pool had no variable left for would be refused at posting: so is its save; so are
+        // a custom output whose placeholder's text would close the place its line puts it in and
+        // a text switched on that its template would not write; so is a cycle changed while
+        // values of its stored data stand refused, which would store what it holds in their
+        // place (unchanged, it is stored as it was read); so is a probe whose plunge rate the
+        // post refuses. An existing operation OK leaves as it was is not stored again and
+        // refuses nothing.
         const auto probing_operation = app->current_probing_operation();
         std::vector<std::wstring> refusals;
         if (probing_operation && (operation->IsNew() || operation->Modified())) {
@@ -238,6 +239,8 @@ void PanelDialog::OnOK()
             for (std::wstring& refusal : probing_operation->variable_refusals())
                 refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing::custom_output_refusals(*probing_operation))
+                refusals.push_back(std::move(refusal));
+            for (std::wstring& refusal : probing_operation->held_word_refusals())
                 refusals.push_back(std::move(refusal));
             if (std::wstring refusal = probing_operation->probe_refusal(); !refusal.empty())
                 refusals.push_back(std::move(refusal));

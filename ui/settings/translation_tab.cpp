@@ -244,7 +244,8 @@ void TranslationTab::OnUpdateRow(int index) {
         stored = utility::write_json_file_utf8(path, root);
     }
     if (!stored)
-        probing::message_box(caption, utility::format(probing::translate_format(L"Failed to save language %s"), code));
+        probing::message_box(caption, utility::format(probing::translate_format(L"Failed to save language %s"), code) +
+                                          probing::cut_file_note(path));
 }
 
 LRESULT TranslationTab::OnUpdateRowMessage(WPARAM index, LPARAM) {

@@ -376,6 +376,13 @@ std::filesystem::path whole_file_to_read(const std::filesystem::path& path)
     return whole_file::finish_cut_write(target) == 0 ? path : whole_file::whole_copy(target);
 }
 
+std::filesystem::path cut_write_copy(const std::filesystem::path& path)
+{
+    const std::filesystem::path copy = whole_file::whole_copy(whole_file::resolved(path));
+    std::error_code error;
+    return std::filesystem::is_regular_file(copy, error) ? copy : std::filesystem::path();
+}
+
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync)
 {
     namespace fs = std::filesystem;

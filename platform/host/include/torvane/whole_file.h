@@ -63,6 +63,10 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
 // whole copy itself where it cannot be finished (the file not the user's to write, no room).
 std::filesystem::path whole_file_to_read(const std::filesystem::path& path);
 
+// The whole copy "<file>.writing-whole" that a write in place cut part way left beside the file
+// `path` names (a link's file); empty when there is none.
+std::filesystem::path cut_write_copy(const std::filesystem::path& path);
+
 // A new file opened for writing (and reading, with `read_back`): created exclusively (never
 // through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
 // set, when `path` exists or cannot be made.
