@@ -2,7 +2,9 @@
 // is an error: the test copy example posted, replayed and saved under a file size limit (the
 // signal ignored, so each write fails part way as on a full disk) and with a dangling link in
 // a file's place.
+#include "document_edits.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/child_check.h"
 #include "support/small_device.h"
 #include "support/special_files.h"
@@ -324,6 +326,18 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const auto cut = [](const fs::path& file) {
         return "\nThe file is cut; its new bytes are in '" + file.string() + ".writing-whole'.\n";
     };
+    // The hole command's steps up to its OK, then the default options button (3) and their Save
+    // (4, the dialog's) before the panel's OK.
+    Json::Value hole = host_run::read_json(examples / "heidenhain_hole_command.json");
+    Json::Value& script = hole["script"];
+    const Json::Value ok = script[script.size() - 1];
+    script.resize(script.size() - 1);
+    script.append(script_steps::on_control("click", 3));
+    script.append(script_steps::on_control("click", 4));
+    script.append(ok);
+    document_edits::save(hole, examples / "hole_defaults.json");
+    const fs::path defaults = folder / "shared" / "defaults" / "heidenhain.json";
+    fs::create_directories(defaults.parent_path());
     const struct {
         const char* name;
         fs::path file;
@@ -343,6 +357,9 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
         {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings", 0,
          "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'" + cut(preferences),
          "\"use_wcs_origin\""},
+        {"the cycle defaults", defaults, "run hole_defaults.json m_main", 0,
+         "Torvane Probing: Unable to save the cycle defaults '" + defaults.string() + "'" + cut(defaults),
+         "\"TCH_PROBE_421\""},
         {"the post processor file", post, "run xml_configuration.json m_main_xml_configuration", 0,
          "Torvane Probing: The probing section could not be written to the post processor file" + cut(post),
          "<ProbeOn>"},
