@@ -12,6 +12,8 @@
 #include "shop_control_definition.h"
 #include "stored_operations.h"
 
+#include "support/test_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -294,9 +297,10 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
 // argument list, whose only mark is the quote's, the call's argument list itself, a bracketed
 // argument inside a call's argument list, whose marks are the
-// bracket's and the list's, and a comment inside a call's argument list, whose only mark is
-// the comment's), on the custom control and as a user
-// extension of the controls of the bundled examples. Each combination is a text parameter of
+// bracket's and the list's, a comment inside a call's argument list, whose only mark is
+// the comment's, a quoted text inside a bracket, whose only mark is the quote's, a bracket inside
+// a bracket and an argument list inside an argument list), on the custom control and as a user
+// extension of every control a bundled example posts for. Each combination is a text parameter of
 // its own, written by a manual entry line of its own; the operation is copied once for each
 // text: a text with a blank posts inside both places, and one holding the closing mark of
 // any (the format's, the template's around it or the one around that) is refused by name, every
@@ -331,6 +335,13 @@ const template_kind templates[] = {
      {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},
     // A comment inside an argument list hides the list: a "," in it posts.
     {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {}, {")"}, true, "A, B"},
+    // A quote inside a bracket hides the bracket: a "]" in it posts.
+    {"DPRNT\\[\"", "\"\\]", "inside a quoted text", {"\""}, {}, {"\""}, false, "A] B"},
+    // A bracket inside a bracket, a list inside a list: the marks of one.
+    {"\\[1+\\[", "\\]\\]", "inside a bracketed argument inside a bracketed argument", {"[", "]", ";", "~", "(", ")"},
+     {"[", "]", ";", "~"}, {"]", "["}, false},
+    {"CALL(1,F(", "),2)", "inside an argument list inside an argument list", {",", ";", "~", "(", ")"}, {},
+     {",", ")"}, false},
 };
 
 struct nested_case {
@@ -366,8 +377,18 @@ std::string marks_text(const std::string& inner, const std::vector<std::string>&
     return text;
 }
 
+// The marks with the control's own comment opening (Roeders' "//") after "~", where an argument
+// list or a bracket takes it.
+std::vector<std::string> with_comment_opening(std::vector<std::string> marks, const std::string& opening)
+{
+    if (const auto tilde = std::find(marks.begin(), marks.end(), "~"); !opening.empty() && tilde != marks.end())
+        marks.insert(tilde + 1, opening);
+    return marks;
+}
+
 // The parameters and entries of every combination the control takes, and the cases of each.
-std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_comments)
+std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_comments,
+                                     const std::string& comment_opening = "")
 {
     std::vector<nested_case> cases;
     for (std::size_t f = 0; f < std::size(formats); ++f)
@@ -399,12 +420,17 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
             const std::string reason =
                 "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
                 " it takes no " +
-                marks_text(inner, parenthesis_comments || place.plain_marks.empty() ? place.marks : place.plain_marks);
+                marks_text(inner, with_comment_opening(parenthesis_comments || place.plain_marks.empty()
+                                                           ? place.marks
+                                                           : place.plain_marks,
+                                                       comment_opening));
             cases.push_back({key, place.fitting, line_of_fitting, "", ""});
             cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
             for (const std::string& outer : place.tried)
                 if (outer != inner)
                     cases.push_back({key, "A" + outer + "B", "", reason, "A" + outer + "B"});
+            if (!comment_opening.empty() && with_comment_opening(place.marks, comment_opening) != place.marks)
+                cases.push_back({key, "A" + comment_opening + "B", "", reason, "A" + comment_opening + "B"});
             if (place.comment)
                 cases.push_back({key, "A) G0 B90. (", "", reason, "A) G0 B90. ("});
         }
@@ -449,6 +475,19 @@ void expect_posted(const host_run::host_output& result, const std::vector<nested
         }
 }
 
+// The control the post file `post_file` (in `folder`) names; empty without one.
+std::string post_control(const std::string& post_file, const fs::path& folder)
+{
+    const fs::path post = folder / post_file;
+    if (!fs::is_regular_file(post))
+        return {};
+    const std::string text = host_run::slurp(post);
+    const std::size_t name = text.find("<controlname>");
+    if (name == std::string::npos)
+        return {};
+    return text.substr(name + 13, text.find('<', name + 13) - name - 13);
+}
+
 TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseTheMarksOfBoth)
 {
     std::vector<nested_case> cases;
@@ -473,23 +512,43 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
     struct control_row {
         const char* example;
         bool parenthesis_comments;
+        const char* comment_opening = "";  // a comment's opening other than "(", which lists refuse
     };
     const control_row controls[] = {{"renishaw_alignment.json", true}, {"okuma_osp.json", true},
                                     {"kinetic_control_web_point.json", true}, {"siemens_point.json", false},
-                                    {"heidenhain_rotation.json", false}};
+                                    {"heidenhain_rotation.json", false}, {"makino_bore_web.json", true},
+                                    {"millplus_datum_inspection.json", false}, {"roeders_rms6.json", false, "//"},
+                                    {"marposs_fanuc_lathe.json", true}, {"blum_fanuc.json", true},
+                                    {"dmg_mori_fanuc.json", true}, {"dmg_mori_heidenhain.json", false},
+                                    {"renishaw_lathe_siemens_hmi.json", false}, {"gauge_cell_cycles_point.json", true}, {"toolpath_cells_toolpath.json", true}, {"renishaw_fanuc_lathe.json", true}};
+    // The rows hold every control a bundled example posts for (the custom control as itself).
+    const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+    std::set<std::string> posted_for, in_rows = {"shop_control"};
+    // The post file a document's machine group names, read off its text: "post_file": "…".
+    const auto post_file = [](const fs::path& file) {
+        const std::string text = host_run::slurp(file);
+        const std::size_t key = text.find("\"post_file\"");
+        const std::size_t open = key == std::string::npos ? key : text.find('"', key + 11);
+        return open == std::string::npos ? std::string() : text.substr(open + 1, text.find('"', open + 1) - open - 1);
+    };
+    for (const fs::directory_entry& file : fs::directory_iterator(examples))
+        if (file.path().extension() == ".json")
+            if (const std::string control = post_control(post_file(file.path()), examples); !control.empty())
+                posted_for.insert(control);
+    for (const control_row& row : controls)
+        in_rows.insert(post_control(post_file(examples / row.example), examples));
+    EXPECT_EQ(in_rows, posted_for);
     for (const control_row& row : controls) {
         SCOPED_TRACE(row.example);
         const fs::path place = folder / row.example;
         fs::create_directories(place / "shared");
         Json::Value document = document_edits::scratch_example(row.example, place);
-        const std::string post_text = host_run::slurp(place / document["groups"][0]["machine"]["post_file"].asString());
-        const std::size_t name = post_text.find("<controlname>") + 13;
-        const std::string control = post_text.substr(name, post_text.find('<', name) - name);
+        const std::string control = post_control(document["groups"][0]["machine"]["post_file"].asString(), place);
         shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "", "");
         const fs::path kit = place / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
         Json::Value definition = host_run::read_json(kit);
         definition["cycles"][0]["manualEntries"] = Json::Value(Json::arrayValue);
-        cases = nest_places(definition["cycles"][0], row.parenthesis_comments);
+        cases = nest_places(definition["cycles"][0], row.parenthesis_comments, row.comment_opening);
         std::ofstream(kit, std::ios::binary) << definition.toStyledString();
 
         const auto [first, text] = *stored_operations::texts(document).begin();
@@ -501,6 +560,10 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
         cycle.removeMember("meas_result");
         cycle["parameters"] = Json::Value(Json::objectValue);
         const std::string expected_err = copy_for_cases(document, first, cut, data, cases, "Kit Check", 90);
+        // The example's own probing operations are not posted.
+        for (const auto& [id, stored] : stored_operations::texts(document))
+            if (id < 90)
+                document_edits::remove_operation(document, id);
         const fs::path doc = place / "places.json";
         document_edits::save(document, doc);
         const host_run::host_output result = host_run::post_document(doc, "", folder, place / "shared");
