@@ -550,13 +550,14 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-// A custom output's placeholder written inside its line's quotes or comment: the operation's
-// comment (the host record's, read as "{op.comment}") inside a double
-// quoted, a single quoted text and, on a control whose comments are parenthesised, a comment.
-// The probing operation copied once for each case, its copy naming the case's output and
-// holding the case's comment: a text that would close its quote refuses the cycle by name; one
-// that stands in its place posts inside it (in a comment the parentheses as brackets).
-TEST_F(CustomOutputPost, APlaceholderInsideItsLinesQuotesIsRefusedForTheQuoteThatClosesIt)
+// A custom output's placeholder written inside its line's quotes, comment or argument list: the
+// operation's comment (the host record's, read as "{op.comment}") inside a double quoted, a
+// single quoted text, a call's argument list and, on a control whose comments are
+// parenthesised, a comment. The probing operation copied once for each case, its copy naming
+// the case's output and holding the case's comment: a text that would close its place refuses
+// the cycle by name; one that stands in its place posts inside it (where comments are
+// parenthesised, its parentheses as brackets).
+TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatClosesIt)
 {
     struct output_case {
         const char* line;
@@ -571,19 +572,28 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesQuotesIsRefusedForTheQuoteTha
     };
     const std::string double_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
     const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
+    const std::string list = "would split its NC block: inside an argument list it takes no line breaks, \",\", \";\", "
+                             "\"~\", \"(\" or \")\"";
     const std::vector<control_case> controls = {
         {"siemens_hole.json",
          "posts/Siemens.pst",
          {{"MSG(\"{op.comment}\")", "X\") M30 ;", "", double_quote},
           {"MSG(\"{op.comment}\")", "LEFT BORE; 2, A'B", "MSG(\"LEFT BORE; 2, A'B\")\n", ""},
           {"MSG('{op.comment}')", "A'B", "", single_quote},
-          {"MSG('{op.comment}')", "A\"B", "MSG('A\"B')\n", ""}}},
+          {"MSG('{op.comment}')", "A\"B", "MSG('A\"B')\n", ""},
+          // An argument of a call: the list's marks.
+          {"PRB_NOTE(1,{op.comment},2)", "A)B", "", list},
+          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""}}},
         {"renishaw_features.json",
          "posts/Fanuc Renishaw.pst",
          {{"DPRNT[\"{op.comment}\"]", "A\"B", "", double_quote},
           {"DPRNT['{op.comment}']", "A'B", "", single_quote},
           {"DPRNT['{op.comment}']", "A B", "DPRNT['A B']\n", ""},
-          {"(OP {op.comment})", "A) G0 B90. (", "(OP A] G0 B90. [)\n", ""}}},
+          {"(OP {op.comment})", "A) G0 B90. (", "(OP A] G0 B90. [)\n", ""},
+          // Where comments are parenthesised the text's own parentheses are brackets: "," is
+          // what closes the argument.
+          {"PRB_NOTE(1,{op.comment},2)", "A,B", "", list},
+          {"PRB_NOTE(1,{op.comment},2)", "A) B", "PRB_NOTE(1,A] B,2)\n", ""}}},
     };
     for (const control_case& control : controls) {
         SCOPED_TRACE(control.example);
