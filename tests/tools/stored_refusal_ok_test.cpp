@@ -325,4 +325,52 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
     EXPECT_GT(swept, 40) << "the examples' probing operations";
 }
 
+// examples/renishaw_features.json's operation 2 with the clearance of its cut 2 stored as "abc",
+// every cycle marked in the bulk edit: a bulk edit of another row changes the refused cycle, and
+// the OK is refused with the reader's reason and the row to type anew, nothing stored; one of
+// the clearance itself gives the refused cycle its value anew, and the OK stores and posts
+// every cycle with it.
+TEST_F(StoredRefusalOk, ABulkEditOfARefusedCycleIsRefusedUntilItGivesTheRefusedRow)
+{
+    const Json::Value document = stored("renishaw_features.json", 2, [](Json::Value& data) {
+        data["2"]["parameters"]["clearance_height"]["value"] = "abc";
+    });
+    for (const auto& [row, typed] : {std::pair{5, "7"}, std::pair{6, "20"}}) {
+        SCOPED_TRACE(row);
+        Json::Value steps(Json::arrayValue);
+        steps.append(on_control("tab", 1272, "Cycle"));
+        steps.append(on_control("right_click", 1971));
+        steps.append(script_steps::menu_choice("Bundle Edit"));
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            Json::Value mark = on_control("click_cell", 1515);
+            mark["row"] = cycle;
+            mark["column"] = 1;
+            steps.append(mark);
+        }
+        steps.append(on_control("click", 12000 + row));
+        script_steps::append_typed(steps, 11000 + row, typed);
+        steps.append(on_control("click", 4));  // the bulk edit's OK
+        steps.append(on_control("click", 4));  // the panel's
+        const host_run::host_output ran = edit(document, steps, 2);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        if (row == 5) {
+            EXPECT_EQ(ran.err, save_refused +
+                                   "The cycle 'Rectangle Inside (O9812)' (cut 2) cannot store its changes: the stored "
+                                   "value \"abc\" of the parameter 'clearance_height' is not a number; type "
+                                   "\"Clearance height\" anew.\n");
+            EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                      window_run::stored_sections(document, folder));
+            continue;
+        }
+        EXPECT_EQ(ran.err, "");
+        const Json::Value saved = data_of(folder / "OUT.json", 2);
+        for (const std::string cut : {"1", "2", "3", "4", "5", "6"}) {
+            EXPECT_EQ(saved[cut]["parameters"]["clearance_height"]["value"], 20.0) << cut;
+        }
+        const host_run::host_output posted = post("OUT.json");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        EXPECT_EQ(posted.err, "");
+    }
+}
+
 }  // namespace stored_refusal_ok_test
