@@ -28,12 +28,7 @@ protected:
         // The example's steps up to its OK, then the default options button (3) and their Save
         // (4, the dialog's) before the panel's OK.
         Json::Value document = document_edits::scratch_example("heidenhain_hole_command.json", folder);
-        Json::Value& script = document["script"];
-        const Json::Value ok = script[script.size() - 1];
-        script.resize(script.size() - 1);
-        script.append(script_steps::on_control("click", 3));
-        script.append(script_steps::on_control("click", 4));
-        script.append(ok);
+        script_steps::save_default_options_before_ok(document["script"]);
         document_edits::save(document, folder / "hole_defaults.json");
         fs::create_directories(defaults_file().parent_path());
     }

@@ -40,6 +40,17 @@ inline void append_typed(Json::Value& steps, int row, const std::string& text)
     steps.append(on_control("type", row, text.c_str()));
 }
 
+// A script that ends in the operation panel's OK given the default options button (3) and their
+// Save (4, the dialog's) before it.
+inline void save_default_options_before_ok(Json::Value& script)
+{
+    const Json::Value ok = script[script.size() - 1];
+    script.resize(script.size() - 1);
+    script.append(on_control("click", 3));
+    script.append(on_control("click", 4));
+    script.append(ok);
+}
+
 // The operation panel's Cycle page with the item `tree_item` (from 0) of its geometry tree
 // clicked, which makes that item's cycle current.
 inline void append_tree_click(Json::Value& steps, int tree_item)

@@ -326,15 +326,9 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const auto cut = [](const fs::path& file) {
         return "\nThe file is cut; its new bytes are in '" + file.string() + ".writing-whole'.\n";
     };
-    // The hole command's steps up to its OK, then the default options button (3) and their Save
-    // (4, the dialog's) before the panel's OK.
+    // The hole command saving its cycle's default options before its OK.
     Json::Value hole = host_run::read_json(examples / "heidenhain_hole_command.json");
-    Json::Value& script = hole["script"];
-    const Json::Value ok = script[script.size() - 1];
-    script.resize(script.size() - 1);
-    script.append(script_steps::on_control("click", 3));
-    script.append(script_steps::on_control("click", 4));
-    script.append(ok);
+    script_steps::save_default_options_before_ok(hole["script"]);
     document_edits::save(hole, examples / "hole_defaults.json");
     const fs::path defaults = folder / "shared" / "defaults" / "heidenhain.json";
     fs::create_directories(defaults.parent_path());
