@@ -406,4 +406,36 @@ TEST_F(OkPostChecks, ATextSwitchedOnThatItsTemplateWouldSplitIsRefusedAtOkByItsR
     }
 }
 
+// examples/heidenhain_rotation.json's 421 (cut 2) with its result stored without a variable and
+// the post's variable range 5 to 5, which the 420 before it takes: an OK after a change on the
+// Tool page is refused by the result, as the post refuses the cycle, and nothing is stored; the
+// result unticked, the OK saves and the 421 posts.
+TEST_F(OkPostChecks, AResultItsRangeLeavesNoVariableForIsRefusedAtTheOkOfItsOperation)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_rotation.json", folder);
+    document.removeMember("script");
+    document_edits::add_to_probing_section(folder / "posts" / "Heidenhain TNC640.pst",
+                                           "#    <VariableRange><Min>5</Min><Max>5</Max></VariableRange>\n");
+    stored_operations::change(document, 1, [](Json::Value& data) {
+        data["2"]["meas_result"]["variables"]["diameter_actual"] = "";
+    });
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Tool"));
+    steps.append(on_control("type", 1237, "edited"));
+    steps.append(on_control("click", 4));
+    expect_refused("heidenhain_rotation.json", document, steps, 1,
+                   "The cycle 'TCH PROBE 421 MEASURE HOLE' (cut 2) writes no NC: no variable of its variable range "
+                   "5 to 5 is left for the result 'diameter_actual'.\n");
+    // The result unticked on the 421's results list: saved, and the 421 posts without it.
+    Json::Value unticked(Json::arrayValue);
+    script_steps::append_tree_click(unticked, 1);
+    unticked.append(on_control("click", 1079));
+    Json::Value result = on_control("click_cell", 1078);
+    result["row"] = 5;  // "Actual: Diameter", after the three nominal and two actual centre rows
+    result["column"] = 1;
+    unticked.append(result);
+    unticked.append(on_control("click", 4));
+    expect_posted("heidenhain_rotation.json", document, unticked, 1, "N2 TCH PROBE 421 MEASURE HOLE ~\n");
+}
+
 }  // namespace ok_post_checks_test
