@@ -88,8 +88,8 @@ protected:
 // replay as the post wrote them, and so does a hole pattern's, whose holes its replay places from
 // the start circle it stored, the host holding none of the document's entities. Then each
 // example again with its first probing operation pasted (its results stored without a variable,
-// so that the pool gives them one) and the copy moved to the head of the list, before every
-// other operation: one copy more, and every copy replays.
+// so that the pool gives them one; one stored in the old form as it is) and the copy moved to
+// the head of the list, before every other operation: one copy more, and every copy replays.
 TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
 {
     fs::create_directories(folder / "shared");
@@ -124,6 +124,7 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
     };
     int replayed = 0;
     int pasted = 0;
+    int old_forms = 0;
     for (const fs::path& example : examples) {
         const std::string stem = example.stem().string();
         Json::Value document = document_edits::scratch_example(example.filename().string(), folder);
@@ -133,17 +134,19 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
         if (bundled == 0 || stored.empty())
             continue;
         const auto [first, text] = *stored.begin();
-        // Data of the current form (its cycles with their ids) only: an operation stored in the
-        // old form (no current data) is not pasted here.
+        // Data of the current form (its cycles with their ids) pasted with its results' variables
+        // left to the pool; an operation stored in the old form (no current data) as it is.
         Json::Value data = stored_operations::parsed(text);
         const std::vector<std::string> cuts = data.isObject() ? data.getMemberNames() : std::vector<std::string>{};
-        if (std::none_of(cuts.begin(), cuts.end(), [&](const std::string& cut) { return data[cut].isMember("id"); }))
-            continue;
-        for (const std::string& cut : cuts)
-            if (data[cut].isMember("meas_result"))
-                for (const std::string& key : data[cut]["meas_result"]["variables"].getMemberNames())
-                    data[cut]["meas_result"]["variables"][key] = "";
-        stored_operations::replace(document, first, stored_operations::written(data) + "\n");
+        if (std::any_of(cuts.begin(), cuts.end(), [&](const std::string& cut) { return data[cut].isMember("id"); })) {
+            for (const std::string& cut : cuts)
+                if (data[cut].isMember("meas_result"))
+                    for (const std::string& key : data[cut]["meas_result"]["variables"].getMemberNames())
+                        data[cut]["meas_result"]["variables"][key] = "";
+            stored_operations::replace(document, first, stored_operations::written(data) + "\n");
+        } else {
+            ++old_forms;
+        }
         const int pasted_id = 1000;
         document_edits::copy_operation(document, first, pasted_id);
         Json::Value reordered(Json::arrayValue);
@@ -163,6 +166,7 @@ TEST_F(TestCopyReplay, EveryCopyOfEveryBundledExampleReplaysAsThePostWroteIt)
     // The examples that write no copy are those without a probing operation of their own.
     EXPECT_GT(replayed, 50);
     EXPECT_GT(pasted, 40);
+    EXPECT_GT(old_forms, 0);
 }
 
 TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
