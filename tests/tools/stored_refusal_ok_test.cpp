@@ -231,13 +231,13 @@ TEST_F(StoredRefusalOk, ACopyOfARefusedCycleIsRefusedUntilItsRefusedRowIsTyped)
     EXPECT_EQ(posted.err, posted_before.err);
 }
 
-// Every probing operation of every bundled example with a stored number of one cycle (its last
-// that stores one) made unreadable, its machine group's library given a copy of its probe whose
-// plunge rate the post refuses: the operation opened, the copy chosen on the Tool page and OK,
-// then a change on the MiscValues page (its post values box) and OK: each OK is refused by the
-// probe's row, and the unreadable cycle names nothing. Then the first probe chosen again, the
-// Tool page's "force tool change" box clicked (the operation is modified and stored again) and
-// OK: nothing refused, and the refused cycle is stored as it was. A tool setter's OK runs no
+// Every probing operation of every bundled example with a stored number of each of its cycles
+// (the first each stores) made unreadable, its machine group's library given a copy of its probe
+// whose plunge rate the post refuses: the operation opened, the copy chosen on the Tool page and
+// OK, then a change on the MiscValues page (its post values box) and OK: each OK is refused by
+// the probe's row, and the unreadable cycles name nothing. Then the first probe chosen again,
+// the Tool page's "force tool change" box clicked (the operation is modified and stored again)
+// and OK: nothing refused, and every refused cycle is stored as it was. A tool setter's OK runs no
 // probe check (the tool it sets is not the probe whose rates the post checks): it is opened,
 // the box clicked and OK alone.
 TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
@@ -254,7 +254,7 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
         choose["column"] = 0;
         steps.append(choose);
     };
-    int swept = 0;
+    int swept = 0, cycles = 0;
     for (const fs::path& example : examples) {
         const std::string name = example.filename().string();
         const Json::Value base = host_run::read_json(example);
@@ -262,67 +262,70 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
             continue;
         for (const auto& [operation, text] : stored_operations::texts(base)) {
             const Json::Value data = stored_operations::parsed(text);
-            // The operation's last cycle that stores a number.
-            std::vector<std::string> cuts = data.getMemberNames();
-            std::sort(cuts.begin(), cuts.end(), [](const std::string& a, const std::string& b) {
-                return a.size() != b.size() ? a.size() > b.size() : a > b;
-            });
-            for (const std::string& cut : cuts) {
+            // Each cycle's first stored number.
+            std::vector<std::pair<std::string, std::string>> unreadable;
+            for (const std::string& cut : data.getMemberNames()) {
                 const Json::Value& parameters = data[cut]["parameters"];
                 if (!parameters.isObject())
                     continue;
-                const auto numbers = parameters.getMemberNames();
-                const auto first = std::find_if(numbers.begin(), numbers.end(), [&](const std::string& key) {
-                    return parameters[key]["value"].isNumeric();
-                });
-                if (first == numbers.end())
-                    continue;
-                SCOPED_TRACE(name + " operation " + std::to_string(operation) + " cut " + cut + " " + *first);
-                Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
-                    changed[cut]["parameters"][*first]["value"] = "abc";
-                });
-                const Json::Value before = data_of(folder / "stored.json", operation);
-                // The copy of the library's probe, listed after its probes (the Tool page lists no other tool).
-                Json::Value& assemblies = document["tools"]["assemblies"];
-                const auto probe = std::find_if(assemblies.begin(), assemblies.end(), [](const Json::Value& a) {
-                    return a["mill_tool"]["type"] == 18;
-                });
-                ASSERT_NE(probe, assemblies.end());
-                Json::Value copy = *probe;
-                copy["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
-                copy["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
-                copy["mill_tool"]["number"] = 99;
-                copy["mill_tool"]["name"] = "TS B";
-                copy["mill_tool"]["plunge_rate"] = 0.0;
-                copy["slot"] = 99;
-                const int copy_row = static_cast<int>(std::count_if(
-                    assemblies.begin(), assemblies.end(), [](const Json::Value& a) { return a["mill_tool"]["type"] == 18; }));
-                assemblies.append(copy);
-                const bool setter = tool_setter(base, operation);
-                Json::Value steps(Json::arrayValue);
-                if (!setter) {
-                    choose_tool(steps, copy_row);
-                    steps.append(on_control("click", 4));
-                    steps.append(on_control("tab", 1272, "MiscValues"));
-                    steps.append(on_control("click", 1310));
-                    steps.append(on_control("click", 4));
-                }
-                choose_tool(steps, 0);
-                steps.append(on_control("click", 1980));
-                steps.append(on_control("click", 4));
-                const host_run::host_output ran = edit(document, steps, operation);
-                ASSERT_EQ(ran.exit_code, 0) << ran.err;
-                const std::string box = save_refused +
-                                        "The probe of the Tool page, Tool # 99 \"TS B\", has the plunge rate 0, "
-                                        "outside 0.0001 to 99999.9999: the post leaves the operation out.\n";
-                EXPECT_EQ(ran.err, setter ? "" : box + box);
-                EXPECT_EQ(data_of(folder / "OUT.json", operation)[cut], before[cut]);
-                ++swept;
-                break;
+                for (const std::string& key : parameters.getMemberNames())
+                    if (parameters[key]["value"].isNumeric()) {
+                        unreadable.emplace_back(cut, key);
+                        break;
+                    }
             }
+            if (unreadable.empty())
+                continue;
+            SCOPED_TRACE(name + " operation " + std::to_string(operation));
+            Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
+                for (const auto& [cut, key] : unreadable)
+                    changed[cut]["parameters"][key]["value"] = "abc";
+            });
+            const Json::Value before = data_of(folder / "stored.json", operation);
+            // The copy of the library's probe, listed after its probes (the Tool page lists no other tool).
+            Json::Value& assemblies = document["tools"]["assemblies"];
+            const auto probe = std::find_if(assemblies.begin(), assemblies.end(), [](const Json::Value& a) {
+                return a["mill_tool"]["type"] == 18;
+            });
+            ASSERT_NE(probe, assemblies.end());
+            Json::Value copy = *probe;
+            copy["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+            copy["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+            copy["mill_tool"]["number"] = 99;
+            copy["mill_tool"]["name"] = "TS B";
+            copy["mill_tool"]["plunge_rate"] = 0.0;
+            copy["slot"] = 99;
+            const int copy_row = static_cast<int>(std::count_if(
+                assemblies.begin(), assemblies.end(), [](const Json::Value& a) { return a["mill_tool"]["type"] == 18; }));
+            assemblies.append(copy);
+            const bool setter = tool_setter(base, operation);
+            Json::Value steps(Json::arrayValue);
+            if (!setter) {
+                choose_tool(steps, copy_row);
+                steps.append(on_control("click", 4));
+                steps.append(on_control("tab", 1272, "MiscValues"));
+                steps.append(on_control("click", 1310));
+                steps.append(on_control("click", 4));
+            }
+            choose_tool(steps, 0);
+            steps.append(on_control("click", 1980));
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, operation);
+            ASSERT_EQ(ran.exit_code, 0) << ran.err;
+            const std::string box = save_refused +
+                                    "The probe of the Tool page, Tool # 99 \"TS B\", has the plunge rate 0, "
+                                    "outside 0.0001 to 99999.9999: the post leaves the operation out.\n";
+            EXPECT_EQ(ran.err, setter ? "" : box + box);
+            const Json::Value after = data_of(folder / "OUT.json", operation);
+            for (const auto& [cut, key] : unreadable) {
+                EXPECT_EQ(after[cut], before[cut]) << "cut " << cut << " " << key;
+                ++cycles;
+            }
+            ++swept;
         }
     }
     EXPECT_GT(swept, 40) << "the examples' probing operations";
+    EXPECT_GT(cycles, swept) << "their cycles";
 }
 
 // examples/renishaw_features.json's operation 2 with the clearance of its cut 2 stored as "abc",
