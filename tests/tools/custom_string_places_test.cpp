@@ -437,27 +437,40 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
     return cases;
 }
 
-// The copies of `operation`, one per case, its cycle `cut` holding the case's value; the
-// expected standard error of the post.
+// The copies of `operation`, its cycle `cut` holding the cases' values: one for all the cases
+// that post (each of its own parameter), then one for each refused case; the expected standard
+// error of the post.
 std::string copy_for_cases(Json::Value& document, int operation, const std::string& cut, const Json::Value& data,
                            const std::vector<nested_case>& cases, const std::string& cycle_name, int first_id)
 {
     const std::string name = stored_operations::operation_name(document, operation);
     std::string expected_err;
     int id = first_id;
-    for (const nested_case& c : cases) {
+    const auto copy_holding = [&](const std::vector<const nested_case*>& held_cases) {
         document_edits::copy_operation(document, operation, id);
         Json::Value changed = data;
-        changed[cut]["parameters"][c.key]["value"] = c.value;
-        changed[cut]["parameters"][c.key]["enabled"] = true;
+        for (const nested_case* c : held_cases) {
+            changed[cut]["parameters"][c->key]["value"] = c->value;
+            changed[cut]["parameters"][c->key]["enabled"] = true;
+        }
         stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
-        if (c.posted.empty())
+        ++id;
+    };
+    // The texts that post, each of its own parameter, in one copy.
+    std::vector<const nested_case*> posting;
+    for (const nested_case& c : cases)
+        if (!c.posted.empty())
+            posting.push_back(&c);
+    if (!posting.empty())
+        copy_holding(posting);
+    for (const nested_case& c : cases)
+        if (c.posted.empty()) {
             expected_err += "Torvane Probing: The cycle '" + cycle_name + "' of the operation '" + name +
                             "' writes no NC: the stored value " + held(c.value) + " of the parameter '" + c.key +
                             "' " + c.reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
                             ", Misc 1 writes no NC\n";
-        ++id;
-    }
+            copy_holding({&c});
+        }
     return expected_err;
 }
 
@@ -554,6 +567,11 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
         const auto [first, text] = *stored_operations::texts(document).begin();
         Json::Value data = stored_operations::parsed(text);
         const std::string cut = data.getMemberNames().front();
+        // The Kit Check alone: the operation's other cycles are not posted.
+        for (const std::string& other : data.getMemberNames())
+            if (other != cut && !other.empty() &&
+                std::all_of(other.begin(), other.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                data.removeMember(other);
         Json::Value& cycle = data[cut];
         cycle["id"] = "kit_point_check_inspection";
         cycle["extension"] = "kit";

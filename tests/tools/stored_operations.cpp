@@ -87,7 +87,9 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
         return;
     Json::Value& entities = document["entities"];
     int next_id = document_edits::next_entity_id(document);
-    while (list.size() * payload_size < text.size()) {
+    // As the add-in stores them: a record for each 742 bytes begun, and one more.
+    const std::size_t needed = text.size() / payload_size + 1;
+    while (list.size() < needed) {
         chunk more = list.back();
         ++more.index;
         set_field(more.bytes, header::entity_id, next_id);
@@ -98,13 +100,24 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
         entities.append(Json::Value(Json::objectValue));
         list.push_back(std::move(more));
     }
-    for (std::size_t n = 0; n < list.size(); ++n) {
+    for (std::size_t n = 0; n < needed; ++n) {
         const std::string part = n * payload_size < text.size() ? text.substr(n * payload_size, payload_size) : "";
         std::string& bytes = list[n].bytes;
         std::fill(bytes.begin() + payload, bytes.begin() + payload + payload_size, '\0');
         std::copy(part.begin(), part.end(), bytes.begin() + payload);
         document_edits::set_record(entities[list[n].entity], bytes);
     }
+    if (list.size() == needed)
+        return;
+    // The records a shorter text leaves over are gone, as the add-in's save removes them.
+    std::vector<bool> left_over(entities.size(), false);
+    for (std::size_t n = needed; n < list.size(); ++n)
+        left_over[list[n].entity] = true;
+    Json::Value kept(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < entities.size(); ++i)
+        if (!left_over[i])
+            kept.append(std::move(entities[i]));
+    entities = std::move(kept);
 }
 
 void change(Json::Value& document, int operation_id, const std::function<void(Json::Value& data)>& change)

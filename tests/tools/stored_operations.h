@@ -14,8 +14,9 @@ namespace stored_operations {
 
 // The joined text of each operation's chunks, by operation id.
 std::map<int, std::string> texts(const Json::Value& document);
-// The operation's chunks hold `text` instead: spread over its chunk records in index order,
-// with one more record (the next entity id) for each 742 bytes its records cannot hold.
+// The operation's chunks hold `text` instead, as the add-in stores it: spread over its chunk
+// records in index order, a record for each 742 bytes begun and one more; a record more is made
+// (the next entity id) for each its records cannot hold, and the records left over are removed.
 void replace(Json::Value& document, int operation_id, const std::string& text);
 
 // The operation's stored data parsed, given to `change` and stored again in its place.
