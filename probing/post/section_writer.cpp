@@ -35,9 +35,10 @@
 namespace {
 
 // Writers' boxes leave the host main window enabled.
-void show_writer_message(const std::wstring& key)
+// The box of `key`, and `note` after it.
+void show_writer_message(const std::wstring& key, const std::wstring& note = {})
 {
-    show_message_box(L"Torvane Probing", probing::translate(key), MB_OK, false);
+    show_message_box(L"Torvane Probing", probing::translate(key) + note, MB_OK, false);
 }
 
 pugi::xml_node append(pugi::xml_node node, const char* name) { return node.append_child(name); }
@@ -212,9 +213,7 @@ bool save_section(const ProbingAppSettings& settings, pugi::xml_document& docume
         return false;
     }
     if (!probing::replace_probing_section(settings.files, made, settings.backup_folder())) {
-        show_message_box(L"Torvane Probing",
-                         probing::translate(L"PostSectionNotWritten") + probing::cut_file_note(settings.files.post_path),
-                         MB_OK, false);
+        show_writer_message(L"PostSectionNotWritten", probing::cut_file_note(settings.files.post_path));
         return false;
     }
     return true;

@@ -533,7 +533,8 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
                                     {"millplus_datum_inspection.json", false}, {"roeders_rms6.json", false, "//"},
                                     {"marposs_fanuc_lathe.json", true}, {"blum_fanuc.json", true},
                                     {"dmg_mori_fanuc.json", true}, {"dmg_mori_heidenhain.json", false},
-                                    {"renishaw_lathe_siemens_hmi.json", false}, {"gauge_cell_cycles_point.json", true}, {"toolpath_cells_toolpath.json", true}, {"renishaw_fanuc_lathe.json", true}};
+                                    {"renishaw_lathe_siemens_hmi.json", false}, {"gauge_cell_cycles_point.json", true},
+                                    {"toolpath_cells_toolpath.json", true}, {"renishaw_fanuc_lathe.json", true}};
     // The rows hold every control a bundled example posts for (the custom control as itself).
     const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
     std::set<std::string> posted_for, in_rows = {"shop_control"};
