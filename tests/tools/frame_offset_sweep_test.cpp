@@ -7,8 +7,8 @@
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
 // not read (the host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
-// are read to show that none is left out. Every example is turned besides, and the lathe
-// examples mirrored.
+// are read to show that none is left out. Every example and every menu entry is turned besides,
+// the sizes along X and Y trading axes at a quarter turn, and the lathes' mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -52,6 +53,10 @@ struct word {
     bool displacement = false;  // along `axis`, no position: the factor moves it, the offset not
     bool angle = false;         // a direction in the plane, in degrees
     double below = 0;           // a face at this distance below its feature's position along `axis`
+    bool keeps_address = false;  // a one-letter address that names no axis (Makino's H)
+    // A size along one axis (a corner's spacing I or J): in a turn the same number, which
+    // before_turn puts in the word of the axis the turn takes it to.
+    bool size = false;
 };
 struct cut_line {
     std::vector<std::string> texts;  // one more than the words: before, between and after them
@@ -168,6 +173,47 @@ std::vector<int> places_of(const cut_line& line)
     return places;
 }
 
+// The turn a (a quarter or half turn) of the vector (x, y).
+std::array<double, 2> turned(int a, double x, double y)
+{
+    const int c = a == 180 ? -1 : 0;
+    const int s = a == 90 ? 1 : a == -90 ? -1 : 0;
+    return {c * x - s * y, s * x + c * y};
+}
+
+// The turn a takes the axis (0 X, 1 Y) onto the opposite direction of the axis it lands on.
+bool turn_reverses(int axis, int a)
+{
+    const std::array<double, 2> p = axis == 0 ? turned(a, 1, 0) : turned(a, 0, 1);
+    return p[a == 180 ? axis : 1 - axis] < 0;
+}
+
+// The sizes along X and Y a line writes as the words `x` and `y`, marked as sizes.
+void mark_sizes(cut_line& line, const std::string& x, const std::string& y)
+{
+    for (word& w : line.words)
+        w.size = w.size || w.address == x || w.address == y;
+}
+
+// A quarter turn's trade of the sizes along X and Y written as the words `x` and `y`: the two
+// trade their numbers, one written alone moves to the other's word.
+void trade_sizes(cut_line& line, const std::string& x, const std::string& y)
+{
+    word *along_x = nullptr, *along_y = nullptr;
+    for (word& w : line.words) {
+        if (w.address == x)
+            along_x = &w;
+        if (w.address == y)
+            along_y = &w;
+    }
+    if (along_x && along_y)
+        std::swap(along_x->number, along_y->number);
+    else if (along_x)
+        along_x->address = y;
+    else if (along_y)
+        along_y->address = x;
+}
+
 // One control's reading of a block, line by line: the axis of each word of a line it reads.
 class word_table {
 public:
@@ -177,12 +223,20 @@ public:
     virtual bool read(cut_line& line) = 0;
     // The control turns its own plane: its cycles take the frame's shift alone in a turn.
     virtual bool takes_shift_alone() const { return false; }
-    // The cycles write the control's own rotation about their positions in a turned plane, in
-    // lines rotation_line reads (`angle` the turn a line sets, where it holds one).
-    virtual bool posts_own_rotation() const { return false; }
+    // The cycles of the block must write the control's own rotation about their positions in a
+    // turned plane, in lines rotation_line reads (`angle` the turn a line sets, where it holds one).
+    virtual bool posts_own_rotation(const std::vector<std::string>& /*block*/) const { return false; }
     virtual bool rotation_line(const std::string&, std::optional<double>&) const { return false; }
     // The address of an angle a read call leaves out at 0 and writes once it is turned off 0.
     virtual std::string angle_left_out(const cut_line&) const { return {}; }
+    // A read line of a call that chooses its measuring axis, made ready for the turn a: the words
+    // put in the places the call writes them once the turn has chosen its axis.
+    virtual void before_turn(cut_line& /*line*/, int /*a*/) const {}
+    // A posted line in the form the table reads its lines in.
+    virtual void normalise(cut_line& /*posted*/) const {}
+    // Frame 0's block in the order the cycles write its lines in once the turn a has traded
+    // their axes.
+    virtual void order_for_turn(std::vector<std::string>& /*block*/, int /*a*/) const {}
     // Sees the whole block before its lines are read, for a table whose reading of a line
     // depends on a call after it.
     virtual void look_ahead(const std::vector<std::string>& /*lines*/) {}
@@ -211,7 +265,7 @@ public:
         return true;
     }
 
-    bool posts_own_rotation() const override { return true; }
+    bool posts_own_rotation(const std::vector<std::string>&) const override { return true; }
     // "CYCL DEF 10.0 ROTATION", "CYCL DEF 10.1 ROT+90." (or "PLANE RELATIV SPC+90. STAY").
     bool rotation_line(const std::string& line, std::optional<double>& angle) const override
     {
@@ -358,11 +412,41 @@ public:
             // The three-point bore's touch angles, the PCD's first angle.
             w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
                                                 (program == 9819 && w.address == "A"));
+            // The corner's spacings along X and Y.
+            w.size = (program == 9815 || program == 9816) && (w.address == "I" || w.address == "J");
         }
         return true;
     }
     // The PCD's first angle, switched off at 0, written once a turn takes it off 0 ("A180.").
     std::string angle_left_out(const cut_line& line) const override { return macro_program(line) == 9819 ? "A" : ""; }
+    // A quarter turn trades the angle's measuring axis (K 3 and 4): the X word, which held the
+    // distance, then holds the position, and the Y word the distance. It trades the corner's
+    // spacings I and J.
+    void before_turn(cut_line& line, int a) const override
+    {
+        const int program = macro_program(line);
+        if (a == 180 || (program != 9818 && program != 9815 && program != 9816))
+            return;
+        if (program != 9818) {
+            word *i = nullptr, *j = nullptr;
+            for (word& w : line.words) {
+                if (w.address == "I")
+                    i = &w;
+                if (w.address == "J")
+                    j = &w;
+            }
+            if (i && j)
+                std::swap(i->number, j->number);
+            return;
+        }
+        const auto at = [&](const char* address) {
+            return std::find_if(line.words.begin(), line.words.end(), [&](const word& w) { return w.address == address; });
+        };
+        const auto x = at("X"), y = at("Y"), k = at("K");
+        if (x != line.words.end() && y != line.words.end() && k != line.words.end() &&
+            (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4))
+            std::iter_swap(x, y);
+    }
 };
 
 // A control that moves the probe itself: its own moves, else its calls.
@@ -380,7 +464,13 @@ private:
 // are the datum's values), CYCLE979's centre (8 and 9). The other calls (CYCLE977, CYCLE998)
 // measure from the position the moves reach and hold no position; every other place stays.
 class siemens_table : public own_moves_table {
-    bool posts_own_rotation() const override { return true; }
+    // About its measuring cycles' calls; a block of the probe's own moves alone may turn the moves
+    // themselves instead.
+    bool posts_own_rotation(const std::vector<std::string>& block) const override
+    {
+        return std::any_of(block.begin(), block.end(),
+                           [](const std::string& line) { return line.rfind("CYCLE", 0) == 0; });
+    }
     // "ROT RPL=90.000"
     bool rotation_line(const std::string& line, std::optional<double>& angle) const override
     {
@@ -434,8 +524,8 @@ bool read_offset_shift(cut_line& line)
 }
 
 // DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
-// G321 and G370, whose Z and K are the measuring heights; their widths and diameters (U, V, D),
-// the point's start distance (X, Y) and every other word stay.
+// G321 and G370, whose Z and K are the measuring heights and whose U and V are the sizes along X
+// and Y; their diameters (D), the point's start distance (X, Y) and every other word stay.
 class dmg_mori_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -453,7 +543,14 @@ public:
             if (w.address.size() == 1 && (move || w.address == "Z" || w.address == "K"))
                 w.axis = w.address == "K" ? 2 : letter_axis(w.address[0]);
         }
+        if (!move)
+            mark_sizes(line, "U", "V");
         return true;
+    }
+    void before_turn(cut_line& line, int a) const override
+    {
+        if (a != 180 && line.texts[0] == "G" && line.words[0].number != "01")
+            trade_sizes(line, "U", "V");
     }
 };
 
@@ -555,8 +652,9 @@ public:
 // KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", each
 // bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
 // single-axis touch's position on its axis; the measuring height Zm of a boss, or of a hole or
-// width approached from a safety distance. The widths, heights, spacings, the circle's diameter
-// and angles, and every tolerance, switch and feed stay.
+// width approached from a safety distance. A rectangle's width and height are sizes along X and
+// Y, and so are its two tolerances and their switches. The spacings, the circle's diameter and
+// angles, and every other tolerance, switch and feed stay.
 class kinetic_control_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -593,7 +691,31 @@ public:
         for (std::size_t i = 0; i < line.words.size(); ++i)
             if (const auto found = positions.find(static_cast<int>(i) + 1); found != positions.end())
                 line.words[i].axis = found->second;
+        for (const auto& [x, y] : rectangle_sizes(name))
+            if (static_cast<std::size_t>(y) <= line.words.size())
+                line.words[x - 1].size = line.words[y - 1].size = true;
         return true;
+    }
+    void before_turn(cut_line& line, int a) const override
+    {
+        const std::string& head = line.texts[0];
+        if (a == 180 || head.rfind("o<", 0) != 0 || head.find('>') == std::string::npos)
+            return;
+        for (const auto& [x, y] : rectangle_sizes(head.substr(2, head.find('>') - 2)))
+            if (static_cast<std::size_t>(y) <= line.words.size())
+                std::swap(line.words[x - 1].number, line.words[y - 1].number);
+    }
+
+private:
+    // The places (from 1) of a rectangle's sizes along X and Y: the width and height, then each
+    // tolerance's switch and value, after the measuring height and the safety distance of a boss.
+    static std::vector<std::pair<int, int>> rectangle_sizes(const std::string& name)
+    {
+        if (name == "probing-xy-rectangular-hole")
+            return {{1, 2}, {4, 6}, {5, 7}};
+        if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island")
+            return {{1, 2}, {6, 8}, {7, 9}};
+        return {};
     }
 };
 
@@ -605,11 +727,11 @@ public:
 class okuma_table : public own_moves_table {
     bool read_call(cut_line& line) override
     {
-        if (line.texts[0] == "VC" && line.words.size() == 6 && line.words[1].address == "ATAN") {
+        if (angle_line(line)) {
             // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions on the axis across the
             // one they measure along (touched along X: y1 - y2; along Y: x2 - x1), the second subtracted.
+            normalise(line);
             line.words[4].axis = line.words[5].axis = measuring_axis_ == 0 ? 1 : 0;
-            line.words[5].sign = -1;
             return true;
         }
         if (line.texts[0] != "CALL OO")
@@ -624,6 +746,29 @@ class okuma_table : public own_moves_table {
                 measuring_axis_ = axis;
             }
         return true;
+    }
+
+    static bool angle_line(const cut_line& line)
+    {
+        return line.texts[0] == "VC" && line.words.size() == 6 && line.words[1].address == "ATAN";
+    }
+    // The angle's second position as a number of its own: "90.000-50.000" read as 90 minus 50.
+    void normalise(cut_line& line) const override
+    {
+        if (!angle_line(line))
+            return;
+        std::string& number = line.words[5].number;
+        if (number[0] == '-' && (line.texts[5].empty() || line.texts[5].back() != '-')) {
+            line.texts[5] += '-';
+            number.erase(0, 1);
+        }
+    }
+    // A quarter turn trades the measuring axis: the touches along Y (x2 - x1) are then touched
+    // along X (y1 - y2), the first touch's position first.
+    void before_turn(cut_line& line, int a) const override
+    {
+        if (angle_line(line) && a != 180)
+            std::swap(line.words[4].number, line.words[5].number);
     }
 
     int measuring_axis_ = stays;  // the axis of the last touch OO10
@@ -682,9 +827,13 @@ public:
         if (line.texts[0] == "IF [[#") {
             const std::string& variable = line.words[0].number;
             const int axis = variable == "120" ? 0 : variable == "121" ? 1 : variable == "122" && point_ ? 2 : stays;
+            // A rectangle's width (#122) and height (#123) bands are sizes.
+            const bool size = !point_ && (variable == "122" || variable == "123");
             for (word& w : line.words)
-                if (w.address == "GT" || w.address == "LT")
+                if (w.address == "GT" || w.address == "LT") {
                     w.axis = axis;
+                    w.size = size;
+                }
             return true;
         }
         const int program = macro_program(line);
@@ -705,17 +854,65 @@ public:
                     line.words[i + 1].axis = axis;
             }
         }
+        if (program == 9712 || program == 9713)
+            mark_sizes(line, "U", "V");
         if (program == 9703)
             for (word& w : line.words)
                 if (w.address.size() == 1 && letter_axis(w.address[0]) != stays)
                     w.axis = letter_axis(w.address[0]);
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
             const int code = std::atoi(line.words[2].number.c_str());
-            for (word& w : line.words)
-                if (w.address == "H")
+            // H the edge's midpoint on the measuring axis, the axis word the distance along the edge.
+            for (word& w : line.words) {
+                if (w.address == "H") {
                     w.axis = code <= 2 ? 0 : code <= 4 ? 1 : 2;
+                    w.keeps_address = true;
+                }
+                if ((w.address == "X" || w.address == "Y") && code <= 4) {
+                    w.axis = letter_axis(w.address[0]);
+                    w.displacement = true;
+                }
+            }
         }
         return true;
+    }
+
+    // The bands on X (#120) and Y (#121), and a rectangle's on its width (#122) and height
+    // (#123), written in that order (each with its alarm), trade places at a quarter turn.
+    void order_for_turn(std::vector<std::string>& block, int a) const override
+    {
+        const auto band = [&](std::size_t i, const std::string& variable) {
+            return block[i].rfind("IF [[#" + variable, 0) == 0;
+        };
+        for (const auto& [x, y] : {std::pair<std::string, std::string>{"120", "121"}, {"122", "123"}})
+            for (std::size_t i = 0; a != 180 && i < block.size(); ++i) {
+                if (!band(i, x))
+                    continue;
+                std::size_t next = i + 1;
+                while (next < block.size() && !band(next, ""))
+                    ++next;
+                if (next < block.size() && band(next, y))
+                    std::swap(block[i], block[next]);
+            }
+    }
+    // A turn that takes the band's axis onto the opposite direction of the other trades its bounds:
+    // the lower one is then the turned upper one.
+    void before_turn(cut_line& line, int a) const override
+    {
+        if (a != 180 && (macro_program(line) == 9712 || macro_program(line) == 9713))
+            trade_sizes(line, "U", "V");
+        if (line.texts[0] != "IF [[#")
+            return;
+        word *above = nullptr, *below = nullptr;
+        for (word& w : line.words) {
+            if (w.address == "GT")
+                above = &w;
+            if (w.address == "LT")
+                below = &w;
+        }
+        if (above && below && above->axis == below->axis && (above->axis == 0 || above->axis == 1) &&
+            turn_reverses(above->axis, a))
+            std::swap(above->number, below->number);
     }
 
 private:
@@ -900,7 +1097,8 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
     for (std::size_t i = 0; i < from.size(); ++i) {
         SCOPED_TRACE(from[i]);
         cut_line line = cut(from[i]);
-        const cut_line posted = cut(to[i]);
+        cut_line posted = cut(to[i]);
+        table.normalise(posted);
         ++counts.lines;
         if (line.words.empty() || !table.read(line) || line.words.size() != posted.words.size()) {
             EXPECT_EQ(to[i], from[i]);
@@ -974,14 +1172,6 @@ frame_posts::framed_output example_in_frames(const std::string& example, const s
     return out;
 }
 
-// The turn a (a quarter or half turn) of the vector (x, y).
-std::array<double, 2> turned(int a, double x, double y)
-{
-    const int c = a == 180 ? -1 : 0;
-    const int s = a == 90 ? 1 : a == -90 ? -1 : 0;
-    return {c * x - s * y, s * x + c * y};
-}
-
 double within_half_turn(double a)
 {
     while (a > 180)
@@ -1009,6 +1199,8 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
         EXPECT_EQ(unpadded(posted.texts[0]), unpadded(line.texts[0])) << to;
         return;
     }
+    table.normalise(posted);
+    table.before_turn(line, a);
     if (const std::string angle = table.angle_left_out(line); !angle.empty() && posted.words.size() == line.words.size() + 1)
         for (std::size_t w = 0; w < posted.words.size(); ++w)
             if (posted.words[w].address == angle) {
@@ -1037,6 +1229,8 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
         const word& each = line.words[w];
         if (each.angle)
             expect_word(w, each.address, within_half_turn(std::atof(each.number.c_str()) + a));
+        else if (each.size)
+            expect_word(w, each.address, std::atof(each.number.c_str()));
         else if (each.axis == 2)
             expect_word(w, each.address, each.sign * coordinate(each));
         else if (each.axis != stays)
@@ -1059,7 +1253,7 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
                     each.axis == 0 ? turned(a, coordinate(each), 0.0) : turned(a, 0.0, coordinate(each));
                 const int onto = a == 180 ? each.axis : 1 - each.axis;
                 std::string address = each.address;
-                if (address.size() == 1)
+                if (address.size() == 1 && !each.keeps_address)
                     address = onto == 0 ? "X" : "Y";
                 expect_word((*alone)[k], address, each.sign * p[onto]);
             }
@@ -1073,7 +1267,8 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
 void expect_turned_by(const std::string& base, const std::string& moved, int a, const offset& o,
                       word_table& table, sweep_counts& counts, int& rotations)
 {
-    const std::vector<std::string> from = lines_of(base);
+    std::vector<std::string> from = lines_of(base);
+    table.order_for_turn(from, a);
     std::vector<std::string> to;
     std::vector<bool> inside;
     bool rotated = false;
@@ -1092,7 +1287,9 @@ void expect_turned_by(const std::string& base, const std::string& moved, int a, 
         rotated = !rotated;
     }
     EXPECT_FALSE(rotated) << "a rotation not set back to 0";
-    EXPECT_EQ(rotations > before, table.posts_own_rotation()) << "the control's rotation";
+    if (table.posts_own_rotation(from)) {
+        EXPECT_GT(rotations, before) << "the control's rotation in\n" << moved;
+    }
     ASSERT_EQ(to.size(), from.size()) << moved;
     for (std::size_t i = 0; i < from.size(); ++i) {
         if (inside[i] || table.takes_shift_alone())
@@ -1222,7 +1419,7 @@ struct feature_pick {
 };
 const feature_pick point = {"Select points", {901}}, two_points = {"Select points", {901, 902}},
                    three_points = {"Select points", {901, 902, 903}}, two_lines = {"Select lines", {911, 912}},
-                   corner_lines = {"Select lines", {911, 913}}, arc = {"Select arcs", {921}},
+                   corner_lines = {"Select lines", {911, 914}}, arc = {"Select arcs", {921}},
                    apart_points = {"Select points", {901, 903}}, rectangle = {"Select lines", {931, 932, 933, 934}},
                    two_arcs = {"Select arcs", {922, 923}}, four_arcs = {"Select arcs", {921, 922, 923, 924}},
                    point_and_arc = {"Select point and arc", {901, 921}},
@@ -1233,6 +1430,25 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
                    surface_point = {"Select surface points, then press enter", {941}},
                    // A tool setter's entry, which picks nothing: its box opens as it comes.
                    no_pick = {nullptr, {}};
+
+// The corner's second leg 914, from (40, 20) to (40, 75) at Z-5: longer than its first (911, 40
+// along X), so that a corner whose spacings trade axes shows.
+void add_corner_leg(Json::Value& document)
+{
+    Json::Value leg(Json::objectValue);
+    leg["attributes"]["point_style"] = 0;
+    leg["attributes"]["style"] = 0;
+    leg["attributes"]["width"] = 0.0;
+    leg["color"] = 0;
+    leg["id"] = 914;
+    leg["level"] = 0;
+    leg["type"] = "line";
+    for (const double v : {40.0, 20.0, -5.0})
+        leg["start"].append(v);
+    for (const double v : {40.0, 75.0, -5.0})
+        leg["end"].append(v);
+    document["entities"].append(leg);
+}
 
 // The plane face 941 at Z-5, 120 by 120 from the origin, that the surface picks take.
 void add_surface_face(Json::Value& document)
@@ -2052,8 +2268,9 @@ Json::Value chained(const menu_entry& e)
 }
 
 // Every tolerance of the operation's cycles switched on, as its row's switch does: a band stored
-// as 0.0 widened to 0.05 (a whole number, such as a count, keeps its value), so that the post
-// writes the checks whose bounds must move with their nominals.
+// as 0.0 widened, the first to 0.05 and each next one 0.01 wider, so that a band written on
+// another axis's tolerance shows (a whole number, such as a count, keeps its value), so that the
+// post writes the checks whose bounds must move with their nominals.
 void switch_on_bands(Json::Value& document, int operation)
 {
     stored_operations::change(document, operation, [](Json::Value& data) {
@@ -2061,14 +2278,17 @@ void switch_on_bands(Json::Value& document, int operation)
             if (!cycle.isObject() || !cycle.isMember("parameters") || !cycle["parameters"].isObject())
                 continue;
             Json::Value& parameters = cycle["parameters"];
+            double band = 0.05;
             for (const std::string& key : parameters.getMemberNames()) {
                 Json::Value& p = parameters[key];
                 if (key.find("tolerance") == std::string::npos || !p.isObject() || !p.isMember("enabled") ||
                     !p.get("value", Json::Value()).isNumeric())
                     continue;
                 p["enabled"] = true;
-                if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0)
-                    p["value"] = 0.05;
+                if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0) {
+                    p["value"] = band;
+                    band += 0.01;
+                }
             }
         }
     });
@@ -2122,9 +2342,38 @@ bool lathe_table(table_maker make)
 
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), their tolerances switched on, checked in the
-// offsets; those of the other menus than the cycle menu (calibration, surface, tool setter)
-// besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30) on a mill,
-// mirrored in each axis on a lathe; `in` the test's folder.
+// offsets and besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30)
+// on a mill, mirrored in each axis on a lathe; `in` the test's folder. A turn an entry's cycle is
+// refused in (refused_turns) must be refused by name, and no other.
+// The turns a new operation's cycle is refused by name in: the 4th-axis alignments in every turn
+// (their touches would leave the plane they were set in), the 5-point rectangles at the quarter
+// turns (their width would leave the machine's X axis).
+std::vector<int> refused_turns(const menu_entry& e)
+{
+    const std::string cycle = e.cycle;
+    if (cycle.rfind("4th axis", 0) == 0)
+        return turned_frames;
+    if (cycle.rfind("Rectangle 5 Point", 0) == 0)
+        return {90, -90};
+    return {};
+}
+
+// The cycles a post's messages refuse for a turn of the plane ("The cycle 'C' of the operation
+// ... writes no NC: the plane's turn of 90 degrees ..."), by cycle and turn, each as often as named.
+std::multiset<std::pair<std::string, int>> refused_in_turns(const std::string& err)
+{
+    std::multiset<std::pair<std::string, int>> refused;
+    std::istringstream lines(err);
+    const std::string head = "The cycle '", turn = "writes no NC: the plane's turn of ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(head), end = line.find("' of the operation '"), by = line.find(turn);
+        if (at != std::string::npos && end != std::string::npos && by != std::string::npos)
+            refused.emplace(line.substr(at + head.size(), end - at - head.size()),
+                            std::atoi(line.c_str() + by + turn.size()));
+    }
+    return refused;
+}
+
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
 {
@@ -2146,6 +2395,7 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     for (const auto& [id, text] : stored_operations::texts(base))
         document_edits::remove_operation(base, id);
     new_operations::add_features(base);
+    add_corner_leg(base);
     add_surface_face(base);
     Json::Value document = base;
     std::vector<const menu_entry*> made;
@@ -2189,31 +2439,32 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         switch_on_bands(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
-    // The offsets take every entry, the turns or mirrors those of the other menus.
-    std::vector<int> framed;
-    for (std::size_t i = 0; i < made.size(); ++i)
-        if (std::string(made[i]->command) != "m_main")
-            framed.push_back(operations[i]);
-    std::vector<std::vector<int>> posted(offsets.size() + 1, operations);
-    if (!framed.empty())
-        posted.resize(frames.size(), framed);
-    else
-        frames.resize(posted.size());
-    const new_operations::posted out =
-        new_operations::one_by_one_in_each_frame(document, posted, frames, example, at, at / "shared");
-    EXPECT_EQ(out.exit_code, 0) << out.err;
-    std::size_t k = 0;  // the entry's place among the framed
+    std::multiset<std::pair<std::string, int>> refusals;
+    for (const menu_entry* e : made)
+        for (const int a : lathe ? std::vector<int>{} : refused_turns(*e))
+            refusals.emplace(e->cycle, a);
+    const new_operations::posted out = new_operations::one_by_one_in_each_frame(
+        document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
+    EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
+    EXPECT_EQ(refused_in_turns(out.err), refusals) << out.err;
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(entry_name(*made[i]));
-        const bool turned = std::string(made[i]->command) != "m_main";
         frame_posts::framed_output own;
         for (std::size_t f = 0; f < out.blocks.size(); ++f)
-            if (f <= offsets.size() ? i < out.blocks[f].size() : turned && k < out.blocks[f].size())
-                own.blocks.push_back(out.blocks[f][f <= offsets.size() ? i : k]);
-        k += turned ? 1 : 0;
+            if (i < out.blocks[f].size())
+                own.blocks.push_back(out.blocks[f][i]);
         const int before = counts.positions, framed_before = framed_counts.positions;
-        if (!turned) {
-        } else if (lathe) {
+        // The turns the cycle is refused in are checked by their messages above.
+        std::vector<int> turns;
+        const std::vector<int> refused = lathe ? std::vector<int>{} : refused_turns(*made[i]);
+        for (std::size_t t = 0, f = offsets.size() + 1; t < turned_frames.size() && !lathe; ++t)
+            if (std::find(refused.begin(), refused.end(), turned_frames[t]) == refused.end()) {
+                turns.push_back(turned_frames[t]);
+                ++f;
+            } else if (f < own.blocks.size()) {
+                own.blocks.erase(own.blocks.begin() + static_cast<std::ptrdiff_t>(f));
+            }
+        if (lathe) {
             ASSERT_EQ(own.blocks.size(), offsets.size() + 1 + lathe_mirrors.size());
             const std::string base = frame_posts::numbered(own.blocks[0]);
             for (std::size_t f = 0; f < lathe_mirrors.size(); ++f) {
@@ -2224,14 +2475,14 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             }
             own.blocks.resize(offsets.size() + 1);
         } else {
-            expect_turns(own, turned_frames, made[i]->make, framed_counts, rotations);
+            expect_turns(own, turns, made[i]->make, framed_counts, rotations);
         }
         expect_offsets(own, made[i]->make, counts);
         // A tool setter measures the tool at the machine's tool setter: no position of the part,
         // its NC the same in every frame.
         if (&made[i]->pick != &no_pick) {
             EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
-            EXPECT_TRUE(!turned || framed_counts.positions > framed_before)
+            EXPECT_TRUE((!lathe && turns.empty()) || framed_counts.positions > framed_before)
                 << entry_name(*made[i]) << (lathe ? ": no mirrored position read" : ": no turned position read");
         }
     }
