@@ -195,17 +195,19 @@ void mark_sizes(cut_line& line, const std::string& x, const std::string& y)
         w.size = w.size || w.address == x || w.address == y;
 }
 
+// The line's first word of the address; null when it has none.
+word* word_of(cut_line& line, const std::string& address)
+{
+    const auto found =
+        std::find_if(line.words.begin(), line.words.end(), [&](const word& w) { return w.address == address; });
+    return found == line.words.end() ? nullptr : &*found;
+}
+
 // A quarter turn's trade of the sizes along X and Y written as the words `x` and `y`: the two
 // trade their numbers, one written alone moves to the other's word.
 void trade_sizes(cut_line& line, const std::string& x, const std::string& y)
 {
-    word *along_x = nullptr, *along_y = nullptr;
-    for (word& w : line.words) {
-        if (w.address == x)
-            along_x = &w;
-        if (w.address == y)
-            along_y = &w;
-    }
+    word *along_x = word_of(line, x), *along_y = word_of(line, y);
     if (along_x && along_y)
         std::swap(along_x->number, along_y->number);
     else if (along_x)
@@ -378,9 +380,10 @@ public:
 };
 
 // The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
-// and K words are positions, by its program; every other word (F, S, D, R, A, H, ...) stays. A
-// width or distance written on an axis word stays (P9812, the 4th-axis and angle calls of
-// P9818), and so do the feature-to-feature distances of P9834 and the tool setters' words.
+// and K words are positions, by its program, and the corner's spacings I and J sizes along X and
+// Y; every other word (F, S, D, R, A, H, ...) stays. A width or distance written on an axis word
+// stays (P9812, the 4th-axis and angle calls of P9818), and so do the feature-to-feature distances
+// of P9834 and the tool setters' words.
 class renishaw_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -412,9 +415,10 @@ public:
             // The three-point bore's touch angles, the PCD's first angle.
             w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
                                                 (program == 9819 && w.address == "A"));
-            // The corner's spacings along X and Y.
-            w.size = (program == 9815 || program == 9816) && (w.address == "I" || w.address == "J");
         }
+        // The corner's spacings along X and Y.
+        if (program == 9815 || program == 9816)
+            mark_sizes(line, "I", "J");
         return true;
     }
     // The PCD's first angle, switched off at 0, written once a turn takes it off 0 ("A180.").
@@ -428,24 +432,12 @@ public:
         if (a == 180 || (program != 9818 && program != 9815 && program != 9816))
             return;
         if (program != 9818) {
-            word *i = nullptr, *j = nullptr;
-            for (word& w : line.words) {
-                if (w.address == "I")
-                    i = &w;
-                if (w.address == "J")
-                    j = &w;
-            }
-            if (i && j)
-                std::swap(i->number, j->number);
+            trade_sizes(line, "I", "J");
             return;
         }
-        const auto at = [&](const char* address) {
-            return std::find_if(line.words.begin(), line.words.end(), [&](const word& w) { return w.address == address; });
-        };
-        const auto x = at("X"), y = at("Y"), k = at("K");
-        if (x != line.words.end() && y != line.words.end() && k != line.words.end() &&
-            (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4))
-            std::iter_swap(x, y);
+        word *x = word_of(line, "X"), *y = word_of(line, "Y"), *k = word_of(line, "K");
+        if (x && y && k && (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4))
+            std::swap(*x, *y);
     }
 };
 
@@ -903,13 +895,7 @@ public:
             trade_sizes(line, "U", "V");
         if (line.texts[0] != "IF [[#")
             return;
-        word *above = nullptr, *below = nullptr;
-        for (word& w : line.words) {
-            if (w.address == "GT")
-                above = &w;
-            if (w.address == "LT")
-                below = &w;
-        }
+        word *above = word_of(line, "GT"), *below = word_of(line, "LT");
         if (above && below && above->axis == below->axis && (above->axis == 0 || above->axis == 1) &&
             turn_reverses(above->axis, a))
             std::swap(above->number, below->number);
@@ -1435,14 +1421,7 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
 // along X), so that a corner whose spacings trade axes shows.
 void add_corner_leg(Json::Value& document)
 {
-    Json::Value leg(Json::objectValue);
-    leg["attributes"]["point_style"] = 0;
-    leg["attributes"]["style"] = 0;
-    leg["attributes"]["width"] = 0.0;
-    leg["color"] = 0;
-    leg["id"] = 914;
-    leg["level"] = 0;
-    leg["type"] = "line";
+    Json::Value leg = new_operations::entity(914, "line");
     for (const double v : {40.0, 20.0, -5.0})
         leg["start"].append(v);
     for (const double v : {40.0, 75.0, -5.0})
@@ -1453,14 +1432,7 @@ void add_corner_leg(Json::Value& document)
 // The plane face 941 at Z-5, 120 by 120 from the origin, that the surface picks take.
 void add_surface_face(Json::Value& document)
 {
-    Json::Value face(Json::objectValue);
-    face["attributes"]["point_style"] = 0;
-    face["attributes"]["style"] = 0;
-    face["attributes"]["width"] = 0.0;
-    face["color"] = 0;
-    face["id"] = 941;
-    face["level"] = 0;
-    face["type"] = "surface";
+    Json::Value face = new_operations::entity(941, "surface");
     Json::Value& surface = face["surface"];
     surface["kind"] = "plane";
     for (const double v : {0.0, 0.0, -5.0})

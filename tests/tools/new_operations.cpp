@@ -16,19 +16,25 @@
 
 namespace new_operations {
 
+Json::Value entity(int id, const char* type)
+{
+    Json::Value made(Json::objectValue);
+    made["attributes"]["point_style"] = 0;
+    made["attributes"]["style"] = 0;
+    made["attributes"]["width"] = 0.0;
+    made["color"] = 0;
+    made["id"] = id;
+    made["level"] = 0;
+    made["type"] = type;
+    return made;
+}
+
 void add_features(Json::Value& document)
 {
     const auto add = [&](int id, const char* type, const std::function<void(Json::Value&)>& fill) {
-        Json::Value entity(Json::objectValue);
-        entity["attributes"]["point_style"] = 0;
-        entity["attributes"]["style"] = 0;
-        entity["attributes"]["width"] = 0.0;
-        entity["color"] = 0;
-        entity["id"] = id;
-        entity["level"] = 0;
-        entity["type"] = type;
-        fill(entity);
-        document["entities"].append(entity);
+        Json::Value made = entity(id, type);
+        fill(made);
+        document["entities"].append(made);
     };
     const auto xyz = [](double x, double y, double z) {
         Json::Value v(Json::arrayValue);

@@ -4,6 +4,7 @@
 // examples with other probe feeds.
 #include "document_edits.h"
 #include "host_run.h"
+#include "new_operations.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
 
@@ -203,14 +204,7 @@ TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouche
     cycle["parameters"]["y_axis_2nd"]["value"] = 15.0;
     for (const Json::Value& entity : document["entities"])
         ASSERT_NE(entity.get("id", 0).asInt(), 5);
-    Json::Value face(Json::objectValue);
-    face["attributes"]["point_style"] = 0;
-    face["attributes"]["style"] = 0;
-    face["attributes"]["width"] = 0.0;
-    face["color"] = 0;
-    face["id"] = 5;
-    face["level"] = 0;
-    face["type"] = "line";
+    Json::Value face = new_operations::entity(5, "line");
     for (const double v : {80.0, -5.0, -2.0})
         face["start"].append(v);
     for (const double v : {80.0, 15.0, -2.0})
