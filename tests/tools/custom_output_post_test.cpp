@@ -4,6 +4,7 @@
 // name; so is a cycle whose stored reference to its custom output has another form.
 #include "document_edits.h"
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "stored_operations.h"
 
 #include "support/test_paths.h"
@@ -703,6 +704,65 @@ TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClos
             EXPECT_NE(posted.out.find(c.posted), std::string::npos) << posted.out;
         }
     }
+}
+
+// The same for a user's own text, the value of a custom cycle's string parameter ("{prm.s1}" of
+// the kit's Point Check), inside the double quoted text of the custom output's line, while the
+// cycle's own template writes it in single quotes, where it stands. One operation for each value.
+TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkThatClosesIt)
+{
+    const char* const example = "siemens_point.json";
+    fs::create_directories(folder / "shared");
+    Json::Value document = document_edits::scratch_example(example, folder);
+    const fs::path post_file = folder / document["groups"][0]["machine"]["post_file"].asString();
+    const std::string post_text = host_run::slurp(post_file);
+    const std::size_t name = post_text.find("<controlname>") + 13;
+    shop_control_definition::write_kit_extension(folder, folder / "shared", document,
+                                                 post_text.substr(name, post_text.find('<', name) - name), "",
+                                                 "MSG '[{s1}]'", "");
+    document_edits::add_to_probing_section(
+        post_file, "", "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
+    struct value_case {
+        std::string value;
+        std::string posted;  // empty: refused
+    };
+    const std::vector<value_case> values = {{"A B", "\nMSG(\"A B\")\n"},
+                                            {"X\") M30 ;", ""},
+                                            {"A\"B", ""}};
+    const auto [first, text] = *stored_operations::texts(document).begin();
+    const Json::Value data = stored_operations::parsed(text);
+    const std::string operation_name = stored_operations::operation_name(document, first);
+    std::string expected_err;
+    int id = 90;
+    for (const value_case& v : values) {
+        document_edits::copy_operation(document, first, id);
+        Json::Value changed = data;
+        Json::Value& cycle = changed[data.getMemberNames().front()];
+        cycle["id"] = "kit_point_check_inspection";
+        cycle["extension"] = "kit";
+        cycle.removeMember("meas_result");
+        cycle["parameters"] = Json::Value(Json::objectValue);
+        cycle["parameters"]["s1"]["value"] = v.value;
+        cycle["parameters"]["s1"]["enabled"] = true;
+        cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
+        cycle["custom_log_ids"][0]["id"] = "P";
+        stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+        if (v.posted.empty())
+            expected_err += "Torvane Probing: The cycle 'Kit Check' of the operation '" + operation_name +
+                            "' writes no NC: the value \"" + escaped(v.value) +
+                            "\" of the placeholder {prm.s1} of its custom output 'P' would split its NC block: inside a "
+                            "quoted text it takes no line breaks or \"\"\"\ntorvane-host: the call mode 1, OP_Id " +
+                            std::to_string(id) + ", Misc 1 writes no NC\n";
+        ++id;
+    }
+    const fs::path doc = folder / "user_text.json";
+    document_edits::save(document, doc);
+    const host_output result = host_run::post_document(doc, "", folder, folder / "shared");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, expected_err);
+    EXPECT_NE(result.out.find(" MSG 'A B' \n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(values.front().posted), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("M30 ;"), std::string::npos) << result.out;
 }
 
 }  // namespace custom_output_post_test
