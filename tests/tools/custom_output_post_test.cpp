@@ -714,14 +714,12 @@ TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkTha
     const char* const example = "siemens_point.json";
     fs::create_directories(folder / "shared");
     Json::Value document = document_edits::scratch_example(example, folder);
-    const fs::path post_file = folder / document["groups"][0]["machine"]["post_file"].asString();
-    const std::string post_text = host_run::slurp(post_file);
-    const std::size_t name = post_text.find("<controlname>") + 13;
+    const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
     shop_control_definition::write_kit_extension(folder, folder / "shared", document,
-                                                 post_text.substr(name, post_text.find('<', name) - name), "",
-                                                 "MSG '[{s1}]'", "");
+                                                 document_edits::post_control(post_file, folder), "", "MSG '[{s1}]'",
+                                                 "");
     document_edits::add_to_probing_section(
-        post_file, "", "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
+        folder / post_file, "", "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
     struct value_case {
         std::string value;
         std::string posted;  // empty: refused
@@ -729,24 +727,15 @@ TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkTha
     const std::vector<value_case> values = {{"A B", "\nMSG(\"A B\")\n"},
                                             {"X\") M30 ;", ""},
                                             {"A\"B", ""}};
-    const auto [first, text] = *stored_operations::texts(document).begin();
-    const Json::Value data = stored_operations::parsed(text);
+    const int first = stored_operations::texts(document).begin()->first;
     const std::string operation_name = stored_operations::operation_name(document, first);
     std::string expected_err;
     int id = 90;
     for (const value_case& v : values) {
-        document_edits::copy_operation(document, first, id);
-        Json::Value changed = data;
-        Json::Value& cycle = changed[data.getMemberNames().front()];
-        cycle["id"] = "kit_point_check_inspection";
-        cycle["extension"] = "kit";
-        cycle.removeMember("meas_result");
-        cycle["parameters"] = Json::Value(Json::objectValue);
-        cycle["parameters"]["s1"]["value"] = v.value;
-        cycle["parameters"]["s1"]["enabled"] = true;
-        cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
-        cycle["custom_log_ids"][0]["id"] = "P";
-        stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+        shop_control_definition::store_kit_check_copy(document, first, id, v.value, [](Json::Value& cycle) {
+            cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
+            cycle["custom_log_ids"][0]["id"] = "P";
+        });
         if (v.posted.empty())
             expected_err += "Torvane Probing: The cycle 'Kit Check' of the operation '" + operation_name +
                             "' writes no NC: the value \"" + escaped(v.value) +

@@ -251,27 +251,16 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
         const fs::path place = folder / example;
         fs::create_directories(place / "shared");
         Json::Value document = document_edits::scratch_example(example, place);
-        const std::string post_text = host_run::slurp(place / document["groups"][0]["machine"]["post_file"].asString());
-        const std::size_t name = post_text.find("<controlname>") + 13;
-        const std::string control = post_text.substr(name, post_text.find('<', name) - name);
+        const std::string control =
+            document_edits::post_control(document["groups"][0]["machine"]["post_file"].asString(), place);
         shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "MSG '[{s1}]'", "");
 
-        const auto [first, text] = *stored_operations::texts(document).begin();
-        const Json::Value data = stored_operations::parsed(text);
+        const int first = stored_operations::texts(document).begin()->first;
         const std::string operation_name = stored_operations::operation_name(document, first);
         std::string expected_err;
         int id = 90;
         for (const text_row& row : texts) {
-            document_edits::copy_operation(document, first, id);
-            Json::Value changed = data;
-            Json::Value& cycle = changed[data.getMemberNames().front()];
-            cycle["id"] = "kit_point_check_inspection";
-            cycle["extension"] = "kit";
-            cycle.removeMember("meas_result");
-            cycle["parameters"] = Json::Value(Json::objectValue);
-            cycle["parameters"]["s1"]["value"] = row.value;
-            cycle["parameters"]["s1"]["enabled"] = true;
-            stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+            shop_control_definition::store_kit_check_copy(document, first, id, row.value);
             if (row.posted.empty())
                 expected_err += "Torvane Probing: The cycle 'Kit Check' of the operation '" + operation_name +
                                 "' writes no NC: the stored value " + held(row.value) + " of the parameter 's1' " +
@@ -488,19 +477,6 @@ void expect_posted(const host_run::host_output& result, const std::vector<nested
         }
 }
 
-// The control the post file `post_file` (in `folder`) names; empty without one.
-std::string post_control(const std::string& post_file, const fs::path& folder)
-{
-    const fs::path post = folder / post_file;
-    if (!fs::is_regular_file(post))
-        return {};
-    const std::string text = host_run::slurp(post);
-    const std::size_t name = text.find("<controlname>");
-    if (name == std::string::npos)
-        return {};
-    return text.substr(name + 13, text.find('<', name + 13) - name - 13);
-}
-
 TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseTheMarksOfBoth)
 {
     std::vector<nested_case> cases;
@@ -547,17 +523,17 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
     };
     for (const fs::directory_entry& file : fs::directory_iterator(examples))
         if (file.path().extension() == ".json")
-            if (const std::string control = post_control(post_file(file.path()), examples); !control.empty())
+            if (const std::string control = document_edits::post_control(post_file(file.path()), examples); !control.empty())
                 posted_for.insert(control);
     for (const control_row& row : controls)
-        in_rows.insert(post_control(post_file(examples / row.example), examples));
+        in_rows.insert(document_edits::post_control(post_file(examples / row.example), examples));
     EXPECT_EQ(in_rows, posted_for);
     for (const control_row& row : controls) {
         SCOPED_TRACE(row.example);
         const fs::path place = folder / row.example;
         fs::create_directories(place / "shared");
         Json::Value document = document_edits::scratch_example(row.example, place);
-        const std::string control = post_control(document["groups"][0]["machine"]["post_file"].asString(), place);
+        const std::string control = document_edits::post_control(document["groups"][0]["machine"]["post_file"].asString(), place);
         shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "", "");
         const fs::path kit = place / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
         Json::Value definition = host_run::read_json(kit);
@@ -573,11 +549,7 @@ TEST_F(CustomStringPlaces, AValueFormatsDelimitersInsideATemplatesPlaceRefuseThe
             if (other != cut && !other.empty() &&
                 std::all_of(other.begin(), other.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 data.removeMember(other);
-        Json::Value& cycle = data[cut];
-        cycle["id"] = "kit_point_check_inspection";
-        cycle["extension"] = "kit";
-        cycle.removeMember("meas_result");
-        cycle["parameters"] = Json::Value(Json::objectValue);
+        shop_control_definition::make_kit_check(data[cut]);
         const std::string expected_err = copy_for_cases(document, first, cut, data, cases, "Kit Check", 90);
         // The example's own probing operations are not posted.
         for (const auto& [id, stored] : stored_operations::texts(document))

@@ -44,6 +44,18 @@ Json::Value scratch_example(const std::string& name, const fs::path& folder)
     return host_run::read_json(examples / name);
 }
 
+std::string post_control(const std::string& post_file, const std::filesystem::path& folder)
+{
+    const std::filesystem::path post = folder / post_file;
+    if (!std::filesystem::is_regular_file(post))
+        return {};
+    const std::string text = host_run::slurp(post);
+    const std::size_t name = text.find("<controlname>");
+    if (name == std::string::npos)
+        return {};
+    return text.substr(name + 13, text.find('<', name + 13) - name - 13);
+}
+
 void rename_post_control(const Json::Value& document, const fs::path& folder, const std::string& from,
                          const std::string& to)
 {

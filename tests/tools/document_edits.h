@@ -23,6 +23,9 @@ Json::Value scratch_example(const std::string& name, const std::filesystem::path
 // place of `from` (done once; the post names `to` after).
 void rename_post_control(const Json::Value& document, const std::filesystem::path& folder, const std::string& from,
                          const std::string& to);
+// The control the post `post_file` in `folder` names (its "controlname"); empty when the post or
+// the name is missing.
+std::string post_control(const std::string& post_file, const std::filesystem::path& folder);
 // The probing section of the post `post` gets `settings` at the end of its settings, and the
 // custom outputs `custom_logs` in a section of their own after them.
 void add_to_probing_section(const std::filesystem::path& post, const std::string& settings,

@@ -1,5 +1,8 @@
 #include "shop_control_definition.h"
 
+#include "document_edits.h"
+#include "stored_operations.h"
+
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,30 @@ void write_user_definition(const fs::path& shared, const std::function<void(Json
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &definition, nullptr));
     change(definition);
     std::ofstream(user / "control_config.json", std::ios::binary) << definition.toStyledString();
+}
+
+void make_kit_check(Json::Value& cycle, const std::optional<std::string>& s1)
+{
+    cycle["id"] = "kit_point_check_inspection";
+    cycle["extension"] = "kit";
+    cycle.removeMember("meas_result");
+    cycle["parameters"] = Json::Value(Json::objectValue);
+    if (s1) {
+        cycle["parameters"]["s1"]["value"] = *s1;
+        cycle["parameters"]["s1"]["enabled"] = true;
+    }
+}
+
+void store_kit_check_copy(Json::Value& document, int from, int id, const std::string& s1,
+                          const std::function<void(Json::Value&)>& change)
+{
+    Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(from));
+    Json::Value& cycle = data[data.getMemberNames().front()];
+    make_kit_check(cycle, s1);
+    if (change)
+        change(cycle);
+    document_edits::copy_operation(document, from, id);
+    stored_operations::replace(document, id, stored_operations::written(data) + "\n");
 }
 
 void write_kit_extension(const fs::path& folder, const fs::path& shared, const Json::Value& document,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace shop_control_definition {
@@ -22,6 +23,13 @@ void write_user_definition(const std::filesystem::path& shared, const std::funct
 void write_kit_extension(const std::filesystem::path& folder, const std::filesystem::path& shared,
                          const Json::Value& document, const std::string& control, const char* start,
                          const char* formatting, const char* end);
+// The stored cycle made the kit's Point Check ("Kit Check") storing no parameter, or only its
+// string parameter s1 switched on with the value `s1`.
+void make_kit_check(Json::Value& cycle, const std::optional<std::string>& s1 = std::nullopt);
+// The document's probing operation `from` copied as `id`, its first cycle made the Kit Check with
+// s1 (make_kit_check) and changed by `change` before it is stored.
+void store_kit_check_copy(Json::Value& document, int from, int id, const std::string& s1,
+                          const std::function<void(Json::Value&)>& change = nullptr);
 // A "params" entry of the Point Check with every member the cycle editor writes: of `value_type`
 // ("string", "float", ...; its "valueFormatting" the same), written by `formatting`, always
 // output, switched on by default, with no options, limit or conditions.
