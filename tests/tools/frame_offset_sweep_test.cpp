@@ -8,7 +8,9 @@
 // not read (the host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
 // are read to show that none is left out. Every example and every menu entry is turned besides,
-// the sizes along X and Y trading axes at a quarter turn, and the lathes' mirrored.
+// the sizes along X and Y trading axes at a quarter turn, and the lathes' mirrored; a mill's
+// menu entries also take its axis factors (X and Y mirrored as the half turn, X alone refused by
+// name, a scale left out).
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -2317,34 +2320,56 @@ bool lathe_table(table_maker make)
 // offsets and besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30)
 // on a mill, mirrored in each axis on a lathe; `in` the test's folder. A turn an entry's cycle is
 // refused in (refused_turns) must be refused by name, and no other.
-// The turns a new operation's cycle is refused by name in: the 4th-axis alignments in every turn
-// (their touches would leave the plane they were set in), the 5-point rectangles at the quarter
-// turns (their width would leave the machine's X axis).
-std::vector<int> refused_turns(const menu_entry& e)
+// The turns a new operation's cycle is refused by name in, each with its reason: the 4th-axis
+// alignments in every turn (their touches would leave the plane they were set in), the 5-point
+// rectangles at the quarter turns (their width would leave the machine's X axis).
+std::map<int, std::string> refused_turns(const menu_entry& e)
 {
     const std::string cycle = e.cycle;
-    if (cycle.rfind("4th axis", 0) == 0)
-        return turned_frames;
-    if (cycle.rfind("Rectangle 5 Point", 0) == 0)
-        return {90, -90};
-    return {};
-}
-
-// The cycles a post's messages refuse for a turn of the plane ("The cycle 'C' of the operation
-// ... writes no NC: the plane's turn of 90 degrees ..."), by cycle and turn, each as often as named.
-std::multiset<std::pair<std::string, int>> refused_in_turns(const std::string& err)
-{
-    std::multiset<std::pair<std::string, int>> refused;
-    std::istringstream lines(err);
-    const std::string head = "The cycle '", turn = "writes no NC: the plane's turn of ";
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(head), end = line.find("' of the operation '"), by = line.find(turn);
-        if (at != std::string::npos && end != std::string::npos && by != std::string::npos)
-            refused.emplace(line.substr(at + head.size(), end - at - head.size()),
-                            std::atoi(line.c_str() + by + turn.size()));
+    std::map<int, std::string> refused;
+    for (const int a : turned_frames) {
+        const std::string turn = "the plane's turn of " + std::to_string(a) + " degrees ";
+        if (cycle.rfind("4th axis", 0) == 0)
+            refused[a] = turn + "takes the touches of its rotary axis alignment out of the plane they were set in";
+        if (cycle.rfind("Rectangle 5 Point", 0) == 0 && a != 180)
+            refused[a] = turn + "takes its width off the machine's X axis";
     }
     return refused;
 }
+
+// A cycle's name as the sweep compares it: lower case, without the blanks at its ends (a menu
+// entry's text and the cycle's name differ there: "Hole segment", "Hole Segment").
+std::string compared_name(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// The cycles a post's messages refuse ("The cycle 'C' of the operation ... writes no NC: why"),
+// by cycle (compared_name) and reason, each as often as named.
+std::multiset<std::pair<std::string, std::string>> refused_cycles(const std::string& err)
+{
+    std::multiset<std::pair<std::string, std::string>> refused;
+    std::istringstream lines(err);
+    const std::string head = "The cycle '", why = "writes no NC: ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(head), end = line.find("' of the operation '"), by = line.find(why);
+        if (at != std::string::npos && end != std::string::npos && by != std::string::npos)
+            refused.emplace(compared_name(line.substr(at + head.size(), end - at - head.size())),
+                            line.substr(by + why.size()));
+    }
+    return refused;
+}
+
+// A mill's axis factors, after its turns: X and Y both mirrored (the half turn about the plane's
+// origin), X alone mirrored (refused by name for a cycle that probes in its plane, left to the
+// control by one whose control turns its plane), and every axis scaled by 2 (left out: the cycles
+// post as at frame 0).
+const std::vector<frame_posts::frame> mill_factors = {
+    {"11010: -1", "11011: -1"}, {"11010: -1"}, {"11010: 2", "11011: 2", "11012: 2"}};
+const std::string single_mirror = "the axis factor X -1 is no turn of its plane, and it posts only in a turned plane";
 
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
@@ -2357,6 +2382,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     else
         for (const int a : turned_frames)
             frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+    if (!lathe)
+        frames.insert(frames.end(), mill_factors.begin(), mill_factors.end());
     sweep_counts counts, framed_counts;
     int rotations = 0;
     const std::filesystem::path at = in / "machine";
@@ -2411,14 +2438,31 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         switch_on_bands(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
-    std::multiset<std::pair<std::string, int>> refusals;
-    for (const menu_entry* e : made)
-        for (const int a : lathe ? std::vector<int>{} : refused_turns(*e))
-            refusals.emplace(e->cycle, a);
+    std::multiset<std::pair<std::string, std::string>> refusals;
+    for (const menu_entry* e : made) {
+        if (lathe)
+            continue;
+        for (const auto& [a, why] : refused_turns(*e))
+            refusals.emplace(compared_name(e->cycle), why);
+        // The half turn's refusal, as the factors give it.
+        if (refused_turns(*e).count(180))
+            refusals.emplace(compared_name(e->cycle),
+                             "the axis factors X -1 and Y -1 take the touches of its rotary axis alignment out of "
+                             "the plane they were set in");
+        if (&e->pick != &no_pick && !e->make()->takes_shift_alone())
+            refusals.emplace(compared_name(e->cycle), single_mirror);
+    }
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
         document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
     EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
-    EXPECT_EQ(refused_in_turns(out.err), refusals) << out.err;
+    const std::multiset<std::pair<std::string, std::string>> refused = refused_cycles(out.err);
+    std::vector<std::pair<std::string, std::string>> unexpected, missing;
+    std::set_difference(refused.begin(), refused.end(), refusals.begin(), refusals.end(), std::back_inserter(unexpected));
+    std::set_difference(refusals.begin(), refusals.end(), refused.begin(), refused.end(), std::back_inserter(missing));
+    for (const auto& [cycle, why] : unexpected)
+        ADD_FAILURE() << "refused: " << cycle << ": " << why;
+    for (const auto& [cycle, why] : missing)
+        ADD_FAILURE() << "not refused: " << cycle << ": " << why;
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(entry_name(*made[i]));
         frame_posts::framed_output own;
@@ -2426,11 +2470,33 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             if (i < out.blocks[f].size())
                 own.blocks.push_back(out.blocks[f][i]);
         const int before = counts.positions, framed_before = framed_counts.positions;
+        if (!lathe) {
+            ASSERT_EQ(own.blocks.size(), frames.size());
+            const std::string base = frame_posts::numbered(own.blocks[0]);
+            const auto factored = [&](std::size_t k) {
+                return frame_posts::numbered(own.blocks[frames.size() - mill_factors.size() + k]);
+            };
+            // Mirrored in X and Y: the half turn about the plane's origin, but where the half
+            // turn is refused.
+            if (!refused_turns(*made[i]).count(180)) {
+                SCOPED_TRACE("X and Y mirrored");
+                const std::unique_ptr<word_table> table = made[i]->make();
+                expect_turned_by(base, factored(0), 180, {0, 0, 0}, *table, framed_counts, rotations);
+            }
+            // X mirrored alone: a cycle with positions refused (its message checked above), a
+            // tool setter's and one whose control turns its plane as at frame 0; scaled: as at
+            // frame 0.
+            if (&made[i]->pick == &no_pick || made[i]->make()->takes_shift_alone()) {
+                EXPECT_EQ(factored(1), base);
+            }
+            EXPECT_EQ(factored(2), base) << "scaled by 2";
+            own.blocks.resize(frames.size() - mill_factors.size());
+        }
         // The turns the cycle is refused in are checked by their messages above.
         std::vector<int> turns;
-        const std::vector<int> refused = lathe ? std::vector<int>{} : refused_turns(*made[i]);
+        const std::map<int, std::string> refused = lathe ? std::map<int, std::string>{} : refused_turns(*made[i]);
         for (std::size_t t = 0, f = offsets.size() + 1; t < turned_frames.size() && !lathe; ++t)
-            if (std::find(refused.begin(), refused.end(), turned_frames[t]) == refused.end()) {
+            if (!refused.count(turned_frames[t])) {
                 turns.push_back(turned_frames[t]);
                 ++f;
             } else if (f < own.blocks.size()) {
@@ -2460,8 +2526,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     }
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
               << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "; "
-              << (lathe ? "mirrored " : "turned ") << (lathe ? lathe_mirrors.size() : turned_frames.size())
-              << " ways: lines " << framed_counts.lines << ", words " << framed_counts.words << ", positions "
+              << (lathe ? "mirrored " : "turned and mirrored ")
+              << (lathe ? lathe_mirrors.size() : turned_frames.size() + 1) << " ways: lines " << framed_counts.lines << ", words " << framed_counts.words << ", positions "
               << framed_counts.positions << "\n";
 }
 
