@@ -132,31 +132,53 @@ int next_entity_id(const Json::Value& document)
 
 void copy_operation(Json::Value& document, int id, int copy_id)
 {
-    Json::Value& operations = document["operations"];
-    for (Json::ArrayIndex i = 0, n = operations.size(); i < n; ++i) {
-        if (!is_record(operations[i]) || operation_id(operations[i]) != id)
-            continue;
-        std::string bytes = record(operations[i]);
-        set_field(bytes, 0, copy_id);
-        Json::Value copy(Json::objectValue);
-        set_record(copy, bytes);
-        operations.append(copy);
-        break;
-    }
+    for (Json::Value& copy : operation_copies(document, {{id, copy_id}}))
+        document["operations"].append(std::move(copy));
+}
+
+std::vector<Json::Value> operation_copies(Json::Value& document, const std::vector<std::pair<int, int>>& copies)
+{
+    // The sources' records and the records of the entities they own, read once.
+    std::map<int, std::string> operation_bytes;
+    std::map<int, std::vector<std::string>> entity_bytes;
+    for (const auto& [id, copy_id] : copies)
+        operation_bytes[id], entity_bytes[id];
+    for (const Json::Value& entry : document["operations"])
+        if (is_record(entry))
+            if (const auto found = operation_bytes.find(operation_id(entry));
+                found != operation_bytes.end() && found->second.empty())
+                found->second = record(entry);
     Json::Value& entities = document["entities"];
-    int next_id = next_entity_id(document);
-    for (Json::ArrayIndex i = 0, n = entities.size(); i < n; ++i) {
-        if (!owned_by(entities[i], id))
+    int next_id = 1;
+    for (const Json::Value& entry : entities) {
+        if (!is_record(entry)) {
+            next_id = std::max(next_id, 1 + entry.get("id", 0).asInt());
             continue;
-        std::string bytes = record(entities[i]);
-        set_field(bytes, header::entity_id, next_id);
-        set_field<std::int64_t>(bytes, header::key, next_id);
-        set_field(bytes, header::owner, copy_id);
-        ++next_id;
-        Json::Value copy(Json::objectValue);
-        set_record(copy, bytes);
-        entities.append(copy);
+        }
+        const std::string prefix =
+            record_prefix(entry, std::max(header::owner, header::entity_id) + sizeof(std::int32_t));
+        next_id = std::max(next_id, 1 + field<std::int32_t>(prefix, header::entity_id));
+        if (const auto owned = entity_bytes.find(field<std::int32_t>(prefix, header::owner)); owned != entity_bytes.end())
+            owned->second.push_back(record(entry));
     }
+    std::vector<Json::Value> made;
+    for (const auto& [id, copy_id] : copies) {
+        if (std::string bytes = operation_bytes.at(id); !bytes.empty()) {
+            set_field(bytes, 0, copy_id);
+            Json::Value& copy = made.emplace_back(Json::objectValue);
+            set_record(copy, bytes);
+        }
+        for (std::string bytes : entity_bytes.at(id)) {
+            set_field(bytes, header::entity_id, next_id);
+            set_field<std::int64_t>(bytes, header::key, next_id);
+            set_field(bytes, header::owner, copy_id);
+            ++next_id;
+            Json::Value copy(Json::objectValue);
+            set_record(copy, bytes);
+            entities.append(copy);
+        }
+    }
+    return made;
 }
 
 void remove_operation(Json::Value& document, int id)

@@ -76,6 +76,11 @@ int next_entity_id(const Json::Value& document);
 // record of it (its stored data, its geometry records) copied as the host stores a record: under
 // a new entity id, which is also its key, owned by the copy, its data byte for byte.
 void copy_operation(Json::Value& document, int id, int copy_id);
+// The same for each (operation, copy id) pair in turn, the document read once (an operation
+// copied is one the document held before): the copies' associated records appended, their
+// operation entries, in the pairs' order, left for the caller to put in the operation list (none
+// for an operation the document does not hold).
+std::vector<Json::Value> operation_copies(Json::Value& document, const std::vector<std::pair<int, int>>& copies);
 // A line entity of the document's JSON form on level 0, colour 0, with plain attributes.
 Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z);
 

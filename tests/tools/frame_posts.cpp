@@ -74,20 +74,36 @@ framed_output post_in_frames(Json::Value document, const std::string& name, cons
         if (entry.isMember("record") && id_of(entry) == probing.front())
             group = group_of(entry);
     }
+    // Each frame's copies after a separator, in the frame's post state: the copies made in one
+    // pass, then put in their places.
     framed_output output;
-    for (const frame& lines : frames) {
-        document["operations"].append(separator(next++, group));
+    std::vector<std::pair<int, int>> copied_ids;
+    std::vector<int> separators;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        separators.push_back(next++);
         std::vector<int>& copies = output.copies.emplace_back();
         for (const int id : probing) {
-            document_edits::copy_operation(document, id, next);
-            Json::Value state(Json::arrayValue);
-            for (const std::string& line : lines)
-                state.append(line);
-            document["operations"][document["operations"].size() - 1]["post_state"] = state;
+            copied_ids.emplace_back(id, next);
             copies.push_back(next++);
         }
     }
-    document["operations"].append(separator(next++, group));
+    std::vector<Json::Value> copied = document_edits::operation_copies(document, copied_ids);
+    if (copied.size() != copied_ids.size()) {
+        ADD_FAILURE() << "an operation to post is not in the document";
+        return {};
+    }
+    Json::Value& listed = document["operations"];
+    for (std::size_t f = 0, c = 0; f < frames.size(); ++f) {
+        listed.append(separator(separators[f], group));
+        for (std::size_t i = 0; i < probing.size(); ++i, ++c) {
+            Json::Value state(Json::arrayValue);
+            for (const std::string& line : frames[f])
+                state.append(line);
+            copied[c]["post_state"] = state;
+            listed.append(std::move(copied[c]));
+        }
+    }
+    listed.append(separator(next++, group));
     for (const int id : probing)
         document_edits::remove_operation(document, id);
 

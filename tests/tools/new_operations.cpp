@@ -232,9 +232,9 @@ posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vec
     for (const Json::Value& entry : document["operations"])
         if (entry.isMember("record") && operation_id(entry) == operations.front().front())
             group = document_edits::record_field(entry, 1048);  // the operation's group
-    const auto tool_change = [&] {
+    const auto tool_change = [&](int id) {
         Json::Value operation(Json::objectValue);
-        operation["id"] = next++;
+        operation["id"] = id;
         operation["type"] = 1;
         operation["group"] = group;
         operation["comment"] = "tool change";
@@ -242,17 +242,29 @@ posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vec
         operation["selected"] = true;
         document["operations"].append(operation);
     };
+    // Each copy after a tool change, in its frame's post state: the copies made in one pass, then
+    // put in their places. A tool change takes the id before its copy's.
+    std::vector<std::pair<int, int>> copies;
     for (std::size_t f = 0; f < frames.size(); ++f)
         for (const int id : operations[f]) {
-            tool_change();
-            document_edits::copy_operation(document, id, next);
+            copies.emplace_back(id, next + 1);
+            next += 2;
+        }
+    std::vector<Json::Value> copied = document_edits::operation_copies(document, copies);
+    if (copied.size() != copies.size()) {
+        ADD_FAILURE() << "an operation to post is not in the document";
+        return {};
+    }
+    for (std::size_t f = 0, c = 0; f < frames.size(); ++f)
+        for (std::size_t i = 0; i < operations[f].size(); ++i, ++c) {
+            tool_change(copies[c].second - 1);
             Json::Value state(Json::arrayValue);
             for (const std::string& line : frames[f])
                 state.append(line);
-            document["operations"][document["operations"].size() - 1]["post_state"] = state;
-            ++next;
+            copied[c]["post_state"] = state;
+            document["operations"].append(std::move(copied[c]));
         }
-    tool_change();
+    tool_change(next++);
     std::set<int> posted_ids;
     for (const std::vector<int>& ids : operations)
         posted_ids.insert(ids.begin(), ids.end());
