@@ -719,7 +719,8 @@ TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkTha
                                                  document_edits::post_control(post_file, folder), "", "MSG '[{s1}]'",
                                                  "");
     document_edits::add_to_probing_section(
-        folder / post_file, "", "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
+        folder / post_file, "",
+        "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
     struct value_case {
         std::string value;
         std::string posted;  // empty: refused

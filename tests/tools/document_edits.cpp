@@ -80,16 +80,22 @@ void add_to_probing_section(const fs::path& post, const std::string& settings, c
     std::ofstream(post, std::ios::binary) << text;
 }
 
+Json::Value entity(int id, const char* type)
+{
+    Json::Value made(Json::objectValue);
+    made["type"] = type;
+    made["id"] = id;
+    made["level"] = 0;
+    made["color"] = 0;
+    made["attributes"]["point_style"] = 0;
+    made["attributes"]["style"] = 0;
+    made["attributes"]["width"] = 0.0;
+    return made;
+}
+
 Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z)
 {
-    Json::Value line(Json::objectValue);
-    line["type"] = "line";
-    line["id"] = id;
-    line["level"] = 0;
-    line["color"] = 0;
-    line["attributes"]["point_style"] = 0;
-    line["attributes"]["style"] = 0;
-    line["attributes"]["width"] = 0.0;
+    Json::Value line = entity(id, "line");
     for (const double value : {x1, y1, z})
         line["start"].append(value);
     for (const double value : {x2, y2, z})
@@ -149,18 +155,11 @@ std::vector<Json::Value> operation_copies(Json::Value& document, const std::vect
                 found != operation_bytes.end() && found->second.empty())
                 found->second = record(entry);
     Json::Value& entities = document["entities"];
-    int next_id = 1;
-    for (const Json::Value& entry : entities) {
-        if (!is_record(entry)) {
-            next_id = std::max(next_id, 1 + entry.get("id", 0).asInt());
-            continue;
-        }
-        const std::string prefix =
-            record_prefix(entry, std::max(header::owner, header::entity_id) + sizeof(std::int32_t));
-        next_id = std::max(next_id, 1 + field<std::int32_t>(prefix, header::entity_id));
-        if (const auto owned = entity_bytes.find(field<std::int32_t>(prefix, header::owner)); owned != entity_bytes.end())
-            owned->second.push_back(record(entry));
-    }
+    int next_id = next_entity_id(document);
+    for (const Json::Value& entry : entities)
+        if (is_record(entry))
+            if (const auto owned = entity_bytes.find(record_field(entry, header::owner)); owned != entity_bytes.end())
+                owned->second.push_back(record(entry));
     std::vector<Json::Value> made;
     for (const auto& [id, copy_id] : copies) {
         if (std::string bytes = operation_bytes.at(id); !bytes.empty()) {

@@ -81,6 +81,9 @@ void copy_operation(Json::Value& document, int id, int copy_id);
 // operation entries, in the pairs' order, left for the caller to put in the operation list (none
 // for an operation the document does not hold).
 std::vector<Json::Value> operation_copies(Json::Value& document, const std::vector<std::pair<int, int>>& copies);
+// An entity of the document's JSON form of the kind `type` ("point", "line", "arc", "surface") on
+// level 0, colour 0, with plain attributes, for its caller to give its geometry.
+Json::Value entity(int id, const char* type);
 // A line entity of the document's JSON form on level 0, colour 0, with plain attributes.
 Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z);
 

@@ -890,8 +890,9 @@ public:
                     std::swap(block[i], block[next]);
             }
     }
-    // A turn that takes the band's axis onto the opposite direction of the other trades its bounds:
-    // the lower one is then the turned upper one.
+    // A quarter turn trades a width's and a rectangle's sizes U and V. A turn that takes a band's
+    // axis onto the opposite direction of the other trades its bounds: the lower one is then the
+    // turned upper one.
     void before_turn(cut_line& line, int a) const override
     {
         if (a != 180 && (macro_program(line) == 9712 || macro_program(line) == 9713))
@@ -1424,18 +1425,13 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
 // along X), so that a corner whose spacings trade axes shows.
 void add_corner_leg(Json::Value& document)
 {
-    Json::Value leg = new_operations::entity(914, "line");
-    for (const double v : {40.0, 20.0, -5.0})
-        leg["start"].append(v);
-    for (const double v : {40.0, 75.0, -5.0})
-        leg["end"].append(v);
-    document["entities"].append(leg);
+    document["entities"].append(document_edits::line_entity(914, 40, 20, 40, 75, -5));
 }
 
 // The plane face 941 at Z-5, 120 by 120 from the origin, that the surface picks take.
 void add_surface_face(Json::Value& document)
 {
-    Json::Value face = new_operations::entity(941, "surface");
+    Json::Value face = document_edits::entity(941, "surface");
     Json::Value& surface = face["surface"];
     surface["kind"] = "plane";
     for (const double v : {0.0, 0.0, -5.0})
@@ -2318,8 +2314,9 @@ bool lathe_table(table_maker make)
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), their tolerances switched on, checked in the
 // offsets and besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30)
-// on a mill, mirrored in each axis on a lathe; `in` the test's folder. A turn an entry's cycle is
-// refused in (refused_turns) must be refused by name, and no other.
+// on a mill, mirrored in each axis on a lathe, and on a mill under its axis factors
+// (mill_factors); `in` the test's folder. A turn an entry's cycle is refused in (refused_turns)
+// and a single mirror must be refused by name, and nothing else.
 // The turns a new operation's cycle is refused by name in, each with its reason: the 4th-axis
 // alignments in every turn (their touches would leave the plane they were set in), the 5-point
 // rectangles at the quarter turns (their width would leave the machine's X axis).
@@ -2455,10 +2452,10 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
         document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
     EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
-    const std::multiset<std::pair<std::string, std::string>> refused = refused_cycles(out.err);
+    const std::multiset<std::pair<std::string, std::string>> named = refused_cycles(out.err);
     std::vector<std::pair<std::string, std::string>> unexpected, missing;
-    std::set_difference(refused.begin(), refused.end(), refusals.begin(), refusals.end(), std::back_inserter(unexpected));
-    std::set_difference(refusals.begin(), refusals.end(), refused.begin(), refused.end(), std::back_inserter(missing));
+    std::set_difference(named.begin(), named.end(), refusals.begin(), refusals.end(), std::back_inserter(unexpected));
+    std::set_difference(refusals.begin(), refusals.end(), named.begin(), named.end(), std::back_inserter(missing));
     for (const auto& [cycle, why] : unexpected)
         ADD_FAILURE() << "refused: " << cycle << ": " << why;
     for (const auto& [cycle, why] : missing)
@@ -2527,8 +2524,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
               << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "; "
               << (lathe ? "mirrored " : "turned and mirrored ")
-              << (lathe ? lathe_mirrors.size() : turned_frames.size() + 1) << " ways: lines " << framed_counts.lines << ", words " << framed_counts.words << ", positions "
-              << framed_counts.positions << "\n";
+              << (lathe ? lathe_mirrors.size() : turned_frames.size() + 1) << " ways: lines " << framed_counts.lines
+              << ", words " << framed_counts.words << ", positions " << framed_counts.positions << "\n";
 }
 
 TEST_P(CycleMenuSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)

@@ -16,23 +16,10 @@
 
 namespace new_operations {
 
-Json::Value entity(int id, const char* type)
-{
-    Json::Value made(Json::objectValue);
-    made["attributes"]["point_style"] = 0;
-    made["attributes"]["style"] = 0;
-    made["attributes"]["width"] = 0.0;
-    made["color"] = 0;
-    made["id"] = id;
-    made["level"] = 0;
-    made["type"] = type;
-    return made;
-}
-
 void add_features(Json::Value& document)
 {
     const auto add = [&](int id, const char* type, const std::function<void(Json::Value&)>& fill) {
-        Json::Value made = entity(id, type);
+        Json::Value made = document_edits::entity(id, type);
         fill(made);
         document["entities"].append(made);
     };

@@ -16,9 +16,6 @@ namespace new_operations {
 // four sides of a 40 by 30 rectangle (931 to 934), a circle of radius 10 (921) and three of
 // radius 5 (922 to 924).
 void add_features(Json::Value& document);
-// A host entity of the kind `type` ("point", "line", "arc", "surface") with the id, at level 0
-// in the default colour and style, for its caller to give its geometry.
-Json::Value entity(int id, const char* type);
 
 // The new cycle from its entry in the cycle menu (in its submenu `submenu` when one is named),
 // the pick of `entities` from the geometry tree's menu, Escape ending it.

@@ -4,7 +4,6 @@
 // examples with other probe feeds.
 #include "document_edits.h"
 #include "host_run.h"
-#include "new_operations.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
 
@@ -204,12 +203,7 @@ TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouche
     cycle["parameters"]["y_axis_2nd"]["value"] = 15.0;
     for (const Json::Value& entity : document["entities"])
         ASSERT_NE(entity.get("id", 0).asInt(), 5);
-    Json::Value face = new_operations::entity(5, "line");
-    for (const double v : {80.0, -5.0, -2.0})
-        face["start"].append(v);
-    for (const double v : {80.0, 15.0, -2.0})
-        face["end"].append(v);
-    document["entities"].append(face);
+    document["entities"].append(document_edits::line_entity(5, 80, -5, 80, 15, -2));
     Json::Value data = stored_operations::parsed(stored_operations::texts(document)[1]);
     Json::Value kept(Json::objectValue);
     kept["1"] = cycle;
