@@ -11,10 +11,13 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -551,6 +554,22 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+// The host record of operation `id` given the comment (ASCII).
+void store_comment(Json::Value& document, int id, const std::string& comment)
+{
+    for (Json::Value& operation : document["operations"]) {
+        if (!operation.isMember("record"))
+            continue;
+        std::string bytes = document_edits::record(operation);
+        if (document_edits::field<std::int32_t>(bytes, 0) != id)
+            continue;
+        for (std::size_t i = 0; i < 120; ++i)
+            document_edits::set_field<char16_t>(bytes, 6 + 2 * i,
+                                                i < comment.size() ? static_cast<char16_t>(comment[i]) : u'\0');
+        document_edits::set_record(operation, bytes);
+    }
+}
+
 // A custom output's placeholder written inside its line's quotes, comment or argument list: the
 // operation's comment (the host record's, read as "{op.comment}") inside a double quoted, a
 // single quoted text, a call's argument list and, on a control whose comments are
@@ -612,17 +631,7 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
             ASSERT_TRUE(document_edits::replace_stored_text(document, id, "\"custom_log_list\":",
                                                             "\"custom_log_ids\":[{\"id\":\"" + log +
                                                                 "\"}],\"custom_log_list\":"));
-            for (Json::Value& operation : document["operations"]) {
-                if (!operation.isMember("record"))
-                    continue;
-                std::string bytes = document_edits::record(operation);
-                if (document_edits::field<std::int32_t>(bytes, 0) != id)
-                    continue;
-                for (std::size_t i = 0; i < 120; ++i)
-                    document_edits::set_field<char16_t>(
-                        bytes, 6 + 2 * i, i < c.comment.size() ? static_cast<char16_t>(c.comment[i]) : u'\0');
-                document_edits::set_record(operation, bytes);
-            }
+            store_comment(document, id, c.comment);
             if (c.posted.empty()) {
                 expected_err += "writes no NC: the value \"" + escaped(c.comment) + "\" of the placeholder " +
                                 "{op.comment} of its custom output '" + log + "' " + c.reason +
@@ -753,6 +762,112 @@ TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkTha
     EXPECT_NE(result.out.find(" MSG 'A B' \n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(values.front().posted), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("M30 ;"), std::string::npos) << result.out;
+}
+
+// The placeholders and their values a post with records fills for operation `id`'s cycle
+// (records 9601 and 9602), in their order.
+std::vector<std::pair<std::string, std::string>> filled_placeholders(const std::string& records, int id)
+{
+    std::vector<std::pair<std::string, std::string>> filled;
+    std::istringstream lines(host_run::call_file(records, "mode 1, OP_Id " + std::to_string(id) + ", Misc 1"));
+    std::string line;
+    std::string value;
+    while (std::getline(lines, line))
+        if (line.rfind("9601 ", 0) == 0 && std::getline(lines, value))
+            filled.emplace_back(value, "");
+        else if (line.rfind("9602 ", 0) == 0 && std::getline(lines, value) && !filled.empty())
+            filled.back().second = value;
+    return filled;
+}
+
+// Every placeholder a post fills for a cycle, taken from the post's own records (9601 and 9602),
+// inside the double quoted text of a custom output's line. The kit's Point Check on the Siemens
+// post, its definition giving the cycle's name and its result's output a '"', its operation
+// comment, probe name and string parameter one too: a placeholder whose value holds '"' is
+// refused by name, every other posts its value inside the quotes. One operation for each.
+TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueOrPostsInsideTheQuotes)
+{
+    const char* const example = "siemens_point.json";
+    fs::create_directories(folder / "shared");
+    Json::Value document = document_edits::scratch_example(example, folder);
+    const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
+    shop_control_definition::write_kit_extension(folder, folder / "shared", document,
+                                                 document_edits::post_control(post_file, folder), "", "MSG '[{s1}]'",
+                                                 "");
+    const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
+    Json::Value definition = host_run::read_json(kit);
+    definition["cycles"][0]["name"] = "Kit \"A\" Check";
+    definition["cycles"][0]["meas_results"][0]["output"] = "#135\"";
+    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
+    for (Json::Value& assembly : document["tools"]["assemblies"])
+        assembly["mill_tool"]["name"] = "PROBE \"6\"";
+    const int first = stored_operations::texts(document).begin()->first;
+    const auto name_output = [](const std::string& output) {
+        return [output](Json::Value& cycle) {
+            cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
+            cycle["custom_log_ids"][0]["id"] = output;
+        };
+    };
+    const auto log = [](const std::string& output, const std::string& line) {
+        return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
+               "</SubString></Output></Log>";
+    };
+    // The placeholders and their values, as a post with records lists them for the cycle.
+    Json::Value listing = document;
+    shop_control_definition::store_kit_check_copy(listing, first, 90, "A\"B", name_output("L"));
+    store_comment(listing, 90, "LEFT \"BORE\"");
+    const fs::path post = folder / post_file;
+    const std::string section = host_run::slurp(post);
+    document_edits::add_to_probing_section(post, "", log("L", "MSG(\"LISTED\")"));
+    document_edits::save(listing, folder / "listing.json");
+    const host_output listed = host_run::post_document(folder / "listing.json", "--records", folder, folder / "shared");
+    ASSERT_EQ(listed.exit_code, 0) << listed.err;
+    const std::vector<std::pair<std::string, std::string>> placeholders = filled_placeholders(listed.out, 90);
+    ASSERT_FALSE(placeholders.empty()) << listed.out;
+    std::set<std::string> quoted;
+    std::string expected_err;
+    std::string logs;
+    int id = 100;
+    const std::string operation_name = stored_operations::operation_name(document, first);
+    for (const auto& [placeholder, value] : placeholders) {
+        const std::string output = "P" + std::to_string(id);
+        logs += log(output, "MSG(\"" + placeholder + "\")");
+        shop_control_definition::store_kit_check_copy(document, first, id, "A\"B", name_output(output));
+        store_comment(document, id, "LEFT \"BORE\"");
+        if (value.find('"') != std::string::npos) {
+            quoted.insert(placeholder);
+            expected_err += "Torvane Probing: The cycle 'Kit \"A\" Check' of the operation '" + operation_name +
+                            "' writes no NC: the value \"" + escaped(value) + "\" of the placeholder " + placeholder +
+                            " of its custom output '" + output +
+                            "' would split its NC block: inside a quoted text it takes no line breaks or \"\"\"\n"
+                            "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 1 writes no NC\n";
+        }
+        ++id;
+    }
+    // Each text the user gives holds a quote; numbers and keys hold none.
+    EXPECT_EQ(quoted, (std::set<std::string>{"{cycle.name}", "{op.comment}", "{prm.s1}", "{result.z_actual}",
+                                             "{tool.name}"}));
+    std::ofstream(post, std::ios::binary) << section;
+    document_edits::add_to_probing_section(post, "", logs);
+    document_edits::save(document, folder / "every.json");
+    const host_output result = host_run::post_document(folder / "every.json", "--records", folder, folder / "shared");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, expected_err);
+    // Each other operation writes its own value (its id and number are its own) inside the quotes.
+    id = 100;
+    for (const auto& [placeholder, value] : placeholders) {
+        SCOPED_TRACE(placeholder);
+        if (!quoted.contains(placeholder)) {
+            const auto own = filled_placeholders(result.out, id);
+            const auto filled =
+                std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.first == placeholder; });
+            ASSERT_NE(filled, own.end());
+            EXPECT_NE(host_run::call_file(result.out, "mode 1, OP_Id " + std::to_string(id) + ", Misc 1")
+                          .find("\n9207 output_string\nMSG(\"" + filled->second + "\")\n"),
+                      std::string::npos);
+        }
+        ++id;
+    }
 }
 
 }  // namespace custom_output_post_test
