@@ -26,8 +26,13 @@ std::filesystem::path example()
 
 old_operation read_example()
 {
+    return read_old(example());
+}
+
+old_operation read_old(const std::filesystem::path& document)
+{
     old_operation found;
-    host::load_document(example());
+    host::load_document(document);
     legacy::legacy_blobs blobs;
     for (int candidate = 1; candidate < 10 && blobs.empty(); ++candidate)
         if (const ::operation* record = probing::cam::FindHostOperation(candidate)) {
@@ -57,7 +62,13 @@ void store_old_files(int id, const std::vector<std::string>& texts)
 
 void save_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& document)
 {
-    host::load_document(example());
+    save_with(example(), id, texts, document);
+}
+
+void save_with(const std::filesystem::path& from, int id, const std::vector<std::string>& texts,
+               const std::filesystem::path& document)
+{
+    host::load_document(from);
     store_old_files(id, texts);
     host::save_document(document);
     host::reset_document();

@@ -19,8 +19,13 @@ struct old_operation {
 std::filesystem::path example();
 // The example's old operation, read with the example loaded; the document is reset after.
 old_operation read_example();
+// The same for the first operation of `document` (ids 1 to 9) that holds old data files.
+old_operation read_old(const std::filesystem::path& document);
 // The example with the old data files of operation `id` replaced by `texts`, saved as `document`.
 void save_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& document);
+// The same for the document `from`.
+void save_with(const std::filesystem::path& from, int id, const std::vector<std::string>& texts,
+               const std::filesystem::path& document);
 // save_with into `folder` as legacy_heidenhain.json, posted with torvane-host.
 host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder);
 

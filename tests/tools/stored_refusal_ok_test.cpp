@@ -8,6 +8,7 @@
 #include "window_run.h"
 
 #include "document_edits.h"
+#include "legacy_documents.h"
 #include "new_operations.h"
 #include "support/test_paths.h"
 
@@ -232,14 +233,15 @@ TEST_F(StoredRefusalOk, ACopyOfARefusedCycleIsRefusedUntilItsRefusedRowIsTyped)
 }
 
 // Every probing operation of every bundled example with a stored number of each of its cycles
-// (the first each stores) made unreadable, its machine group's library given a copy of its probe
-// whose plunge rate the post refuses: the operation opened, the copy chosen on the Tool page and
-// OK, then a change on the MiscValues page (its post values box) and OK: each OK is refused by
-// the probe's row, and the unreadable cycles name nothing. Then the first probe chosen again,
-// the Tool page's "force tool change" box clicked (the operation is modified and stored again)
-// and OK: nothing refused, and every refused cycle is stored as it was. A tool setter's OK runs no
-// probe check (the tool it sets is not the probe whose rates the post checks): it is opened,
-// the box clicked and OK alone.
+// (the first each stores; of one stored by an earlier version, the first value of each old data
+// file) made unreadable, its machine group's library given a copy of its probe whose plunge rate
+// the post refuses: the operation opened, the copy chosen on the Tool page and OK, then a change
+// on the MiscValues page (its post values box) and OK: each OK is refused by the probe's row, and
+// the unreadable cycles name nothing. Then the first probe chosen again, the Tool page's "force
+// tool change" box clicked (the operation is modified and stored again) and OK: nothing refused,
+// and every refused cycle is stored as it was (an old one as converted, and the post refuses it
+// as before). A tool setter's OK runs no probe check (the tool it sets is not the probe whose
+// rates the post checks): it is opened, the box clicked and OK alone.
 TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
 {
     std::vector<fs::path> examples;
@@ -254,34 +256,51 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
         choose["column"] = 0;
         steps.append(choose);
     };
-    int swept = 0, cycles = 0;
+    int swept = 0, cycles = 0, old_forms = 0;
     for (const fs::path& example : examples) {
         const std::string name = example.filename().string();
         const Json::Value base = host_run::read_json(example);
         if (!base.isMember("entities"))
             continue;
         for (const auto& [operation, text] : stored_operations::texts(base)) {
-            const Json::Value data = stored_operations::parsed(text);
-            // Each cycle's first stored number.
-            std::vector<std::pair<std::string, std::string>> unreadable;
-            for (const std::string& cut : data.getMemberNames()) {
-                const Json::Value& parameters = data[cut]["parameters"];
-                if (!parameters.isObject())
-                    continue;
-                for (const std::string& key : parameters.getMemberNames())
-                    if (parameters[key]["value"].isNumeric()) {
-                        unreadable.emplace_back(cut, key);
-                        break;
-                    }
-            }
-            if (unreadable.empty())
-                continue;
             SCOPED_TRACE(name + " operation " + std::to_string(operation));
-            Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
-                for (const auto& [cut, key] : unreadable)
-                    changed[cut]["parameters"][key]["value"] = "abc";
-            });
-            const Json::Value before = data_of(folder / "stored.json", operation);
+            const Json::Value data = stored_operations::parsed(text);
+            // Each cycle's first stored number; an operation stored by an earlier version, each
+            // of its old data files' first value (the cycle of cut N converted from file N).
+            std::vector<std::pair<std::string, std::string>> unreadable;
+            Json::Value document;
+            if (!data.isObject()) {
+                legacy_documents::old_operation old = legacy_documents::read_old(example);
+                ASSERT_EQ(old.id, operation);
+                for (std::string& file : old.texts) {
+                    Json::Value values = stored_operations::parsed(file);
+                    ASSERT_TRUE(values["CycleParameters"][0]["Value"].isNumeric()) << file;
+                    values["CycleParameters"][0]["Value"] = "abc";
+                    file = values.toStyledString();
+                    unreadable.emplace_back(std::to_string(unreadable.size() + 1), "");
+                }
+                document = stored(name.c_str(), operation, [](Json::Value&) {});
+                legacy_documents::save_with(folder / "stored.json", operation, old.texts, folder / "stored.json");
+                document = host_run::read_json(folder / "stored.json");
+                ++old_forms;
+            } else {
+                for (const std::string& cut : data.getMemberNames()) {
+                    const Json::Value& parameters = data[cut]["parameters"];
+                    if (!parameters.isObject())
+                        continue;
+                    for (const std::string& key : parameters.getMemberNames())
+                        if (parameters[key]["value"].isNumeric()) {
+                            unreadable.emplace_back(cut, key);
+                            break;
+                        }
+                }
+                document = stored(name.c_str(), operation, [&](Json::Value& changed) {
+                    for (const auto& [cut, key] : unreadable)
+                        changed[cut]["parameters"][key]["value"] = "abc";
+                });
+            }
+            ASSERT_FALSE(unreadable.empty());
+            const Json::Value before = data.isObject() ? data_of(folder / "stored.json", operation) : Json::Value();
             // The copy of the library's probe, listed after its probes (the Tool page lists no other tool).
             Json::Value& assemblies = document["tools"]["assemblies"];
             const auto probe = std::find_if(assemblies.begin(), assemblies.end(), [](const Json::Value& a) {
@@ -318,13 +337,29 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
             EXPECT_EQ(ran.err, setter ? "" : box + box);
             const Json::Value after = data_of(folder / "OUT.json", operation);
             for (const auto& [cut, key] : unreadable) {
-                EXPECT_EQ(after[cut], before[cut]) << "cut " << cut << " " << key;
+                if (data.isObject()) {
+                    EXPECT_EQ(after[cut], before[cut]) << "cut " << cut << " " << key;
+                } else {
+                    // Stored as converted: its first old value where the converter put it.
+                    std::string first;
+                    for (const std::string& at : after[cut]["converted_from"]["positions"].getMemberNames())
+                        if (after[cut]["converted_from"]["positions"][at] == 1)
+                            first = at;
+                    EXPECT_EQ(after[cut]["parameters"][first]["value"], "abc") << "cut " << cut << "\n" << after;
+                }
                 ++cycles;
+            }
+            if (!data.isObject()) {
+                const host_run::host_output posted_before = post("stored.json");
+                const host_run::host_output posted = post("OUT.json");
+                EXPECT_EQ(posted.err, posted_before.err);
+                EXPECT_NE(posted.err.find("writes no NC: the stored value \"abc\""), std::string::npos) << posted.err;
             }
             ++swept;
         }
     }
     EXPECT_GT(swept, 40) << "the examples' probing operations";
+    EXPECT_GE(old_forms, 1) << "an operation stored by an earlier version among them";
     EXPECT_GT(cycles, swept) << "their cycles";
 }
 
@@ -377,3 +412,4 @@ TEST_F(StoredRefusalOk, ABulkEditOfARefusedCycleIsRefusedUntilItGivesTheRefusedR
 }
 
 }  // namespace stored_refusal_ok_test
+
