@@ -359,6 +359,9 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
          "test-operation '" + test_copy.string() + "'",
          [&](const std::string&, bool, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
     };
+    // The calls a post never makes have their escaped controls in their own tests: the builder's
+    // load and copy (BaseSettingsFileTest, DefinitionLifecycle), the XML configuration's
+    // catalogue (Catalogue) and the language page's save (TranslationTest).
     // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
     // runs the same inputs through it. The batch file (tools/torvane-host/batch_command.cpp) is
     // plain text: its own test below.

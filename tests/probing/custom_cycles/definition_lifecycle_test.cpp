@@ -152,7 +152,8 @@ TEST_F(DefinitionLifecycle, ACopyOfASourceThatCannotBeReadIsNullAndCreatesNothin
 {
     put(user_kind(definition_kind::control), "broken", "{\"id\": ");
     put(user_kind(definition_kind::control), "list", "[1]");
-    for (const std::string source : {"missing", "broken", "list"}) {
+    put(user_kind(definition_kind::control), "escaped", R"({"id": "escaped", "name": "A\u0000B"})");
+    for (const std::string source : {"missing", "broken", "list", "escaped"}) {
         SCOPED_TRACE(source);
         EXPECT_TRUE(copy_definition(definition_kind::control, "Copy", source).isNull());
         EXPECT_FALSE(fs::exists(control_folder("copy")));

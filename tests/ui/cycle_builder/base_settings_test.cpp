@@ -270,6 +270,9 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
     });
     write_definition(0, "not_json", "{\"name\": ");
     write_definition(0, "an_array", "[1, 2]");
+    // A control character, escaped or raw, that the reader refuses.
+    write_definition(0, "escaped_nul", "{\"name\": \"A\\u0000B\"}");
+    write_definition(0, "raw_escape", "{\"name\": \"A\x1b" "B\"}");
     write_definition(0, "empty_object", "{}");
 
     const std::vector<std::wstring> all_settings = {L"[settings][nc_output][marcoCall]",
@@ -317,7 +320,7 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
     };
     EXPECT_FALSE(run_builder({[&] {
         // Files that do not load: one box each, the page and the builder as they were.
-        for (const std::wstring id : {L"not_json", L"an_array"}) {
+        for (const std::wstring id : {L"not_json", L"an_array", L"escaped_nul", L"raw_escape"}) {
             SCOPED_TRACE(std::string(id.begin(), id.end()));
             win32::clear_message_boxes();
             load(0, id);
@@ -359,6 +362,10 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
     EXPECT_EQ(read_json(definition_file(0, "names_base_probe"))["id"].asString(), "names_base_probe");
     EXPECT_FALSE(std::filesystem::exists(kind_folder(1) / "base_probe"));
     EXPECT_EQ(read_file(definition_file(0, "not_json")), "{\"name\": ");
+    EXPECT_EQ(read_file(definition_file(0, "escaped_nul")), "{\"name\": \"A\\u0000B\"}");
+    EXPECT_TRUE(traced(L"load_definition() - '" + definition_file(0, "escaped_nul").wstring() +
+                       L"' holds no definition: it holds a control character inside a text"))
+        << win32::debug_output();
 }
 
 TEST_F(BaseSettingsFileTest, ASaveThatCannotWriteKeepsTheBuilderOpenAndARefusedCreationChangesNothing)

@@ -257,6 +257,9 @@ TEST_F(TranslationTest, UpdateWritesTheFileTheTranslatorReadsOrSaysWhyNot) {
         // Another entry's bytes would be saved changed (U+FFFD, or the name cut at the NUL).
         {"a Latin-1 byte in another entry", true, "{\"other\": \"caf\xE9\"}", false},
         {"a NUL in another entry's name", true, std::string("{\"ot\0her\": \"x\"}", 15), false},
+        // The same written as escapes the reader refuses (the name cut, the escape saved raw).
+        {"an escaped NUL in another entry's name", true, "{\"ot\\u0000her\": \"x\"}", false},
+        {"an escaped ESC in another entry", true, "{\"other\": \"\\u001b[2J\"}", false},
     };
     std::filesystem::create_directories(shared_folder() / "translation");
     for (const auto& c : cases) {

@@ -144,20 +144,22 @@ TEST_F(Catalogue, DefinitionsThatCannotBeReadGiveEmptyEntriesAndATraceLine)
 {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"broken", "{\"id\": "}, {"array", "[1, 2]"}, {"number_id", R"({"id": 7, "name": "Seven"})"},
-        {"object_name", R"({"id": "object_name", "name": {"en": "x"}})"}};
+        {"object_name", R"({"id": "object_name", "name": {"en": "x"}})"},
+        {"escaped", R"({"id": "escaped", "name": "A\u0000B"})"}};
     // The reader's reason follows the file it refused.
-    const std::map<std::string, std::wstring> reasons = {{"broken", L": it is not JSON"}};
+    const std::map<std::string, std::wstring> reasons = {
+        {"broken", L": it is not JSON"}, {"escaped", L": it holds a control character inside a text (byte 28)"}};
     for (const auto& [folder_name, text] : files)
         put_definition(false, true, folder_name, text);
     win32::clear_debug_output();
     probing::control_catalogue_lists lists;
     const Json::Value catalogue = probing::build_control_catalogue(lists);
-    ASSERT_EQ(catalogue["Machines"].size(), 13u);
-    for (Json::ArrayIndex i = 9; i < 13; ++i) {
+    ASSERT_EQ(catalogue["Machines"].size(), 14u);
+    for (Json::ArrayIndex i = 9; i < 14; ++i) {
         EXPECT_EQ(catalogue["Machines"][i]["DisplayName"].asString(), "");
         EXPECT_EQ(catalogue["Machines"][i]["ProbingCycleName"].asString(), "");
     }
-    EXPECT_EQ(lists.custom_control_ids, std::vector<std::wstring>(4));
+    EXPECT_EQ(lists.custom_control_ids, std::vector<std::wstring>(5));
     const std::wstring output = win32::debug_output();
     for (const auto& [folder_name, text] : files)
         EXPECT_NE(output.find(L"BuildControlCatalogue() - Definition not readable, entry left empty: " +
