@@ -81,6 +81,10 @@ bool make_backups(const fs::path& post, const std::string& post_bytes, const std
     std::wcsftime(date, 32, L"%d_%m_%Y", &local);
     const std::wstring dated_text = join_path(folder, {post_name + L"_backup_" + date + L".txt"});
     const fs::path dated = utility::file_system_path(dated_text);
+    // A backup an earlier write left cut is finished from its whole copy before it is looked at:
+    // it holds the post as that write found it.
+    if (!utility::cut_write_copy(dated_text).empty())
+        host::whole_file_to_read(dated);
     // Only a file is a backup: a folder of its name is no copy of the post.
     if (fs::is_regular_file(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
         return true;

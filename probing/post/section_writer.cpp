@@ -212,8 +212,15 @@ bool save_section(const ProbingAppSettings& settings, pugi::xml_document& docume
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }
-    if (!probing::replace_probing_section(settings.files, made, settings.backup_folder())) {
-        show_writer_message(L"PostSectionNotWritten", probing::cut_file_note(settings.files.post_path));
+    const std::wstring backups = settings.backup_folder();
+    if (!probing::replace_probing_section(settings.files, made, backups)) {
+        // The post, or a backup of it, that the write left cut.
+        std::wstring note = probing::cut_file_note(settings.files.post_path);
+        std::error_code error;
+        if (!backups.empty())
+            for (const auto& entry : std::filesystem::directory_iterator(utility::file_system_path(backups), error))
+                note += probing::cut_file_note(utility::path_text(entry.path()));
+        show_writer_message(L"PostSectionNotWritten", note);
         return false;
     }
     return true;

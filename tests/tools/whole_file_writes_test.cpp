@@ -17,6 +17,8 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -375,6 +377,41 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
         EXPECT_TRUE(fs::equivalent(kind.file, kind.file.string() + ".other"));
         EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
     }
+}
+
+// The post's dated backup written in place (a second hard link) failing part way by the XML
+// configuration example's OK: the box names the cut backup with the whole copy beside it, and
+// the post stays as it was. The next OK finishes the backup from its copy (the post as the
+// failed OK found it) before it looks at the backup's time, and writes the post; where the
+// backup was left cut, newer than the post, and never written again that day.
+TEST_F(WholeFileWrites, ACutBackupOfThePostIsNamedAndFinishedByTheNextWrite)
+{
+    const fs::path post = folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst";
+    const std::string post_bytes = slurp(post);
+    const std::time_t now = std::time(nullptr);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%d_%m_%Y", std::localtime(&now));
+    const fs::path backups = folder / "shared" / "backups" / "Heidenhain TNC640 XML" / "2026";
+    const fs::path dated = backups / ("Heidenhain TNC640 XML_backup_" + std::string(date) + ".txt");
+    fs::create_directories(backups);
+    std::ofstream(dated, std::ios::binary) << "an older backup of the day\n";
+    fs::create_hard_link(dated, dated.string() + ".other");
+    fs::last_write_time(dated, fs::last_write_time(post) - std::chrono::hours(1));
+    const std::string command = "run xml_configuration.json m_main_xml_configuration";
+    const host_output failed = host(command, "", torvane_test::failing_in_write(dated));
+    EXPECT_EQ(failed.exit_code, 0);
+    EXPECT_EQ(failed.err, "Torvane Probing: The probing section could not be written to the post processor file\n"
+                          "The file is cut; its new bytes are in '" + dated.string() + ".writing-whole'.\n");
+    EXPECT_EQ(slurp(post), post_bytes);
+    EXPECT_EQ(slurp(dated.string() + ".writing-whole"), post_bytes);
+    const host_output ran = host(command);
+    EXPECT_EQ(ran.exit_code, 0);
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(slurp(dated), post_bytes);
+    EXPECT_TRUE(fs::equivalent(dated, dated.string() + ".other"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(dated).empty());
+    EXPECT_EQ(slurp(backups / "Heidenhain TNC640 XML_original.txt"), post_bytes);
+    EXPECT_NE(slurp(post), post_bytes);
 }
 
 TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
