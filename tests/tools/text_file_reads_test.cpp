@@ -6,6 +6,7 @@
 // out, the built-in texts, the initial values, the built-in defaults) and the file stays byte
 // for byte. A byte order mark and CR LF lines read as the file without them.
 #include "host_run.h"
+#include "source_calls.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -55,29 +56,12 @@ std::string not_utf8(const std::string& text, char byte)
     return "it is not UTF-8 (byte " + std::to_string(text.find(byte)) + ")";
 }
 
-// The source files outside the reader itself (and the fuzzing entries) that call the one reader:
-// each .cpp file with a line that, before any comment, calls it.
+// The source files outside the reader itself that call the one reader.
 std::set<std::string> reader_callers()
 {
-    const fs::path source = torvane_test::source_dir();
-    const std::set<std::string> reader = {"utility/json.cpp", "utility/text_file.cpp", "platform/host/src/text_file.cpp"};
-    std::set<std::string> found;
-    for (const char* room : {"app", "cam", "commands", "legacy", "operations", "platform", "probing", "report", "tools",
-                             "ui", "utility"})
-        for (const auto& entry : fs::recursive_directory_iterator(source / room)) {
-            const std::string name = fs::relative(entry.path(), source).string();
-            if (!entry.is_regular_file() || !name.ends_with(".cpp") || reader.contains(name))
-                continue;
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);) {
-                line = line.substr(0, line.find("//"));
-                for (const char* call : {"read_text_file(", "read_json_file(", "read_whole_json_object("})
-                    if (const std::size_t at = line.find(call);
-                        at != std::string::npos && at > 0 && std::string(":( =!").find(line[at - 1]) != std::string::npos)
-                        found.insert(name);
-            }
-        }
-    return found;
+    return source_calls::files_calling(
+        {"read_text_file(", "read_json_file(", "read_whole_json_object("},
+        {"utility/json.cpp", "utility/text_file.cpp", "platform/host/src/text_file.cpp"});
 }
 
 std::string control_inside(const std::string& text)

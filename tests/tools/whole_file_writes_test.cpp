@@ -5,6 +5,7 @@
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
+#include "source_calls.h"
 #include "support/child_check.h"
 #include "support/small_device.h"
 #include "support/special_files.h"
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +38,13 @@ using host_run::slurp;
 
 // 2 KiB (4 KiB where the shell's ulimit counts blocks of 1024 bytes): less than any file below.
 const std::string limited = "trap '' XFSZ; ulimit -f 4; ";
+
+// The source files outside the writer itself that call one of its entries.
+std::set<std::string> writer_callers()
+{
+    return source_calls::files_calling({"write_whole_file(", "write_json_file(", "write_json_file_utf8("},
+                                       {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
+}
 
 class WholeFileWrites : public host_run::folder_test {
 protected:
@@ -334,8 +343,10 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     document_edits::save(hole, examples / "hole_defaults.json");
     const fs::path defaults = folder / "shared" / "defaults" / "heidenhain.json";
     fs::create_directories(defaults.parent_path());
+    const fs::path output = copy().string() + "_output";
     const struct {
         const char* name;
+        std::vector<const char*> callers;  // the source files whose calls of the writer write it
         fs::path file;
         std::string command;
         int exit_code;
@@ -343,23 +354,43 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
         const char* member;  // a text of the new bytes
     } kinds[] = {
         // First, while the preferences ask for test copies.
-        {"the test copy", copy(), "post heidenhain_test_copy.json", 1,
+        {"the test copy", {"operations/test_copy.cpp"}, copy(), "post heidenhain_test_copy.json", 1,
          "Torvane Probing: The test copy " + copy().string() + " cannot be written" + cut(copy()),
          "\"probing_nc_output\""},
-        {"the saved document", saved, "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
+        // The replay says so by its status alone.
+        {"the replay output", {"commands/test_entry.cpp"}, output,
+         "test-operation posts/heidenhain_test_copy_1_rotation.json", 1, "", "\"probing_nc_output\""},
+        {"the saved document", {"platform/host/src/fixture.cpp"}, saved,
+         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
          "torvane-host: " + saved.string() + ": cannot write the file: Input/output error; the file is cut, its new "
                                              "bytes are in '" + saved.string() + ".writing-whole'\n",
          "\"operations\""},
-        {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings", 0,
+        {"the preferences", {"app/preferences.cpp"}, preferences,
+         "run heidenhain_probing_settings.json m_open_probing_settings", 0,
          "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'" + cut(preferences),
          "\"use_wcs_origin\""},
-        {"the cycle defaults", defaults, "run hole_defaults.json m_main", 0,
+        {"the cycle defaults", {"probing/cycle_defaults.cpp"}, defaults, "run hole_defaults.json m_main", 0,
          "Torvane Probing: Unable to save the cycle defaults '" + defaults.string() + "'" + cut(defaults),
          "\"TCH_PROBE_421\""},
-        {"the post processor file", post, "run xml_configuration.json m_main_xml_configuration", 0,
+        // Its dated backup: ACutBackupOfThePost… below.
+        {"the post processor file", {"probing/post/section_replacement.cpp"}, post,
+         "run xml_configuration.json m_main_xml_configuration", 0,
          "Torvane Probing: The probing section could not be written to the post processor file" + cut(post),
          "<ProbeOn>"},
     };
+    // The other writers' files, each tried where its command is: the files a post makes anew at
+    // every call (the intermediate file, the host's NCI and post files) and the printed report
+    // under AFailedWrite… and OutputWrites; a custom definition (BaseSettingsFileTest), a
+    // language file (TranslationTest), the registry's hives (Win32RegistryFiles) and the host's
+    // holder library (ToolPage) in their own tests.
+    std::set<std::string> callers = {"probing/output/probe_nci_writer.cpp", "tools/torvane-host/post_driver.cpp",
+                                     "platform/ui/src/win32/print_pdf.cpp",
+                                     "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
+                                     "ui/settings/translation_tab.cpp", "platform/win32/src/registry.cpp",
+                                     "platform/host/src/holder_json.cpp"};
+    for (const auto& kind : kinds)
+        callers.insert(kind.callers.begin(), kind.callers.end());
+    EXPECT_EQ(callers, writer_callers());
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const std::string old_bytes = fs::exists(kind.file) ? slurp(kind.file) : "{\"old\": true}\n";

@@ -1,0 +1,16 @@
+// The add-in's own source files that call a function: the reader and writer sweeps take their
+// members from them.
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <string>
+
+namespace source_calls {
+
+// Each .cpp file of the program's rooms (the benchmarks, fuzzing entries and tests left out),
+// relative to the source folder, other than `excluded`, with a line that, before any comment,
+// calls one of `calls` (each given as "name(").
+std::set<std::string> files_calling(std::initializer_list<const char*> calls, const std::set<std::string>& excluded);
+
+}  // namespace source_calls
