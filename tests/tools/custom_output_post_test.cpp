@@ -855,7 +855,8 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
     EXPECT_EQ(result.err, expected_err);
     // Each other operation writes its own value (its id and number are its own) inside the quotes.
     id = 100;
-    for (const auto& [placeholder, value] : placeholders) {
+    for (const auto& listed_placeholder : placeholders) {
+        const std::string& placeholder = listed_placeholder.first;
         SCOPED_TRACE(placeholder);
         if (!quoted.contains(placeholder)) {
             const auto own = filled_placeholders(result.out, id);
