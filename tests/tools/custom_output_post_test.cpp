@@ -90,6 +90,18 @@ protected:
         document_edits::save(document, folder / name);
         return host_run::post_document(folder / name, "", folder);
     }
+    // siemens_point.json with the user extension "kit" of its control in the shared folder, whose
+    // Point Check writes its string parameter s1 as "MSG '[{s1}]'".
+    Json::Value kit_document() const
+    {
+        fs::create_directories(folder / "shared");
+        Json::Value document = document_edits::scratch_example("siemens_point.json", folder);
+        const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
+        shop_control_definition::write_kit_extension(folder, folder / "shared", document,
+                                                     document_edits::post_control(post_file, folder), "",
+                                                     "MSG '[{s1}]'", "");
+        return document;
+    }
 };
 
 TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBeforeTheLine)
@@ -720,13 +732,8 @@ TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClos
 // cycle's own template writes it in single quotes, where it stands. One operation for each value.
 TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkThatClosesIt)
 {
-    const char* const example = "siemens_point.json";
-    fs::create_directories(folder / "shared");
-    Json::Value document = document_edits::scratch_example(example, folder);
+    Json::Value document = kit_document();
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
-    shop_control_definition::write_kit_extension(folder, folder / "shared", document,
-                                                 document_edits::post_control(post_file, folder), "", "MSG '[{s1}]'",
-                                                 "");
     document_edits::add_to_probing_section(
         folder / post_file, "",
         "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
@@ -787,13 +794,8 @@ std::vector<std::pair<std::string, std::string>> filled_placeholders(const std::
 // refused by name, every other posts its value inside the quotes. One operation for each.
 TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueOrPostsInsideTheQuotes)
 {
-    const char* const example = "siemens_point.json";
-    fs::create_directories(folder / "shared");
-    Json::Value document = document_edits::scratch_example(example, folder);
+    Json::Value document = kit_document();
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
-    shop_control_definition::write_kit_extension(folder, folder / "shared", document,
-                                                 document_edits::post_control(post_file, folder), "", "MSG '[{s1}]'",
-                                                 "");
     const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
     Json::Value definition = host_run::read_json(kit);
     definition["cycles"][0]["name"] = "Kit \"A\" Check";
