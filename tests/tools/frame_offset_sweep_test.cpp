@@ -8,7 +8,9 @@
 // not read (the host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
 // are read to show that none is left out. Every example and every menu entry is turned besides,
-// the sizes along X and Y trading axes at a quarter turn, and the lathes' mirrored; a mill's
+// the sizes along X and Y trading axes at a quarter turn and every other word checked as the
+// turn writes it (an axis it names, a variable of an axis, a direction code, a setpoint, an
+// angle; the same where it stays), and the lathes' mirrored; a mill's
 // menu entries also take its axis factors (X and Y mirrored as the half turn, X alone refused by
 // name, a scale left out).
 #include <gtest/gtest.h>
@@ -20,7 +22,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -184,6 +188,15 @@ std::array<double, 2> turned(int a, double x, double y)
     return {c * x - s * y, s * x + c * y};
 }
 
+double within_half_turn(double a)
+{
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+
 // The turn a takes the axis (0 X, 1 Y) onto the opposite direction of the axis it lands on.
 bool turn_reverses(int axis, int a)
 {
@@ -219,6 +232,49 @@ void trade_sizes(cut_line& line, const std::string& x, const std::string& y)
         along_y->address = x;
 }
 
+// A number as a word of a line holds it.
+std::string number_text(double value)
+{
+    std::ostringstream out;
+    out << std::setprecision(12) << value;
+    return out.str();
+}
+
+// A turn's change of a displacement that a word along one axis holds (`axis` 0 X, 1 Y): the
+// turned value, written on the word of the axis the turn takes it to, `x` or `y`.
+void turn_alone(word& w, int axis, int a, const std::string& x, const std::string& y)
+{
+    const double value = std::atof(w.number.c_str());
+    const std::array<double, 2> p = axis == 0 ? turned(a, value, 0.0) : turned(a, 0.0, value);
+    const int onto = a == 180 ? axis : 1 - axis;
+    w.address = onto == 0 ? x : y;
+    w.number = number_text(p[onto]);
+}
+
+// The same for a displacement written as the words `x` and `y`, or as one of them alone.
+void turn_displacement(cut_line& line, int a, const std::string& x, const std::string& y)
+{
+    word *along_x = word_of(line, x), *along_y = word_of(line, y);
+    if (along_x && along_y) {
+        const std::array<double, 2> p =
+            turned(a, std::atof(along_x->number.c_str()), std::atof(along_y->number.c_str()));
+        along_x->number = number_text(p[0]);
+        along_y->number = number_text(p[1]);
+    } else if (along_x) {
+        turn_alone(*along_x, 0, a, x, y);
+    } else if (along_y) {
+        turn_alone(*along_y, 1, a, x, y);
+    }
+}
+
+// A quarter turn's trade of the two words (an axis's letter, variable or code) `x` and `y`
+// of the word: the one becomes the other.
+void trade_at_quarter_turn(std::string& text, int a, const std::string& x, const std::string& y)
+{
+    if (a != 180 && (text == x || text == y))
+        text = text == x ? y : x;
+}
+
 // One control's reading of a block, line by line: the axis of each word of a line it reads.
 class word_table {
 public:
@@ -235,7 +291,8 @@ public:
     // The address of an angle a read call leaves out at 0 and writes once it is turned off 0.
     virtual std::string angle_left_out(const cut_line&) const { return {}; }
     // A read line of a call that chooses its measuring axis, made ready for the turn a: the words
-    // put in the places the call writes them once the turn has chosen its axis.
+    // put in the places the call writes them once the turn has chosen its axis, and each word
+    // that stays but names an axis, its variable or a direction written as the turn writes it.
     virtual void before_turn(cut_line& /*line*/, int /*a*/) const {}
     // A posted line in the form the table reads its lines in.
     virtual void normalise(cut_line& /*posted*/) const {}
@@ -384,9 +441,12 @@ public:
 
 // The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
 // and K words are positions, by its program, and the corner's spacings I and J sizes along X and
-// Y; every other word (F, S, D, R, A, H, ...) stays. A width or distance written on an axis word
-// stays (P9812, the 4th-axis and angle calls of P9818), and so do the feature-to-feature distances
-// of P9834 and the tool setters' words.
+// Y; every other word (F, S, D, R, H, ...) stays. A width or distance written on an axis word
+// stays (P9812, the 4th-axis and angle calls of P9818), and so do the tool setters' words. In a
+// turn: the feature-to-feature distances of P9834 turn as one displacement; the angles A turn
+// with the plane, an edge's (P9843) as a line, from -90 to 90; the width of P9812, the angle
+// call's distance and its axis K (3 along Y, 4 along X) trade axes at a quarter turn, and so does
+// a move to the measured position (#135 X, #136 Y).
 class renishaw_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -415,9 +475,11 @@ public:
             word& w = line.words[i];
             if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
                 w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
-            // The three-point bore's touch angles, the PCD's first angle.
+            // The three-point bore's touch angles, the PCD's first angle, the angled point's and
+            // width's direction.
             w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
-                                                (program == 9819 && w.address == "A"));
+                                                ((program == 9819 || program == 9821 || program == 9822) &&
+                                                 w.address == "A"));
         }
         // The corner's spacings along X and Y.
         if (program == 9815 || program == 9816)
@@ -431,6 +493,7 @@ public:
     // spacings I and J.
     void before_turn(cut_line& line, int a) const override
     {
+        turn_stays(line, a);
         const int program = macro_program(line);
         if (a == 180 || (program != 9818 && program != 9815 && program != 9816))
             return;
@@ -439,8 +502,33 @@ public:
             return;
         }
         word *x = word_of(line, "X"), *y = word_of(line, "Y"), *k = word_of(line, "K");
-        if (x && y && k && (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4))
+        if (x && y && k && (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4)) {
             std::swap(*x, *y);
+            // The distance along the edge, on the other axis's word now, and the axis the angle
+            // is measured on.
+            word& distance = x->axis == stays ? *x : *y;
+            distance.address = distance.address == "X" ? "Y" : "X";
+            k->number = std::atoi(k->number.c_str()) == 3 ? "4." : "3.";
+        }
+    }
+
+private:
+    static void turn_stays(cut_line& line, int a)
+    {
+        const int program = macro_program(line);
+        if (program == 9834)
+            turn_displacement(line, a, "X", "Y");
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address == "A" && program == 9843) {
+                const double angle = std::remainder(std::atof(w.number.c_str()) + a, 180.0);
+                w.number = number_text(angle <= -90 ? angle + 180 : angle);
+            }
+            if (program == 9812 && w.axis == stays)
+                trade_at_quarter_turn(w.address, a, "X", "Y");
+            if (line.texts[i].ends_with('#'))
+                trade_at_quarter_turn(w.number, a, "135", "136");
+        }
     }
 };
 
@@ -520,7 +608,9 @@ bool read_offset_shift(cut_line& line)
 
 // DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
 // G321 and G370, whose Z and K are the measuring heights and whose U and V are the sizes along X
-// and Y; their diameters (D), the point's start distance (X, Y) and every other word stay.
+// and Y. The point's start distance (X or Y) and its datum setpoint (A or B) along its measuring
+// axis are displacements: a turn writes them on the axis it takes them to. The diameters (D)
+// and every other word stay.
 class dmg_mori_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -546,6 +636,13 @@ public:
     {
         if (a != 180 && line.texts[0] == "G" && line.words[0].number != "01")
             trade_sizes(line, "U", "V");
+        if (line.texts[0] != "G" || line.words[0].number != "320")
+            return;
+        for (word& w : line.words)
+            if (w.address == "X" || w.address == "Y")
+                turn_alone(w, letter_axis(w.address[0]), a, "X", "Y");
+            else if (w.address == "A" || w.address == "B")
+                turn_alone(w, w.address == "A" ? 0 : 1, a, "A", "B");
     }
 };
 
@@ -648,8 +745,9 @@ public:
 // bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
 // single-axis touch's position on its axis; the measuring height Zm of a boss, or of a hole or
 // width approached from a safety distance. A rectangle's width and height are sizes along X and
-// Y, and so are its two tolerances and their switches. The spacings, the circle's diameter and
-// angles, and every other tolerance, switch and feed stay.
+// Y, and so are its two tolerances and their switches, and a corner's spacings. A partial
+// circle's three touch angles are angles. The circle's diameter, and every other tolerance,
+// switch and feed stay.
 class kinetic_control_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -689,6 +787,9 @@ public:
         for (const auto& [x, y] : rectangle_sizes(name))
             if (static_cast<std::size_t>(y) <= line.words.size())
                 line.words[x - 1].size = line.words[y - 1].size = true;
+        if (name.find("-circular-partial-") != std::string::npos)
+            for (std::size_t i = 0; i < 3 && i < line.words.size(); ++i)
+                line.words[i].angle = true;
         return true;
     }
     void before_turn(cut_line& line, int a) const override
@@ -703,22 +804,26 @@ public:
 
 private:
     // The places (from 1) of a rectangle's sizes along X and Y: the width and height, then each
-    // tolerance's switch and value, after the measuring height and the safety distance of a boss.
+    // tolerance's switch and value, after the measuring height and the safety distance of a boss;
+    // a corner's spacings after its position.
     static std::vector<std::pair<int, int>> rectangle_sizes(const std::string& name)
     {
         if (name == "probing-xy-rectangular-hole")
             return {{1, 2}, {4, 6}, {5, 7}};
         if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island")
             return {{1, 2}, {6, 8}, {7, 9}};
+        if (name == "probing-xy-outer-corner" || name == "probing-xy-inner-corner")
+            return {{3, 4}};
         return {};
     }
 };
 
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
 // F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
-// (1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis; the
-// widths (PELI=), diameters (PDI=), distances and errors, and the work offset's setpoints (OO20's
-// PX=, PY=, PZ=) stay.
+// (1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
+// widths (PELI=), diameters (PDI=), distances and errors stay. In a turn the axis PMOD= and the
+// ATAN2's touch variables trade at a quarter turn, and the work offset's setpoints (OO20's PX=
+// and PY=) turn as one displacement.
 class okuma_table : public own_moves_table {
     bool read_call(cut_line& line) override
     {
@@ -762,8 +867,18 @@ class okuma_table : public own_moves_table {
     // along X (y1 - y2), the first touch's position first.
     void before_turn(cut_line& line, int a) const override
     {
-        if (angle_line(line) && a != 180)
+        if (angle_line(line) && a != 180) {
             std::swap(line.words[4].number, line.words[5].number);
+            std::swap(line.words[2].number, line.words[3].number);
+        }
+        if (line.texts[0] != "CALL OO")
+            return;
+        if (word* mode = word_of(line, "PMOD=")) {
+            trade_at_quarter_turn(mode->number, a, "1", "2");    // a point along X, Y
+            trade_at_quarter_turn(mode->number, a, "11", "12");  // a width along X, Y
+        }
+        if (line.words[0].number == "20")
+            turn_displacement(line, a, "PX=", "PY=");
     }
 
     int measuring_axis_ = stays;  // the axis of the last touch OO10
@@ -773,9 +888,10 @@ class okuma_table : public own_moves_table {
 // P9700 A1. X90. M3.": their X, Y and Z are positions (the point's target, the corner moved into
 // the material, the angle's touches, the measuring depth), except in the width and diameter
 // calls, which carry the size in S and the width's axis as "X1." or "Y1." and only their Z is a
-// position. Every other word (the mode A and M, the full turn D, the work offset W, the
-// tolerance T, the tool offset E, the distance R, the touch angles H, U and V, the datum setpoints
-// I, J and K) stays.
+// position. In a turn the width's axis word names the axis the turn takes it to, and the touch
+// angles H, U and V turn with the plane (written from -360 to 360). Every other word (the mode A
+// and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
+// the datum setpoints I, J and K) stays.
 class blum_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -793,6 +909,17 @@ public:
         }
         return true;
     }
+    void before_turn(cut_line& line, int a) const override
+    {
+        if (macro_program(line) != 9700)
+            return;
+        for (word& w : line.words) {
+            if (w.axis == stays)
+                trade_at_quarter_turn(w.address, a, "X", "Y");
+            if (w.address == "H" || w.address == "U" || w.address == "V")
+                w.number = number_text(std::fmod(std::atof(w.number.c_str()) + a, 360.0));
+        }
+    }
 };
 
 // Makino: the cycles' rapid and feed moves between the probe on and off, "G0 X50. Y30. Z20.",
@@ -803,10 +930,14 @@ public:
 // Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
 // [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
 // the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
-// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The other macro words (the sizes I, U
-// and V, the touch angles U, V and W of P9703, the heights' distance K, the switches J and Q, the
-// overtravel S, the direction D), the work offset's setpoints, the tool offset's words and the
-// bounds of a size stay.
+// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The touch angles U, V and W of
+// P9703 are angles. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
+// height #123), the update's axis word and the point's and angle call's direction D (1 +X, 2 -X,
+// 3 +Y, 4 -Y) follow the axis the turn takes theirs to, and a point's update band reverses with
+// its axis.
+// The other macro words (the sizes I, U and V, the heights' distance K, the switches J and Q, the
+// overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size
+// stay.
 class makino_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -852,9 +983,11 @@ public:
         if (program == 9712 || program == 9713)
             mark_sizes(line, "U", "V");
         if (program == 9703)
-            for (word& w : line.words)
+            for (word& w : line.words) {
                 if (w.address.size() == 1 && letter_axis(w.address[0]) != stays)
                     w.axis = letter_axis(w.address[0]);
+                w.angle = w.address == "U" || w.address == "V" || w.address == "W";
+            }
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
             const int code = std::atoi(line.words[2].number.c_str());
             // H the edge's midpoint on the measuring axis, the axis word the distance along the edge.
@@ -873,9 +1006,19 @@ public:
     }
 
     // The bands on X (#120) and Y (#121), and a rectangle's on its width (#122) and height
-    // (#123), written in that order (each with its alarm), trade places at a quarter turn.
+    // (#123), written in that order (each with its alarm), trade places at a quarter turn, and so
+    // do a rectangle's two tool offset updates.
     void order_for_turn(std::vector<std::string>& block, int a) const override
     {
+        const auto update = [&](std::size_t i, const std::string& variable) {
+            return block[i].rfind("G65 P9760 ", 0) == 0 && block[i].find("D[[#" + variable) != std::string::npos;
+        };
+        for (std::size_t i = 0; a != 180 && i < block.size(); ++i)
+            for (std::size_t next = i + 1; update(i, "122") && next < block.size(); ++next)
+                if (update(next, "123")) {
+                    std::swap(block[i], block[next]);
+                    break;
+                }
         const auto band = [&](std::size_t i, const std::string& variable) {
             return block[i].rfind("IF [[#" + variable, 0) == 0;
         };
@@ -886,8 +1029,16 @@ public:
                 std::size_t next = i + 1;
                 while (next < block.size() && !band(next, ""))
                     ++next;
-                if (next < block.size() && band(next, y))
+                if (next < block.size() && band(next, y)) {
                     std::swap(block[i], block[next]);
+                    // Each jump keeps its label: the labels follow the lines' order.
+                    const std::size_t first = block[i].rfind(" GOTO"), second = block[next].rfind(" GOTO");
+                    if (first != std::string::npos && second != std::string::npos) {
+                        const std::string label = block[i].substr(first);
+                        block[i] = block[i].substr(0, first) + block[next].substr(second);
+                        block[next] = block[next].substr(0, second) + label;
+                    }
+                }
             }
     }
     // A quarter turn trades a width's and a rectangle's sizes U and V. A turn that takes a band's
@@ -897,6 +1048,7 @@ public:
     {
         if (a != 180 && (macro_program(line) == 9712 || macro_program(line) == 9713))
             trade_sizes(line, "U", "V");
+        turn_stays(line, a);
         if (line.texts[0] != "IF [[#")
             return;
         word *above = word_of(line, "GT"), *below = word_of(line, "LT");
@@ -906,6 +1058,38 @@ public:
     }
 
 private:
+    void turn_stays(cut_line& line, int a) const
+    {
+        for (std::size_t i = 0; i < line.words.size(); ++i)
+            if (line.texts[i].ends_with('#')) {
+                trade_at_quarter_turn(line.words[i].number, a, "120", "121");
+                if (!point_)  // after the point call #122 is its height
+                    trade_at_quarter_turn(line.words[i].number, a, "122", "123");
+            }
+        const int program = macro_program(line);
+        if (program == 9730 || program == 9728)
+            if (word* d = word_of(line, "D"); d && std::atoi(d->number.c_str()) >= 1 && std::atoi(d->number.c_str()) <= 4) {
+                const int code = std::atoi(d->number.c_str());
+                const std::array<double, 2> p =
+                    turned(a, code == 1 ? 1 : code == 2 ? -1 : 0, code == 3 ? 1 : code == 4 ? -1 : 0);
+                d->number = std::to_string(p[0] > 0.5 ? 1 : p[0] < -0.5 ? 2 : p[1] > 0.5 ? 3 : 4) + ".";
+            }
+        if (program != 9760)
+            return;
+        for (word& w : line.words)
+            if (w.axis == stays && (w.address == "X" || w.address == "Y")) {
+                // A point's band about its position reverses where the turn reverses its axis.
+                if (point_ && turn_reverses(letter_axis(w.address[0]), a))
+                    if (word *above = word_of(line, "A"), *below = word_of(line, "B"); above && below) {
+                        const double upper = std::atof(above->number.c_str());
+                        above->number = number_text(-std::atof(below->number.c_str()));
+                        below->number = number_text(-upper);
+                    }
+                trade_at_quarter_turn(w.address, a, "X", "Y");
+                break;
+            }
+    }
+
     bool probe_on_ = false;  // between the probe on (P9738) and off (P9739)
     bool point_ = false;     // the last call was the point cycle's
 };
@@ -1162,22 +1346,13 @@ frame_posts::framed_output example_in_frames(const std::string& example, const s
     return out;
 }
 
-double within_half_turn(double a)
-{
-    while (a > 180)
-        a -= 360;
-    while (a <= -180)
-        a += 360;
-    return a;
-}
 
 // A line the table reads, posted in the plane turned by a (90, 180 or -90) with the offset o:
 // each X/Y pair of positions of the line at R(a)(p + o), of displacements at R(a) d; a position
 // or displacement along X or Y alone on the axis the turn takes it to (a one-letter address
-// with it); a Z position + o, an angle + a. The other words may follow the turn (an axis, a
-// size, a result variable) and are not compared, and so is every number of a line the table
-// does not read (a band the turn reverses, a result variable), which keeps its head. An angle a
-// call leaves out at 0 (angle_left_out) is written at its turn a or left out.
+// with it); a Z position + o, an angle + a; every other word as before_turn writes it (the same
+// where it stays). A line the table does not read keeps its head. An angle a call leaves out at
+// 0 (angle_left_out) is written at its turn a or left out.
 void expect_line_turned(const std::string& from, const std::string& to, int a, const offset& o, word_table& table,
                         sweep_counts& counts)
 {
@@ -1225,6 +1400,8 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
             expect_word(w, each.address, each.sign * coordinate(each));
         else if (each.axis != stays)
             (each.axis == 0 ? along_x : along_y)[each.displacement ? 1 : 0].push_back(w);
+        else
+            expect_word(w, each.address, std::atof(each.number.c_str()));  // as before_turn wrote it
     }
     for (std::size_t kind = 0; kind < 2; ++kind) {
         const std::vector<std::size_t>&xs = along_x[kind], &ys = along_y[kind];
