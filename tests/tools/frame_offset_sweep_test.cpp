@@ -275,6 +275,47 @@ void trade_at_quarter_turn(std::string& text, int a, const std::string& x, const
         text = text == x ? y : x;
 }
 
+// A quarter turn's trade of the variables `x` and `y` (each a whole name, "#140", "#[#111+3]")
+// in a line; the axis (0 X, 1 Y) of the first the line names, or stays.
+int trade_variables(std::string& line, int a, const std::string& x, const std::string& y)
+{
+    int axis = stays;
+    std::string traded;
+    for (std::size_t at = 0; at < line.size();) {
+        const bool is_x = line.compare(at, x.size(), x) == 0, is_y = line.compare(at, y.size(), y) == 0;
+        const std::size_t end = at + (is_x ? x.size() : y.size());
+        if ((is_x || is_y) && (end >= line.size() || !std::isdigit(static_cast<unsigned char>(line[end])))) {
+            if (axis == stays)
+                axis = is_x ? 0 : 1;
+            traded += a == 180 ? (is_x ? x : y) : (is_x ? y : x);
+            at = end;
+            continue;
+        }
+        traded += line[at++];
+    }
+    line = traded;
+    return axis;
+}
+
+// A branch on a deviation along an axis the turn reverses: "IF [#140 GT 0.05]" is then
+// "IF [#140 LT -0.05]", and the other way round.
+void reverse_branch(std::string& line)
+{
+    const std::size_t jump = line.rfind(" GOTO");
+    const std::size_t gt = line.find("GT"), lt = line.find("LT");
+    const std::size_t op = std::min(gt, lt);
+    if (line.rfind("IF [", 0) != 0 || jump == std::string::npos || op > jump)
+        return;
+    line.replace(op, 2, op == gt ? "LT" : "GT");
+    std::size_t number = op + 2;
+    while (number < line.size() && line[number] == ' ')
+        ++number;
+    if (line[number] == '-')
+        line.erase(number, 1);
+    else
+        line.insert(number, "-");
+}
+
 // One control's reading of a block, line by line: the axis of each word of a line it reads.
 class word_table {
 public:
@@ -296,6 +337,10 @@ public:
     virtual void before_turn(cut_line& /*line*/, int /*a*/) const {}
     // A posted line in the form the table reads its lines in.
     virtual void normalise(cut_line& /*posted*/) const {}
+    // A line the table does not read (a result's assignment, a branch on it), as the turn a
+    // writes it: the variables of an axis it names on the axis the turn takes theirs to; the same
+    // where it names none.
+    virtual void turn_unread(std::string& /*line*/, int /*a*/) const {}
     // Frame 0's block in the order the cycles write its lines in once the turn a has traded
     // their axes.
     virtual void order_for_turn(std::vector<std::string>& /*block*/, int /*a*/) const {}
@@ -792,6 +837,12 @@ public:
                 line.words[i].angle = true;
         return true;
     }
+    // A point's deviation along X (#140) and Y (#141).
+    void turn_unread(std::string& line, int a) const override
+    {
+        if (const int axis = trade_variables(line, a, "#140", "#141"); axis != stays && turn_reverses(axis, a))
+            reverse_branch(line);
+    }
     void before_turn(cut_line& line, int a) const override
     {
         const std::string& head = line.texts[0];
@@ -881,6 +932,9 @@ class okuma_table : public own_moves_table {
             turn_displacement(line, a, "PX=", "PY=");
     }
 
+    // The touches' measured values along X (VS28) and Y (VS29).
+    void turn_unread(std::string& line, int a) const override { trade_variables(line, a, "VS28", "VS29"); }
+
     int measuring_axis_ = stays;  // the axis of the last touch OO10
 };
 
@@ -908,6 +962,15 @@ public:
                 w.axis = letter_axis(w.address[0]);
         }
         return true;
+    }
+    // The results of the measured axis: its actual value (#[#111+0] X, +1 Y) and its deviation
+    // (+3 X, +4 Y).
+    void turn_unread(std::string& line, int a) const override
+    {
+        trade_variables(line, a, "#[#111+0]", "#[#111+1]");
+        if (const int axis = trade_variables(line, a, "#[#111+3]", "#[#111+4]");
+            axis != stays && turn_reverses(axis, a))
+            reverse_branch(line);
     }
     void before_turn(cut_line& line, int a) const override
     {
@@ -1055,6 +1118,14 @@ public:
         if (above && below && above->axis == below->axis && (above->axis == 0 || above->axis == 1) &&
             turn_reverses(above->axis, a))
             std::swap(above->number, below->number);
+    }
+
+    // A width's or rectangle's measured sizes (#122, #123) in its results and branches; a line
+    // of both (a diameter, their mean) stays.
+    void turn_unread(std::string& line, int a) const override
+    {
+        if (!point_ && (line.find("#122") == std::string::npos) != (line.find("#123") == std::string::npos))
+            trade_variables(line, a, "#122", "#123");
     }
 
 private:
@@ -1351,8 +1422,8 @@ frame_posts::framed_output example_in_frames(const std::string& example, const s
 // each X/Y pair of positions of the line at R(a)(p + o), of displacements at R(a) d; a position
 // or displacement along X or Y alone on the axis the turn takes it to (a one-letter address
 // with it); a Z position + o, an angle + a; every other word as before_turn writes it (the same
-// where it stays). A line the table does not read keeps its head. An angle a call leaves out at
-// 0 (angle_left_out) is written at its turn a or left out.
+// where it stays). A line the table does not read is as turn_unread writes it. An angle a call
+// leaves out at 0 (angle_left_out) is written at its turn a or left out.
 void expect_line_turned(const std::string& from, const std::string& to, int a, const offset& o, word_table& table,
                         sweep_counts& counts)
 {
@@ -1361,7 +1432,9 @@ void expect_line_turned(const std::string& from, const std::string& to, int a, c
     cut_line posted = cut(to);
     ++counts.lines;
     if (line.words.empty() || !table.read(line)) {
-        EXPECT_EQ(unpadded(posted.texts[0]), unpadded(line.texts[0])) << to;
+        std::string turned_line = from;
+        table.turn_unread(turned_line, a);
+        EXPECT_EQ(to, turned_line);
         return;
     }
     table.normalise(posted);
