@@ -11,8 +11,8 @@
 // the sizes along X and Y trading axes at a quarter turn and every other word checked as the
 // turn writes it (an axis it names, a variable of an axis, a direction code, a setpoint, an
 // angle; the same where it stays), and the lathes' mirrored; a mill's
-// menu entries also take its axis factors (X and Y mirrored as the half turn, X alone refused by
-// name, a scale left out).
+// menu entries also take its axis factors (X and Y mirrored as the half turn, each axis mirrored
+// alone refused by name, a scale left out).
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -2566,7 +2566,7 @@ bool lathe_table(table_maker make)
 // offsets and besides, in the same post, turned at 90, 180 and -90 about the offset (10, 20, 30)
 // on a mill, mirrored in each axis on a lathe, and on a mill under its axis factors
 // (mill_factors); `in` the test's folder. A turn an entry's cycle is refused in (refused_turns)
-// and a single mirror must be refused by name, and nothing else.
+// and each single mirror must be refused by name, and nothing else.
 // The turns a new operation's cycle is refused by name in, each with its reason: the 4th-axis
 // alignments in every turn (their touches would leave the plane they were set in), the 5-point
 // rectangles at the quarter turns (their width would leave the machine's X axis).
@@ -2611,12 +2611,16 @@ std::multiset<std::pair<std::string, std::string>> refused_cycles(const std::str
 }
 
 // A mill's axis factors, after its turns: X and Y both mirrored (the half turn about the plane's
-// origin), X alone mirrored (refused by name for a cycle that probes in its plane, left to the
-// control by one whose control turns its plane), and every axis scaled by 2 (left out: the cycles
-// post as at frame 0).
+// origin), each axis mirrored alone (refused by name for a cycle that probes in its plane, left
+// to the control by one whose control turns its plane), and every axis scaled by 2 (left out: the
+// cycles post as at frame 0).
 const std::vector<frame_posts::frame> mill_factors = {
-    {"11010: -1", "11011: -1"}, {"11010: -1"}, {"11010: 2", "11011: 2", "11012: 2"}};
-const std::string single_mirror = "the axis factor X -1 is no turn of its plane, and it posts only in a turned plane";
+    {"11010: -1", "11011: -1"}, {"11010: -1"}, {"11011: -1"}, {"11012: -1"}, {"11010: 2", "11011: 2", "11012: 2"}};
+// The single mirrors of mill_factors, from its second, with their refusals.
+const std::vector<std::string> single_mirrors = {
+    "the axis factor X -1 is no turn of its plane, and it posts only in a turned plane",
+    "the axis factor Y -1 is no turn of its plane, and it posts only in a turned plane",
+    "the axis factor Z -1 is no turn of its plane, and it posts only in a turned plane"};
 
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
                 const std::filesystem::path& in)
@@ -2697,7 +2701,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
                              "the axis factors X -1 and Y -1 take the touches of its rotary axis alignment out of "
                              "the plane they were set in");
         if (&e->pick != &no_pick && !e->make()->takes_shift_alone())
-            refusals.emplace(compared_name(e->cycle), single_mirror);
+            for (const std::string& why : single_mirrors)
+                refusals.emplace(compared_name(e->cycle), why);
     }
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
         document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
@@ -2730,13 +2735,15 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
                 const std::unique_ptr<word_table> table = made[i]->make();
                 expect_turned_by(base, factored(0), 180, {0, 0, 0}, *table, framed_counts, rotations);
             }
-            // X mirrored alone: a cycle with positions refused (its message checked above), a
-            // tool setter's and one whose control turns its plane as at frame 0; scaled: as at
+            // An axis mirrored alone: a cycle with positions refused (its message checked above),
+            // a tool setter's and one whose control turns its plane as at frame 0; scaled: as at
             // frame 0.
             if (&made[i]->pick == &no_pick || made[i]->make()->takes_shift_alone()) {
-                EXPECT_EQ(factored(1), base);
+                for (std::size_t k = 1; k <= single_mirrors.size(); ++k) {
+                    EXPECT_EQ(factored(k), base) << "mirrored alone, " << k;
+                }
             }
-            EXPECT_EQ(factored(2), base) << "scaled by 2";
+            EXPECT_EQ(factored(single_mirrors.size() + 1), base) << "scaled by 2";
             own.blocks.resize(frames.size() - mill_factors.size());
         }
         // The turns the cycle is refused in are checked by their messages above.
