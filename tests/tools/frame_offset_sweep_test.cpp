@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cmath>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -188,6 +188,7 @@ std::array<double, 2> turned(int a, double x, double y)
     return {c * x - s * y, s * x + c * y};
 }
 
+// The angle a (degrees) in (-180, 180].
 double within_half_turn(double a)
 {
     while (a > 180)
