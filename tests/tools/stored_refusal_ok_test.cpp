@@ -29,13 +29,15 @@ using window_run::save_refused;
 
 class StoredRefusalOk : public host_run::folder_test {
 protected:
-    // The example with `change` made to its operation's stored data, saved as folder/stored.json.
+    // The example with `change` made to its operation's stored data (none: as it is), saved as
+    // folder/stored.json.
     Json::Value stored(const char* example, int operation,
                        const std::function<void(Json::Value&)>& change) const
     {
         Json::Value document = document_edits::scratch_example(example, folder);
         document.removeMember("script");
-        stored_operations::change(document, operation, change);
+        if (change)
+            stored_operations::change(document, operation, change);
         document_edits::save(document, folder / "stored.json");
         return document;
     }
@@ -279,7 +281,7 @@ TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
                     file = values.toStyledString();
                     unreadable.emplace_back(std::to_string(unreadable.size() + 1), "");
                 }
-                document = stored(name.c_str(), operation, [](Json::Value&) {});
+                stored(name.c_str(), operation, nullptr);
                 legacy_documents::save_with(folder / "stored.json", operation, old.texts, folder / "stored.json");
                 document = host_run::read_json(folder / "stored.json");
                 ++old_forms;
@@ -412,4 +414,3 @@ TEST_F(StoredRefusalOk, ABulkEditOfARefusedCycleIsRefusedUntilItGivesTheRefusedR
 }
 
 }  // namespace stored_refusal_ok_test
-
