@@ -10,9 +10,10 @@
 // are read to show that none is left out. Every example and every menu entry is turned besides,
 // the sizes along X and Y trading axes at a quarter turn and every other word checked as the
 // turn writes it (an axis it names, a variable of an axis, a direction code, a setpoint, an
-// angle; the same where it stays), and the lathes' mirrored; a mill's
-// menu entries also take its axis factors (X and Y mirrored as the half turn, each axis mirrored
-// alone refused by name, a scale left out).
+// angle; the same where it stays), and the lathes' mirrored in each axis and scaled (the
+// positions scaled, no size, each level the same distance off its scaled face, the probe's
+// radius read from a post with wider probes); a mill's menu entries also take its axis factors
+// (X and Y mirrored as the half turn, each axis mirrored alone refused by name, a scale left out).
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -60,6 +61,9 @@ struct word {
     bool displacement = false;  // along `axis`, no position: the factor moves it, the offset not
     bool angle = false;         // a direction in the plane, in degrees
     double below = 0;           // a face at this distance below its feature's position along `axis`
+    // The distance between two positions along this axis (the C-axis touches'), no position:
+    // the factor's size scales it, a mirror and the offset not.
+    int distance_along = stays;
     bool keeps_address = false;  // a one-letter address that names no axis (Makino's H)
     // A size along one axis (a corner's spacing I or J): in a turn the same number, which
     // before_turn puts in the word of the axis the turn takes it to.
@@ -734,6 +738,8 @@ public:
                 line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
                                       ((program == 9822 || program == 9622 || program == 9821 || program == 9621) &&
                                        place == 1);
+                if ((program == 9818 || program == 9618) && place == 2)
+                    line.words[i].distance_along = 1;
             }
             return true;
         }
@@ -763,6 +769,8 @@ public:
                 w.axis = letter_axis(w.address[0]);
                 w.displacement = true;
             }
+            if ((program == 9818 || program == 9618) && w.address == "Y")
+                w.distance_along = 1;  // between the two touches along the plane's Y
         }
         // The words that are positions: the protected moves all three, the point's measured
         // coordinate on whichever axis it measures, then by program.
@@ -1308,12 +1316,53 @@ std::vector<std::string> lines_of(const std::string& block)
     return lines;
 }
 
-// A frame of the sweep: an offset, or axis factors of -1 (each position on a mirrored axis
-// changes its sign; a level off a face mirrors with it).
+// A frame of the sweep: an offset, or axis factors (each position on an axis times its factor;
+// a level off a face mirrors with it, the same distance off it).
 struct sweep_frame {
     offset o = {0, 0, 0};
     std::array<double, 3> factors = {1, 1, 1};
 };
+
+// Frame 0's block again with every probe 1 larger in radius (with_wider_probes), and the probes'
+// radius: the part of a word that is a level off a face by the probe's radius is its change
+// times the radius.
+struct probe_levels {
+    std::string wider;
+    double radius = 0;
+};
+
+// The document with every probe of its tool library 1 larger in radius.
+Json::Value with_wider_probes(Json::Value document)
+{
+    for (Json::Value& assembly : document["tools"]["assemblies"]) {
+        Json::Value& tool = assembly["mill_tool"];
+        tool["diameter"] = tool["diameter"].asDouble() + 2;
+        tool["corner_radius"] = tool["corner_radius"].asDouble() + 1;
+    }
+    return document;
+}
+
+// The probes' radius of the document (each probe of the same).
+double probe_radius(const Json::Value& document)
+{
+    const Json::Value& assemblies = document["tools"]["assemblies"];
+    EXPECT_FALSE(assemblies.empty());
+    for (const Json::Value& assembly : assemblies)
+        EXPECT_EQ(assembly["mill_tool"]["corner_radius"], assemblies[0]["mill_tool"]["corner_radius"]);
+    return assemblies.empty() ? 0 : assemblies[0]["mill_tool"]["corner_radius"].asDouble();
+}
+
+// The distances besides the probe's radius a scaled lathe's level may lie off its face, which no
+// factor scales: none, and the safety or start distance 2 of the examples' and the menu's cycles;
+// each along its axis, or along the line's one direction (an angled move's).
+const std::vector<double> stand_offs = {0, 2};
+
+bool stand_off(double d)
+{
+    // Within the posted precision 0.0001 of the line's words, times the radius they are taken off.
+    return std::any_of(stand_offs.begin(), stand_offs.end(),
+                       [d](double each) { return std::fabs(std::fabs(d) - each) < 1e-3; });
+}
 
 // A direction under the factors: 180 - a where X alone is mirrored, -a where Y is, a + 180
 // where both are, in (-180, 180].
@@ -1335,10 +1384,12 @@ double mirrored_angle(double a, const std::array<double, 3>& factors)
 // Frame 0's block and the block of the same copies in `frame`, line by line: the same lines, each
 // read line's positions moved by the frame on their axis, every other word and line as at frame 0.
 void expect_moved_by(const std::string& base, const std::string& moved, const sweep_frame& frame,
-                     word_table& table, sweep_counts& counts)
+                     word_table& table, sweep_counts& counts, const probe_levels* probes = nullptr)
 {
     const std::vector<std::string> from = lines_of(base), to = lines_of(moved);
     ASSERT_EQ(from.size(), to.size()) << moved;
+    const std::vector<std::string> wider = probes ? lines_of(probes->wider) : std::vector<std::string>{};
+    ASSERT_TRUE(!probes || wider.size() == from.size()) << probes->wider;
     table.look_ahead(from);
     for (std::size_t i = 0; i < from.size(); ++i) {
         SCOPED_TRACE(from[i]);
@@ -1353,20 +1404,42 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
         // The text between the words, without the padding a number's width changes.
         for (std::size_t t = 0; t < line.texts.size(); ++t)
             EXPECT_EQ(unpadded(posted.texts[t]), unpadded(line.texts[t]));
+        // Under a scale, the line's levels: each position's distance off its scaled face, which
+        // no factor scales (x' = f (x - d) + d for the factor f > 0): the probe's radius where it
+        // takes the probe's (probes), and then a stand-off, each or their length.
+        std::vector<double> levels;
+        const cut_line widened = probes ? cut(wider[i]) : cut_line{};
+        EXPECT_TRUE(!probes || widened.words.size() == line.words.size()) << wider[i];
         for (std::size_t w = 0; w < line.words.size(); ++w) {
             ++counts.words;
             const word& each = line.words[w];
-            const double value = std::atof(each.number.c_str());
+            const double value = std::atof(each.number.c_str()), got = std::atof(posted.words[w].number.c_str());
             double framed = value;
             if (each.angle)
                 framed = mirrored_angle(value, frame.factors);
+            else if (each.distance_along != stays)
+                framed = std::fabs(frame.factors[each.distance_along]) * value;
             else if (each.axis != stays)
                 framed = frame.factors[each.axis] * (value + each.below) - each.below +
                          (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
+            const double f = each.axis == stays ? 1.0 : frame.factors[each.axis];
+            if (each.axis != stays && !each.displacement && !each.angle && f > 0 && f != 1.0) {
+                double level = (framed - got) / (f - 1.0);
+                if (probes && w < widened.words.size())
+                    level -= (std::atof(widened.words[w].number.c_str()) - value) * probes->radius;
+                levels.push_back(level);
+                framed = got;
+            }
             counts.positions += each.axis != stays && !each.displacement ? 1 : 0;
             EXPECT_EQ(posted.words[w].address, each.address);
-            EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), framed, 1e-6) << each.address << " of " << to[i];
+            EXPECT_NEAR(got, framed, 1e-6) << each.address << " of " << to[i];
         }
+        double length = 0;
+        for (const double d : levels)
+            length += d * d;
+        EXPECT_TRUE(std::all_of(levels.begin(), levels.end(), stand_off) || stand_off(std::sqrt(length)))
+            << "levels " << ::testing::PrintToString(levels) << " off their faces besides the probe's radius in "
+            << to[i];
     }
 }
 
@@ -2551,10 +2624,13 @@ Json::Value entry_steps(const menu_entry& e)
     return steps;
 }
 
-// The lathe's mirrors: each axis's factor -1 alone.
-const std::vector<std::pair<std::string, sweep_frame>> lathe_mirrors = {{"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
-                                                                        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
-                                                                        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}}};
+// The lathe's axis factors: each axis mirrored alone, then every axis scaled by 2 (the positions
+// and the shifts scaled, no size, and a level off a face the same distance off the scaled face).
+const std::vector<std::pair<frame_posts::frame, sweep_frame>> lathe_factors = {
+    {{"11010: -1"}, {{0, 0, 0}, {-1, 1, 1}}},
+    {{"11011: -1"}, {{0, 0, 0}, {1, -1, 1}}},
+    {{"11012: -1"}, {{0, 0, 0}, {1, 1, -1}}},
+    {{"11010: 2", "11011: 2", "11012: 2"}, {{0, 0, 0}, {2, 2, 2}}}};
 
 // Whether the table is a lathe control's, whose frames are mirrors rather than turns.
 bool lathe_table(table_maker make)
@@ -2629,8 +2705,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     const bool lathe = lathe_table(entries_of(machine).front()->make);
     std::vector<frame_posts::frame> frames = offset_frames();
     if (lathe)
-        for (const auto& [state, mirror] : lathe_mirrors)
-            frames.push_back({state});
+        for (const auto& [state, mirror] : lathe_factors)
+            frames.push_back(state);
     else
         for (const int a : turned_frames)
             frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
@@ -2708,6 +2784,12 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
         document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
     EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
+    // A lathe's entries at frame 0 again with wider probes, which show each level's radius.
+    const new_operations::posted wider =
+        lathe ? new_operations::one_by_one_in_each_frame(with_wider_probes(document), {operations}, {{"11005: 0"}},
+                                                         example, at, at / "shared")
+              : new_operations::posted{};
+    ASSERT_TRUE(!lathe || wider.blocks.size() == 1u) << wider.err;
     const std::multiset<std::pair<std::string, std::string>> named = refused_cycles(out.err);
     std::vector<std::pair<std::string, std::string>> unexpected, missing;
     std::set_difference(named.begin(), named.end(), refusals.begin(), refusals.end(), std::back_inserter(unexpected));
@@ -2758,13 +2840,15 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
                 own.blocks.erase(own.blocks.begin() + static_cast<std::ptrdiff_t>(f));
             }
         if (lathe) {
-            ASSERT_EQ(own.blocks.size(), offsets.size() + 1 + lathe_mirrors.size());
+            ASSERT_EQ(own.blocks.size(), offsets.size() + 1 + lathe_factors.size());
+            ASSERT_LT(i, wider.blocks[0].size());
             const std::string base = frame_posts::numbered(own.blocks[0]);
-            for (std::size_t f = 0; f < lathe_mirrors.size(); ++f) {
-                SCOPED_TRACE(lathe_mirrors[f].first);
+            const probe_levels probes{frame_posts::numbered(wider.blocks[0][i]), probe_radius(document)};
+            for (std::size_t f = 0; f < lathe_factors.size(); ++f) {
+                SCOPED_TRACE(lathe_factors[f].first.back());
                 const std::unique_ptr<word_table> table = made[i]->make();
                 expect_moved_by(base, frame_posts::numbered(own.blocks[offsets.size() + 1 + f]),
-                                lathe_mirrors[f].second, *table, framed_counts);
+                                lathe_factors[f].second, *table, framed_counts, &probes);
             }
             own.blocks.resize(offsets.size() + 1);
         } else {
@@ -2781,8 +2865,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     }
     std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
               << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "; "
-              << (lathe ? "mirrored " : "turned and mirrored ")
-              << (lathe ? lathe_mirrors.size() : turned_frames.size() + 1) << " ways: lines " << framed_counts.lines
+              << (lathe ? "mirrored and scaled " : "turned and mirrored ")
+              << (lathe ? lathe_factors.size() : turned_frames.size() + 1) << " ways: lines " << framed_counts.lines
               << ", words " << framed_counts.words << ", positions " << framed_counts.positions << "\n";
 }
 
@@ -3122,22 +3206,18 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
     std::cout << "lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
 }
 
-// The Renishaw lathe examples under the offsets and under each axis mirrored: every position word
-// moves with the frame on its axis (a vertical call's Y the opposite way), the levels r off a face
-// mirroring with it, every other word as at frame 0.
+// The Renishaw and Marposs lathe examples under the offsets, each axis mirrored and every axis
+// scaled: every position word moves with the frame on its axis (a vertical call's Y the opposite
+// way), the levels r off a face mirroring with it, every other word as at frame 0.
 TEST_F(FrameOffsetSweep, TheLathePositionsTakeTheOffsetsAndTheMirrors)
 {
-    const std::vector<std::pair<std::string, sweep_frame>> frames = {
-        {"11003: -10 -20 0", {{10, 20, 0}}},
-        {"11003: 0 0 -20", {{0, 0, 20}}},
-        {"11003: -10 -20 -30", {{10, 20, 30}}},
-        {"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
-        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
-        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}},
-    };
+    std::vector<std::pair<frame_posts::frame, sweep_frame>> frames;
+    for (const auto& [state, o] : offsets)
+        frames.push_back({{state}, {o}});
+    frames.insert(frames.end(), lathe_factors.begin(), lathe_factors.end());
     std::vector<frame_posts::frame> states = {{"11005: 0"}};
     for (const auto& [state, frame] : frames)
-        states.push_back({state});
+        states.push_back(state);
     sweep_counts counts;
     const std::vector<std::pair<std::string, table_maker>> examples = {
         {"renishaw_lathe_fanuc.json", make_table<renishaw_lathe_table>},
@@ -3149,10 +3229,17 @@ TEST_F(FrameOffsetSweep, TheLathePositionsTakeTheOffsetsAndTheMirrors)
         const frame_posts::framed_output out = example_in_frames(example, states, folder);
         ASSERT_EQ(out.blocks.size(), states.size());
         const std::string base = frame_posts::numbered(out.blocks[0]);
+        const std::filesystem::path sub = folder / "wider" / example.substr(0, example.find('.'));
+        std::filesystem::create_directories(sub);
+        const Json::Value document = document_edits::scratch_example(example, sub);
+        const frame_posts::framed_output wider =
+            frame_posts::post_in_frames(with_wider_probes(document), example, {{"11005: 0"}}, sub);
+        ASSERT_EQ(wider.blocks.size(), 1u) << wider.err;
+        const probe_levels probes{frame_posts::numbered(wider.blocks[0]), probe_radius(document)};
         for (std::size_t f = 0; f < frames.size(); ++f) {
-            SCOPED_TRACE(frames[f].first);
+            SCOPED_TRACE(frames[f].first.back());
             const std::unique_ptr<word_table> table = make();
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, *table, counts);
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, *table, counts, &probes);
         }
     }
     std::cout << "lathe lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions
