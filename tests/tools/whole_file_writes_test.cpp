@@ -67,6 +67,28 @@ protected:
     }
 
     fs::path copy() const { return folder / "examples" / "posts" / "heidenhain_test_copy_1_rotation.json"; }
+
+    // The hole command's example saving its cycle's default options before its OK, in the
+    // examples' copy as "hole_defaults.json"; the file it saves them into.
+    fs::path hole_defaults() const
+    {
+        Json::Value hole = host_run::read_json(folder / "examples" / "heidenhain_hole_command.json");
+        script_steps::save_default_options_before_ok(hole["script"]);
+        document_edits::save(hole, folder / "examples" / "hole_defaults.json");
+        const fs::path defaults = folder / "shared" / "defaults" / "heidenhain.json";
+        fs::create_directories(defaults.parent_path());
+        return defaults;
+    }
+
+    // The report example printing to "Microsoft Print to PDF" into `pdf`, in the examples' copy as
+    // "report_to.json".
+    void print_report_to(const fs::path& pdf) const
+    {
+        std::string report = slurp(folder / "examples" / "heidenhain_report.json");
+        for (std::size_t at = report.find("\"report.pdf\""); at != std::string::npos; at = report.find("\"report.pdf\""))
+            report.replace(at, 12, "\"" + pdf.string() + "\"");
+        std::ofstream(folder / "examples" / "report_to.json", std::ios::binary | std::ios::trunc) << report;
+    }
 };
 
 TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNamingIt)
@@ -121,7 +143,6 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
     const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
     ASSERT_FALSE(targets.empty());
-    const std::string report = slurp(folder / "examples" / "heidenhain_report.json");
     for (const fs::path& target : targets) {
         SCOPED_TRACE(target.filename().string());
         const fs::file_type type = fs::status(target).type();
@@ -129,10 +150,7 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
             host("run heidenhain_rotation.json m_open_probing_settings --save '" + target.string() + "'");
         EXPECT_EQ(saved.exit_code, 1);
         EXPECT_EQ(saved.err, "torvane-host: " + target.string() + ": cannot write the file: it is not a regular file\n");
-        std::string to_target = report;
-        for (std::size_t at = to_target.find("\"report.pdf\""); at != std::string::npos; at = to_target.find("\"report.pdf\""))
-            to_target.replace(at, 12, "\"" + target.string() + "\"");
-        std::ofstream(folder / "examples" / "report_to.json", std::ios::binary) << to_target;
+        print_report_to(target);
         const host_output printed = host("run report_to.json m_main_measurement_report");
         EXPECT_EQ(printed.exit_code, 1);
         EXPECT_EQ(printed.err.find("Torvane: Failed to print or save to PDF.\n"), 0u) << printed.err;
@@ -140,38 +158,55 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         EXPECT_TRUE(torvane_test::whole_file_temporaries(target).empty());
     }
 
-    // The test copy a post writes and the replay output test-operation writes, each with the
+    // The test copy a post writes, the replay output test-operation writes, the preferences the
+    // settings panel's OK saves and the cycle defaults the hole command saves, each with the
     // target moved into its place: the post (its whole program printed) and the replay fail, the
-    // target stays what it was.
+    // panels name the file they do not save over, and the target stays what it was.
     const host_output posted = host("post heidenhain_test_copy.json");
     ASSERT_EQ(posted.exit_code, 0) << posted.err;
     const std::string test_copy = slurp(copy());
+    const fs::path preferences = folder / "shared" / "preferences.json", defaults = hole_defaults();
+    const std::string preferences_bytes = slurp(preferences);
+    const auto not_regular = [](const char* what, const fs::path& file, const char* how) {
+        return "Torvane Probing: The " + std::string(what) + " file " + file.string() + " is " + how +
+               ": cannot read the file: it is not a regular file\n";
+    };
     const struct {
         const char* name;
         fs::path place;
         std::string command;
+        int exit_code;
         std::string out;
         std::string err;  // begins the standard error
     } written[] = {
-        {"the replay output", copy().string() + "_output", "test-operation posts/heidenhain_test_copy_1_rotation.json",
+        {"the replay output", copy().string() + "_output", "test-operation posts/heidenhain_test_copy_1_rotation.json", 1,
          "status 6 flags 0 0 0\n", ""},
-        {"the test copy", copy(), "post heidenhain_test_copy.json", posted.out,
+        {"the test copy", copy(), "post heidenhain_test_copy.json", 1, posted.out,
          "Torvane Probing: The test copy " + copy().string() +
              " cannot be written\ntorvane-host: the post's start (m_notify 60) could not write a file\n"},
+        {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings", 0,
+         "m_open_probing_settings returned 0 to the host (every ribbon command returns 0)\n",
+         not_regular("preferences", preferences, "not taken") +
+             not_regular("preferences", preferences, "not saved over")},
+        {"the cycle defaults", defaults, "run hole_defaults.json m_main", 0,
+         "m_main returned 0 to the host (every ribbon command returns 0)\n",
+         not_regular("cycle defaults", defaults, "not saved over")},
     };
     for (const fs::path& target : targets)
         for (const auto& kind : written) {
             SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
             const fs::file_type type = fs::symlink_status(target).type();
+            fs::remove(kind.place);
             fs::rename(target, kind.place);
             const host_output ran = host(kind.command);
-            EXPECT_EQ(ran.exit_code, 1);
+            EXPECT_EQ(ran.exit_code, kind.exit_code);
             EXPECT_EQ(ran.out, kind.out);
             EXPECT_EQ(ran.err.substr(0, kind.err.size()), kind.err) << ran.err;
             EXPECT_EQ(fs::symlink_status(kind.place).type(), type);
             EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.place).empty());
             fs::rename(kind.place, target);
             std::ofstream(copy(), std::ios::binary | std::ios::trunc) << test_copy;
+            std::ofstream(preferences, std::ios::binary | std::ios::trunc) << preferences_bytes;
         }
 }
 
@@ -194,6 +229,8 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     // new elements take past it.
     const std::string post_bytes = slurp(folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst");
     const std::string long_post = "# " + std::string(4000 - post_bytes.size(), 'o') + "\n" + post_bytes;
+    const fs::path pdf = folder / "d" / "printed.pdf";
+    print_report_to(pdf);
     const struct {
         const char* name;
         fs::path file;
@@ -220,6 +257,9 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
          "run '" + (folder / "d" / "xml_configuration.json").string() + "' m_main_xml_configuration", 0,
          "Torvane Probing: The probing section could not be written to the post processor file\n",
          "<ProbeOn>", 1},
+        // The printer's box; the script's answer to the question after a whole report goes unused.
+        {"the printed report", pdf, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
+         "run report_to.json m_main_measurement_report", 1, "Torvane: Failed to print or save to PDF.\n", "%PDF", 0},
     };
     const fs::path other = folder / "d" / "other.json";
     const struct {
@@ -275,33 +315,51 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
 }
 
 // A kill part way through a kept file's write in place (a second hard link; the system's write
-// of it interposed, half its bytes written and then SIGKILL), the saved document and the
-// preferences the settings panel's OK saves: the whole new bytes are in the file's whole copy
-// beside it, and the file's next read (a post of the saved document, which reads it and the
-// preferences) writes them into the file, whole under both names, and removes the copy, where
-// the file was left cut and its next read refused it or took what was left.
+// of it interposed, half its bytes written and then SIGKILL), for each kept file a command writes
+// so: the whole new bytes are in the file's whole copy beside it, and the file's next read (a
+// post, which reads the saved document, the preferences and the cycle defaults; the replay, which
+// reads the test copy) writes them into the file, or its next write writes it anew (the replay
+// output, the printed report); whole under both names, the copy gone, where the file was left cut
+// and its next read refused it or took what was left.
 TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
 {
-    const fs::path saved = folder / "examples" / "saved.json", preferences = folder / "shared" / "preferences.json";
+    const fs::path examples = folder / "examples";
+    const fs::path saved = examples / "saved.json", preferences = folder / "shared" / "preferences.json";
+    const fs::path defaults = hole_defaults(), output = copy().string() + "_output", pdf = examples / "printed.pdf";
+    print_report_to(pdf);
+    const std::string replay = "test-operation posts/heidenhain_test_copy_1_rotation.json";
+    const std::string old_bytes = "{\"old\": \"" + std::string(6000, 'o') + "\"}\n";
     const struct {
         const char* name;
         fs::path file;
-        std::string old_bytes;
         std::string command;
-        const char* member;  // of the file written whole
+        const char* member;  // a text of the new bytes
+        std::string next;    // the command that reads or writes the file next
+        bool next_writes;    // the next command writes the file anew
     } kinds[] = {
-        {"the saved document", saved, "{\"old\": \"" + std::string(6000, 'o') + "\"}\n",
-         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", "operations"},
-        {"the preferences", preferences,
-         "{\"generate_test_files\": true, \"note\": \"" + std::string(6000, 'o') + "\"}\n",
-         "run heidenhain_probing_settings.json m_open_probing_settings", "use_wcs_origin"},
+        {"the saved document", saved, "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'",
+         "\"operations\"", "post saved.json", false},
+        {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings",
+         "\"use_wcs_origin\"", "post saved.json", false},
+        {"the cycle defaults", defaults, "run hole_defaults.json m_main", "\"TCH_PROBE_421\"",
+         "post heidenhain_rotation.json", false},
+        {"the test copy", copy(), "post heidenhain_test_copy.json", "\"probing_nc_output\"", replay, false},
+        {"the replay output", output, replay, "\"probing_nc_output\"", replay, true},
+        {"the printed report", pdf, "run report_to.json m_main_measurement_report", "%PDF",
+         "run report_to.json m_main_measurement_report", true},
     };
-    std::vector<std::string> whole;
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << kind.old_bytes;
+        if (kind.file == output) {  // the copy it replays
+            ASSERT_EQ(host("post heidenhain_test_copy.json").exit_code, 0);
+        }
+        // The preferences keep asking for test copies.
+        const std::string old = kind.file == preferences ? "{\"generate_test_files\": true, \"note\": \"" +
+                                                               std::string(6000, 'o') + "\"}\n"
+                                                         : old_bytes;
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << old;
         fs::create_hard_link(kind.file, kind.file.string() + ".other");
-        const host_output killed = host_run::run_alone("cd '" + (folder / "examples").string() + "' && " +
+        const host_output killed = host_run::run_alone("cd '" + examples.string() + "' && " +
                                                            torvane_test::killed_in_write(kind.file) +
                                                            "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
                                                            "' exec '" + torvane_test::bin_dir() + "/torvane-host' " +
@@ -309,20 +367,21 @@ TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
                                                        folder);
         EXPECT_EQ(killed.exit_code, -1) << killed.err;  // killed by its signal
         const std::string cut = slurp(kind.file);
-        EXPECT_NE(cut, kind.old_bytes);
-        whole.push_back(slurp(kind.file.string() + ".writing-whole"));
-        EXPECT_TRUE(host_run::read_json(kind.file.string() + ".writing-whole").isMember(kind.member));
-        EXPECT_NE(cut, whole.back());
-    }
+        EXPECT_NE(cut, old);
+        const std::string whole = slurp(kind.file.string() + ".writing-whole");
+        EXPECT_NE(whole.find(kind.member), std::string::npos);
+        EXPECT_NE(cut, whole);
 
-    const host_output read = host("post saved.json");
-    EXPECT_EQ(read.exit_code, 0) << read.err;
-    EXPECT_EQ(read.err, "");
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        SCOPED_TRACE(kinds[i].name);
-        EXPECT_EQ(slurp(kinds[i].file), whole[i]);
-        EXPECT_TRUE(fs::equivalent(kinds[i].file, kinds[i].file.string() + ".other"));
-        EXPECT_TRUE(torvane_test::whole_file_temporaries(kinds[i].file).empty());
+        const host_output next = host(kind.next);
+        EXPECT_EQ(next.exit_code, 0) << next.err;
+        if (kind.next_writes) {
+            EXPECT_NE(slurp(kind.file).find(kind.member), std::string::npos);
+        } else {
+            EXPECT_EQ(next.err, "");
+            EXPECT_EQ(slurp(kind.file), whole);
+        }
+        EXPECT_TRUE(fs::equivalent(kind.file, kind.file.string() + ".other"));
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
     }
 }
 
@@ -337,12 +396,9 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const auto cut = [](const fs::path& file) {
         return "\nThe file is cut; its new bytes are in '" + file.string() + ".writing-whole'.\n";
     };
-    // The hole command saving its cycle's default options before its OK.
-    Json::Value hole = host_run::read_json(examples / "heidenhain_hole_command.json");
-    script_steps::save_default_options_before_ok(hole["script"]);
-    document_edits::save(hole, examples / "hole_defaults.json");
-    const fs::path defaults = folder / "shared" / "defaults" / "heidenhain.json";
-    fs::create_directories(defaults.parent_path());
+    const fs::path defaults = hole_defaults();
+    const fs::path pdf = examples / "printed.pdf";
+    print_report_to(pdf);
     const fs::path output = copy().string() + "_output";
     const struct {
         const char* name;
@@ -372,6 +428,10 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
         {"the cycle defaults", {"probing/cycle_defaults.cpp"}, defaults, "run hole_defaults.json m_main", 0,
          "Torvane Probing: Unable to save the cycle defaults '" + defaults.string() + "'" + cut(defaults),
          "\"TCH_PROBE_421\""},
+        // The box is the printer's, which is given no path; the script's answer to the question
+        // that follows a report printed whole goes unused.
+        {"the printed report", {"platform/ui/src/win32/print_pdf.cpp"}, pdf, "run report_to.json m_main_measurement_report",
+         1, "Torvane: Failed to print or save to PDF.\n", "%PDF"},
         // Its dated backup: ACutBackupOfThePost… below.
         {"the post processor file", {"probing/post/section_replacement.cpp"}, post,
          "run xml_configuration.json m_main_xml_configuration", 0,
@@ -379,12 +439,11 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
          "<ProbeOn>"},
     };
     // The other writers' files, each tried where its command is: the files a post makes anew at
-    // every call (the intermediate file, the host's NCI and post files) and the printed report
-    // under AFailedWrite… and OutputWrites; a custom definition (BaseSettingsFileTest), a
-    // language file (TranslationTest), the registry's hives (Win32RegistryFiles) and the host's
-    // holder library (ToolPage) in their own tests.
+    // every call (the intermediate file, the host's NCI and post files) under AFailedWrite… and
+    // OutputWrites; a custom definition (BaseSettingsFileTest), a language file
+    // (TranslationTest), the registry's hives (Win32RegistryFiles) and the host's holder library
+    // (ToolPage) in their own tests.
     std::set<std::string> callers = {"probing/output/probe_nci_writer.cpp", "tools/torvane-host/post_driver.cpp",
-                                     "platform/ui/src/win32/print_pdf.cpp",
                                      "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
                                      "ui/settings/translation_tab.cpp", "platform/win32/src/registry.cpp",
                                      "platform/host/src/holder_json.cpp"};
