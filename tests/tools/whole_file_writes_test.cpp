@@ -212,8 +212,9 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 
 // A kept file written in place (a second hard link, another owner) on a device with room for
 // its new bytes' temporary but not for the file to grow to them, the saved document, the
-// preferences the settings panel's OK saves and the post processor file the XML configuration
-// example's OK writes its probing section into: refused by name before a byte of it changes, the
+// preferences the settings panel's OK saves, the post processor file the XML configuration
+// example's OK writes its probing section into, the printed report and the cycle defaults the
+// hole command saves: refused by name before a byte of it changes, the
 // old file byte for byte under every name and no temporary left, where it was cut and the
 // whole new bytes were left in a temporary no message named. With the room, it is written whole.
 TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
@@ -231,6 +232,9 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     const std::string long_post = "# " + std::string(4000 - post_bytes.size(), 'o') + "\n" + post_bytes;
     const fs::path pdf = folder / "d" / "printed.pdf";
     print_report_to(pdf);
+    hole_defaults();
+    const fs::path defaults = folder / "d" / "hole" / "defaults" / "heidenhain.json";  // the shared folder "hole"
+    fs::create_directories(defaults.parent_path());
     const struct {
         const char* name;
         fs::path file;
@@ -260,6 +264,10 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
         // The printer's box; the script's answer to the question after a whole report goes unused.
         {"the printed report", pdf, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
          "run report_to.json m_main_measurement_report", 1, "Torvane: Failed to print or save to PDF.\n", "%PDF", 0},
+        // Some bytes short of a page, which the cycle's entry takes past it.
+        {"the cycle defaults", defaults, "{\"cycles\": {}, \"note\": \"" + std::string(3900, 'o') + "\"}\n",
+         defaults.parent_path().parent_path(), "run hole_defaults.json m_main", 0,
+         "Torvane Probing: Unable to save the cycle defaults '" + defaults.string() + "'\n", "\"TCH_PROBE_421\"", 0},
     };
     const fs::path other = folder / "d" / "other.json";
     const struct {
