@@ -1419,9 +1419,10 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
                 framed = mirrored_angle(value, frame.factors);
             else if (each.distance_along != stays)
                 framed = std::fabs(frame.factors[each.distance_along]) * value;
-            else if (each.axis != stays)
-                framed = frame.factors[each.axis] * (value + each.below) - each.below +
-                         (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
+            else if (each.axis != stays)  // shifted, then times the factor
+                framed = frame.factors[each.axis] *
+                             (value + each.below + (each.displacement ? 0.0 : each.sign * frame.o[each.axis])) -
+                         each.below;
             const double f = each.axis == stays ? 1.0 : frame.factors[each.axis];
             if (each.axis != stays && !each.displacement && !each.angle && f > 0 && f != 1.0) {
                 double level = (framed - got) / (f - 1.0);
@@ -2625,12 +2626,14 @@ Json::Value entry_steps(const menu_entry& e)
 }
 
 // The lathe's axis factors: each axis mirrored alone, then every axis scaled by 2 (the positions
-// and the shifts scaled, no size, and a level off a face the same distance off the scaled face).
+// and the shifts scaled, no size, and a level off a face the same distance off the scaled face),
+// alone and after the plane's offset.
 const std::vector<std::pair<frame_posts::frame, sweep_frame>> lathe_factors = {
     {{"11010: -1"}, {{0, 0, 0}, {-1, 1, 1}}},
     {{"11011: -1"}, {{0, 0, 0}, {1, -1, 1}}},
     {{"11012: -1"}, {{0, 0, 0}, {1, 1, -1}}},
-    {{"11010: 2", "11011: 2", "11012: 2"}, {{0, 0, 0}, {2, 2, 2}}}};
+    {{"11010: 2", "11011: 2", "11012: 2"}, {{0, 0, 0}, {2, 2, 2}}},
+    {{"11003: -10 -20 -30", "11010: 2", "11011: 2", "11012: 2"}, {{10, 20, 30}, {2, 2, 2}}}};
 
 // Whether the table is a lathe control's, whose frames are mirrors rather than turns.
 bool lathe_table(table_maker make)
@@ -2845,7 +2848,7 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             const std::string base = frame_posts::numbered(own.blocks[0]);
             const probe_levels probes{frame_posts::numbered(wider.blocks[0][i]), probe_radius(document)};
             for (std::size_t f = 0; f < lathe_factors.size(); ++f) {
-                SCOPED_TRACE(lathe_factors[f].first.back());
+                SCOPED_TRACE(::testing::PrintToString(lathe_factors[f].first));
                 const std::unique_ptr<word_table> table = made[i]->make();
                 expect_moved_by(base, frame_posts::numbered(own.blocks[offsets.size() + 1 + f]),
                                 lathe_factors[f].second, *table, framed_counts, &probes);
@@ -3237,7 +3240,7 @@ TEST_F(FrameOffsetSweep, TheLathePositionsTakeTheOffsetsAndTheMirrors)
         ASSERT_EQ(wider.blocks.size(), 1u) << wider.err;
         const probe_levels probes{frame_posts::numbered(wider.blocks[0]), probe_radius(document)};
         for (std::size_t f = 0; f < frames.size(); ++f) {
-            SCOPED_TRACE(frames[f].first.back());
+            SCOPED_TRACE(::testing::PrintToString(frames[f].first));
             const std::unique_ptr<word_table> table = make();
             expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, *table, counts, &probes);
         }
