@@ -407,6 +407,22 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const fs::path defaults = hole_defaults();
     const fs::path pdf = examples / "printed.pdf";
     print_report_to(pdf);
+    // A custom control the builder's example makes, stored compact, then opened in the builder
+    // (Load, its first entry, OK) and saved (Save), which writes it anew.
+    ASSERT_EQ(host("run custom_control_builder.json m_main_custom_cycle_builder").exit_code, 0);
+    const fs::path definition =
+        folder / "shared" / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
+    {
+        Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        const std::string text = Json::writeString(compact, host_run::read_json(definition)) + "\n";
+        std::ofstream(definition, std::ios::binary | std::ios::trunc) << text;
+    }
+    Json::Value resave = host_run::read_json(examples / "custom_control_builder.json");
+    resave["script"] = Json::Value(Json::arrayValue);
+    for (const int control : {3004, 4, 3005})
+        resave["script"].append(script_steps::on_control("click", control));
+    document_edits::save(resave, examples / "resave_definition.json");
     const fs::path output = copy().string() + "_output";
     const struct {
         const char* name;
@@ -445,14 +461,16 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
          "run xml_configuration.json m_main_xml_configuration", 0,
          "Torvane Probing: The probing section could not be written to the post processor file" + cut(post),
          "<ProbeOn>"},
+        {"the custom definition", {"probing/cnc_definition/custom_cycles/definition_lifecycle.cpp"}, definition,
+         "run resave_definition.json m_main_custom_cycle_builder", 0,
+         "Torvane Probing: Unable to save the custom definition '" + definition.string() + "'" + cut(definition),
+         "\"cell_probe_macros\""},
     };
     // The other writers' files, each tried where its command is: the files a post makes anew at
     // every call (the intermediate file, the host's NCI and post files) under AFailedWrite… and
-    // OutputWrites; a custom definition (BaseSettingsFileTest), a language file
-    // (TranslationTest), the registry's hives (Win32RegistryFiles) and the host's holder library
-    // (ToolPage) in their own tests.
+    // OutputWrites; a language file (TranslationTest), the registry's hives (Win32RegistryFiles)
+    // and the host's holder library (ToolPage) in their own tests.
     std::set<std::string> callers = {"probing/output/probe_nci_writer.cpp", "tools/torvane-host/post_driver.cpp",
-                                     "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
                                      "ui/settings/translation_tab.cpp", "platform/win32/src/registry.cpp",
                                      "platform/host/src/holder_json.cpp"};
     for (const auto& kind : kinds)
