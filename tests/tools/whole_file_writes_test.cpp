@@ -80,6 +80,26 @@ protected:
         return defaults;
     }
 
+    // The custom control the builder's example makes, stored compact, and in the examples' copy
+    // "resave_definition.json", which opens it in the builder (Load, its first entry, OK) and
+    // saves it (Save), writing it anew; the definition's file.
+    fs::path builder_definition() const
+    {
+        EXPECT_EQ(host("run custom_control_builder.json m_main_custom_cycle_builder").exit_code, 0);
+        const fs::path definition =
+            folder / "shared" / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
+        Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        const std::string text = Json::writeString(compact, host_run::read_json(definition)) + "\n";
+        std::ofstream(definition, std::ios::binary | std::ios::trunc) << text;
+        Json::Value resave = host_run::read_json(folder / "examples" / "custom_control_builder.json");
+        resave["script"] = Json::Value(Json::arrayValue);
+        for (const int control : {3004, 4, 3005})
+            resave["script"].append(script_steps::on_control("click", control));
+        document_edits::save(resave, folder / "examples" / "resave_definition.json");
+        return definition;
+    }
+
     // The report example printing to "Microsoft Print to PDF" into `pdf`, in the examples' copy as
     // "report_to.json".
     void print_report_to(const fs::path& pdf) const
@@ -326,45 +346,52 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
 // of it interposed, half its bytes written and then SIGKILL), for each kept file a command writes
 // so: the whole new bytes are in the file's whole copy beside it, and the file's next read (a
 // post, which reads the saved document, the preferences and the cycle defaults; the replay, which
-// reads the test copy) writes them into the file, or its next write writes it anew (the replay
-// output, the printed report); whole under both names, the copy gone, where the file was left cut
-// and its next read refused it or took what was left.
+// reads the test copy; the builder's Load of a custom definition) writes them into the file, or
+// its next write writes it anew (the replay output, the printed report); whole under both names,
+// the copy gone, where the file was left cut and its next read refused it or took what was left.
 TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
 {
     const fs::path examples = folder / "examples";
     const fs::path saved = examples / "saved.json", preferences = folder / "shared" / "preferences.json";
     const fs::path defaults = hole_defaults(), output = copy().string() + "_output", pdf = examples / "printed.pdf";
+    const fs::path definition = builder_definition();
     print_report_to(pdf);
     const std::string replay = "test-operation posts/heidenhain_test_copy_1_rotation.json";
     const std::string old_bytes = "{\"old\": \"" + std::string(6000, 'o') + "\"}\n";
     const struct {
         const char* name;
         fs::path file;
+        std::string old;  // what the file holds before
         std::string command;
         const char* member;  // a text of the new bytes
         std::string next;    // the command that reads or writes the file next
         bool next_writes;    // the next command writes the file anew
     } kinds[] = {
-        {"the saved document", saved, "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'",
-         "\"operations\"", "post saved.json", false},
-        {"the preferences", preferences, "run heidenhain_probing_settings.json m_open_probing_settings",
-         "\"use_wcs_origin\"", "post saved.json", false},
-        {"the cycle defaults", defaults, "run hole_defaults.json m_main", "\"TCH_PROBE_421\"",
+        {"the saved document", saved, old_bytes,
+         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", "\"operations\"",
+         "post saved.json", false},
+        // Still asking for test copies.
+        {"the preferences", preferences,
+         "{\"generate_test_files\": true, \"note\": \"" + std::string(6000, 'o') + "\"}\n",
+         "run heidenhain_probing_settings.json m_open_probing_settings", "\"use_wcs_origin\"", "post saved.json", false},
+        {"the cycle defaults", defaults, old_bytes, "run hole_defaults.json m_main", "\"TCH_PROBE_421\"",
          "post heidenhain_rotation.json", false},
-        {"the test copy", copy(), "post heidenhain_test_copy.json", "\"probing_nc_output\"", replay, false},
-        {"the replay output", output, replay, "\"probing_nc_output\"", replay, true},
-        {"the printed report", pdf, "run report_to.json m_main_measurement_report", "%PDF",
+        {"the test copy", copy(), old_bytes, "post heidenhain_test_copy.json", "\"probing_nc_output\"", replay, false},
+        {"the replay output", output, old_bytes, replay, "\"probing_nc_output\"", replay, true},
+        {"the printed report", pdf, old_bytes, "run report_to.json m_main_measurement_report", "%PDF",
          "run report_to.json m_main_measurement_report", true},
+        // The definition as made, stored compact; its next read is the builder's Load, and the
+        // Save after it writes the same bytes.
+        {"the custom definition", definition, slurp(definition),
+         "run resave_definition.json m_main_custom_cycle_builder", "\"cell_probe_macros\"",
+         "run resave_definition.json m_main_custom_cycle_builder", false},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         if (kind.file == output) {  // the copy it replays
             ASSERT_EQ(host("post heidenhain_test_copy.json").exit_code, 0);
         }
-        // The preferences keep asking for test copies.
-        const std::string old = kind.file == preferences ? "{\"generate_test_files\": true, \"note\": \"" +
-                                                               std::string(6000, 'o') + "\"}\n"
-                                                         : old_bytes;
+        const std::string& old = kind.old;
         std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << old;
         fs::create_hard_link(kind.file, kind.file.string() + ".other");
         const host_output killed = host_run::run_alone("cd '" + examples.string() + "' && " +
@@ -407,22 +434,7 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const fs::path defaults = hole_defaults();
     const fs::path pdf = examples / "printed.pdf";
     print_report_to(pdf);
-    // A custom control the builder's example makes, stored compact, then opened in the builder
-    // (Load, its first entry, OK) and saved (Save), which writes it anew.
-    ASSERT_EQ(host("run custom_control_builder.json m_main_custom_cycle_builder").exit_code, 0);
-    const fs::path definition =
-        folder / "shared" / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
-    {
-        Json::StreamWriterBuilder compact;
-        compact["indentation"] = "";
-        const std::string text = Json::writeString(compact, host_run::read_json(definition)) + "\n";
-        std::ofstream(definition, std::ios::binary | std::ios::trunc) << text;
-    }
-    Json::Value resave = host_run::read_json(examples / "custom_control_builder.json");
-    resave["script"] = Json::Value(Json::arrayValue);
-    for (const int control : {3004, 4, 3005})
-        resave["script"].append(script_steps::on_control("click", control));
-    document_edits::save(resave, examples / "resave_definition.json");
+    const fs::path definition = builder_definition();
     const fs::path output = copy().string() + "_output";
     const struct {
         const char* name;
