@@ -80,14 +80,19 @@ protected:
         return defaults;
     }
 
-    // The custom control the builder's example makes, stored compact, and in the examples' copy
-    // "resave_definition.json", which opens it in the builder (Load, its first entry, OK) and
-    // saves it (Save), writing it anew; the definition's file.
-    fs::path builder_definition() const
+    // The custom control the builder's example makes in `shared` (the test's shared folder, or
+    // another), stored compact, and in the examples' copy "resave_definition.json", which opens it
+    // in the builder (Load, its first entry, OK) and saves it (Save), writing it anew; the
+    // definition's file.
+    fs::path builder_definition(const fs::path& shared = {}) const
     {
-        EXPECT_EQ(host("run custom_control_builder.json m_main_custom_cycle_builder").exit_code, 0);
-        const fs::path definition =
-            folder / "shared" / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
+        const fs::path in = shared.empty() ? folder / "shared" : shared;
+        const host_output made = host_run::run_captured(
+            "cd '" + (folder / "examples").string() + "' && TORVANE_SHARED_DIRECTORY='" + in.string() + "' exec '" +
+                torvane_test::bin_dir() + "/torvane-host' run custom_control_builder.json m_main_custom_cycle_builder",
+            folder);
+        EXPECT_EQ(made.exit_code, 0) << made.err;
+        const fs::path definition = in / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
         Json::StreamWriterBuilder compact;
         compact["indentation"] = "";
         const std::string text = Json::writeString(compact, host_run::read_json(definition)) + "\n";
@@ -157,8 +162,9 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
 }
 
 // A device node, a FIFO or a link to one as the target of --save, of the printed report, of
-// the test copy or of its replay output is refused by name before anything is written, and
-// stays what it was, where it was replaced by a regular file and the command succeeded.
+// the test copy, its replay output, the preferences, the cycle defaults or a custom definition
+// is refused by name before anything is written, and stays what it was, where it was replaced
+// by a regular file and the command succeeded.
 TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
     const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
@@ -179,14 +185,14 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
     }
 
     // The test copy a post writes, the replay output test-operation writes, the preferences the
-    // settings panel's OK saves and the cycle defaults the hole command saves, each with the
-    // target moved into its place: the post (its whole program printed) and the replay fail, the
-    // panels name the file they do not save over, and the target stays what it was.
+    // settings panel's OK saves, the cycle defaults the hole command saves and a custom definition
+    // the builder opens and saves, each with the target moved into its place: the post (its whole
+    // program printed) and the replay fail, the panels name the file they do not save over or
+    // load, and the target stays what it was.
     const host_output posted = host("post heidenhain_test_copy.json");
     ASSERT_EQ(posted.exit_code, 0) << posted.err;
-    const std::string test_copy = slurp(copy());
     const fs::path preferences = folder / "shared" / "preferences.json", defaults = hole_defaults();
-    const std::string preferences_bytes = slurp(preferences);
+    const fs::path definition = builder_definition();
     const auto not_regular = [](const char* what, const fs::path& file, const char* how) {
         return "Torvane Probing: The " + std::string(what) + " file " + file.string() + " is " + how +
                ": cannot read the file: it is not a regular file\n";
@@ -211,7 +217,15 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         {"the cycle defaults", defaults, "run hole_defaults.json m_main", 0,
          "m_main returned 0 to the host (every ribbon command returns 0)\n",
          not_regular("cycle defaults", defaults, "not saved over")},
+        // The builder does not load it, so its Save stays disabled.
+        {"the custom definition", definition, "run resave_definition.json m_main_custom_cycle_builder", 1, "",
+         "Torvane Probing: Unable to load the custom definition '" + definition.string() + "'\n"},
     };
+    // The regular files the targets take the places of, put back after each run.
+    std::vector<std::pair<fs::path, std::string>> kept;
+    for (const auto& kind : written)
+        if (fs::exists(kind.place))
+            kept.emplace_back(kind.place, slurp(kind.place));
     for (const fs::path& target : targets)
         for (const auto& kind : written) {
             SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
@@ -225,16 +239,17 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
             EXPECT_EQ(fs::symlink_status(kind.place).type(), type);
             EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.place).empty());
             fs::rename(kind.place, target);
-            std::ofstream(copy(), std::ios::binary | std::ios::trunc) << test_copy;
-            std::ofstream(preferences, std::ios::binary | std::ios::trunc) << preferences_bytes;
+            for (const auto& [place, bytes] : kept)
+                std::ofstream(place, std::ios::binary | std::ios::trunc) << bytes;
         }
 }
 
 // A kept file written in place (a second hard link, another owner) on a device with room for
 // its new bytes' temporary but not for the file to grow to them, the saved document, the
 // preferences the settings panel's OK saves, the post processor file the XML configuration
-// example's OK writes its probing section into, the printed report and the cycle defaults the
-// hole command saves: refused by name before a byte of it changes, the
+// example's OK writes its probing section into, the printed report, the cycle defaults the hole
+// command saves and a custom definition the builder opens and saves: refused by name before a
+// byte of it changes, the
 // old file byte for byte under every name and no temporary left, where it was cut and the
 // whole new bytes were left in a temporary no message named. With the room, it is written whole.
 TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
@@ -255,6 +270,14 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     hole_defaults();
     const fs::path defaults = folder / "d" / "hole" / "defaults" / "heidenhain.json";  // the shared folder "hole"
     fs::create_directories(defaults.parent_path());
+    // Made in the shared folder "builder", with a note some bytes short of a page, which the
+    // Save's layout takes past it.
+    const fs::path definition = builder_definition(folder / "d" / "builder");
+    Json::Value made = host_run::read_json(definition);
+    made["note"] = std::string(3000, 'o');
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string compact_definition = Json::writeString(compact, made) + "\n";
     const struct {
         const char* name;
         fs::path file;
@@ -288,6 +311,9 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
         {"the cycle defaults", defaults, "{\"cycles\": {}, \"note\": \"" + std::string(3900, 'o') + "\"}\n",
          defaults.parent_path().parent_path(), "run hole_defaults.json m_main", 0,
          "Torvane Probing: Unable to save the cycle defaults '" + defaults.string() + "'\n", "\"TCH_PROBE_421\"", 0},
+        {"the custom definition", definition, compact_definition, folder / "d" / "builder",
+         "run resave_definition.json m_main_custom_cycle_builder", 0,
+         "Torvane Probing: Unable to save the custom definition '" + definition.string() + "'\n", "\"note\"", 0},
     };
     const fs::path other = folder / "d" / "other.json";
     const struct {
