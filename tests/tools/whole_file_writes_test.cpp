@@ -80,6 +80,14 @@ protected:
         return defaults;
     }
 
+    // The value as one line of JSON.
+    static std::string compact(const Json::Value& value)
+    {
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "";
+        return Json::writeString(writer, value) + "\n";
+    }
+
     // The custom control the builder's example makes in `shared` (the test's shared folder, or
     // another), stored compact, and in the examples' copy "resave_definition.json", which opens it
     // in the builder (Load, its first entry, OK) and saves it (Save), writing it anew; the
@@ -93,9 +101,7 @@ protected:
             folder);
         EXPECT_EQ(made.exit_code, 0) << made.err;
         const fs::path definition = in / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
-        Json::StreamWriterBuilder compact;
-        compact["indentation"] = "";
-        const std::string text = Json::writeString(compact, host_run::read_json(definition)) + "\n";
+        const std::string text = compact(host_run::read_json(definition));
         std::ofstream(definition, std::ios::binary | std::ios::trunc) << text;
         Json::Value resave = host_run::read_json(folder / "examples" / "custom_control_builder.json");
         resave["script"] = Json::Value(Json::arrayValue);
@@ -275,9 +281,7 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     const fs::path definition = builder_definition(folder / "d" / "builder");
     Json::Value made = host_run::read_json(definition);
     made["note"] = std::string(3000, 'o');
-    Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    const std::string compact_definition = Json::writeString(compact, made) + "\n";
+    const std::string compact_definition = compact(made);
     const struct {
         const char* name;
         fs::path file;
