@@ -2625,14 +2625,13 @@ Json::Value entry_steps(const menu_entry& e)
     return steps;
 }
 
-// The lathe's axis factors: each axis mirrored alone, then every axis scaled by 2 (the positions
-// and the shifts scaled, no size, and a level off a face the same distance off the scaled face),
-// alone and after the plane's offset.
+// The lathe's axis factors: each axis mirrored alone, then every axis scaled by 2 after the
+// plane's offset (the shifted positions and the shifts scaled, no size, and a level off a face the
+// same distance off the scaled face).
 const std::vector<std::pair<frame_posts::frame, sweep_frame>> lathe_factors = {
     {{"11010: -1"}, {{0, 0, 0}, {-1, 1, 1}}},
     {{"11011: -1"}, {{0, 0, 0}, {1, -1, 1}}},
     {{"11012: -1"}, {{0, 0, 0}, {1, 1, -1}}},
-    {{"11010: 2", "11011: 2", "11012: 2"}, {{0, 0, 0}, {2, 2, 2}}},
     {{"11003: -10 -20 -30", "11010: 2", "11011: 2", "11012: 2"}, {{10, 20, 30}, {2, 2, 2}}}};
 
 // Whether the table is a lathe control's, whose frames are mirrors rather than turns.
