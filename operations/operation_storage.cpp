@@ -24,6 +24,9 @@ namespace probing::cam {
 
 namespace {
 
+// The record's data area is aligned by its widest members for the types read in place.
+static_assert(alignof(decltype(ent::u)) >= alignof(::operation) && alignof(decltype(ent::u)) >= alignof(ChunkRecord));
+
 ::operation& record_of(ent& operation_entity) { return *reinterpret_cast<::operation*>(operation_entity.u.bytes); }
 
 // A record of the layout shared by chunks and geometry records, owned by the operation.
