@@ -133,12 +133,17 @@ bool splits(const cnc_definition::base* control, const std::wstring& text)
 }
 
 // The marks that would close what an enclosed text sits in, besides line breaks: a comment's
-// ")", an argument list's "," and brackets, a bracketed argument's brackets (both with the
-// control's block marks), a quote's or a delimiter's closing mark.
+// ")", a quote's or a delimiter's closing mark; in an argument list its "," and in a bracketed
+// argument its brackets, then the control's block marks and every mark that opens or closes a
+// place, so that nothing the text holds leaves a place open or closes one around it.
 std::vector<std::wstring> closing_marks(const cnc_definition::base* control, const word_place& place)
 {
     using in = word_place::inside;
     std::vector<std::wstring> marks;
+    const auto add = [&](const std::wstring& mark) {
+        if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+            marks.push_back(mark);
+    };
     switch (place.in) {
     case in::nothing: break;
     case in::comment: marks = {L")"}; break;
@@ -147,20 +152,23 @@ std::vector<std::wstring> closing_marks(const cnc_definition::base* control, con
     case in::closed: marks = {place.closing}; break;
     case in::arguments:
     case in::bracket:
-        marks = place.in == in::arguments ? std::vector<std::wstring>{L","} : std::vector<std::wstring>{L"[", L"]"};
+        // A list's separator, a bracket's own marks first.
+        for (const place_kind& kind : place_kinds())
+            if (kind.in == place.in && kind.separator)
+                add(std::wstring(1, static_cast<wchar_t>(kind.separator)));
+            else if (kind.in == place.in)
+                for (const char mark : {kind.opening, kind.closing})
+                    add(std::wstring(1, static_cast<wchar_t>(mark)));
         for (const std::wstring& mark : block_marks(control))
-            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
-                marks.push_back(mark);
-        if (place.in == in::arguments)
-            for (const wchar_t* mark : {L"(", L")"})
-                if (std::find(marks.begin(), marks.end(), mark) == marks.end())
-                    marks.push_back(mark);
+            add(mark);
+        for (const place_kind& kind : place_kinds())
+            for (const char mark : {kind.opening, kind.closing})
+                add(std::wstring(1, static_cast<wchar_t>(mark)));
         break;
     }
     for (const word_place& outer : place.around)
         for (const std::wstring& mark : closing_marks(control, outer))
-            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
-                marks.push_back(mark);
+            add(mark);
     return marks;
 }
 
@@ -278,10 +286,27 @@ bool has_parenthesis_comments(const cnc_definition::base* control)
     return !control || control->parenthesis_comments || nc_word_local::is_custom_control(control);
 }
 
+const std::vector<place_kind>& place_kinds()
+{
+    using inside = word_place::inside;
+    static const std::vector<place_kind> kinds = {{inside::comment, '(', ')'},
+                                                  {inside::arguments, '(', ')', ','},
+                                                  {inside::bracket, '[', ']'},
+                                                  {inside::quote, '"', '"'},
+                                                  {inside::quote, '\'', '\''}};
+    return kinds;
+}
+
 word_place open_place_at_end(const std::string& text, bool parenthesis_comments)
 {
     using inside = word_place::inside;
     const auto is_name_character = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto closing_of = [](inside in) {
+        for (const place_kind& kind : place_kinds())
+            if (kind.in == in)
+                return kind.closing;
+        return '\0';
+    };
     std::vector<inside> open;
     char quote = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -291,20 +316,22 @@ word_place open_place_at_end(const std::string& text, bool parenthesis_comments)
                 quote = 0;
             continue;
         }
+        // Inside a comment only its closing mark counts.
         if (!open.empty() && open.back() == inside::comment) {
-            if (c == ')')
+            if (c == closing_of(inside::comment))
                 open.pop_back();
             continue;
         }
-        if (c == '"' || c == '\'')
+        const auto kind = std::find_if(place_kinds().begin(), place_kinds().end(),
+                                       [&](const place_kind& k) { return k.opening == c; });
+        if (kind != place_kinds().end() && kind->in == inside::quote)
             quote = c;
-        else if (c == '(')
+        else if (kind != place_kinds().end() && (kind->in == inside::comment || kind->in == inside::arguments))
             open.push_back(parenthesis_comments && !(i > 0 && is_name_character(text[i - 1])) ? inside::comment
                                                                                               : inside::arguments);
-        else if (c == '[')
-            open.push_back(inside::bracket);
-        else if ((c == ')' && !open.empty() && open.back() == inside::arguments) ||
-                 (c == ']' && !open.empty() && open.back() == inside::bracket))
+        else if (kind != place_kinds().end())
+            open.push_back(kind->in);
+        else if (!open.empty() && c == closing_of(open.back()))
             open.pop_back();
     }
     if (quote != 0)

@@ -47,6 +47,18 @@ struct word_place {
     std::vector<word_place> around;
 };
 
+// The marks of each place a template can open around a text, as a control reads its block: a
+// "(" opens a comment where the control's comments are parenthesised and no name stands right
+// before it, else an argument list, whose "," parts its arguments; a quote is closed by its own
+// mark. Inside a list or a bracket a text takes none of these marks.
+struct place_kind {
+    word_place::inside in;
+    char opening;
+    char closing;
+    char separator = 0;
+};
+const std::vector<place_kind>& place_kinds();
+
 // Whether a "(" with no name before it opens a comment: on a control whose comments are
 // parenthesised, on a custom control and without a control.
 bool has_parenthesis_comments(const cnc_definition::base* control);

@@ -231,6 +231,14 @@ bool attach_extension(const controller_ptr& controller, const extension_ptr& ext
     return true;
 }
 
+std::vector<std::wstring> builtin_controller_keys()
+{
+    std::vector<std::wstring> keys;
+    for (const controller_key& entry : controller_keys)
+        keys.emplace_back(entry.key);
+    return keys;
+}
+
 bool create_cnc_definition(const ProbingAppSettings& settings, controller_ptr& output)
 {
     output.reset();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct ProbingAppSettings;
 
@@ -30,6 +31,9 @@ using controller_factory = std::shared_ptr<cnc_definition::base> (*)();
 // Adds a controller key tried after the built-in ones, by the same begins-with rule (the test
 // variant of the library adds its test-double controller).
 void register_controller(const std::wstring& key, controller_factory make);
+
+// The keys of the built-in controllers, in the order a control name is tried against them.
+std::vector<std::wstring> builtin_controller_keys();
 
 // Makes the controller named by the settings' control name into `output` (emptied first),
 // initialises it with `settings` in scope, and attaches the built-in extension and the

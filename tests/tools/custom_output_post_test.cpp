@@ -596,6 +596,7 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
         std::string comment;
         std::string posted;  // empty: refused for `reason`
         std::string reason;
+        std::string written = "";  // the value as the refusal names it, once rewritten; empty: as given
     };
     struct control_case {
         const char* example;
@@ -605,7 +606,7 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
     const std::string double_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
     const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
     const std::string list = "would split its NC block: inside an argument list it takes no line breaks, \",\", \";\", "
-                             "\"~\", \"(\" or \")\"";
+                             "\"~\", \"(\", \")\", \"[\", \"]\", \"\"\" or \"'\"";
     const std::vector<control_case> controls = {
         {"siemens_hole.json",
          "posts/Siemens.pst",
@@ -622,10 +623,11 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
           {"DPRNT['{op.comment}']", "A'B", "", single_quote},
           {"DPRNT['{op.comment}']", "A B", "DPRNT['A B']\n", ""},
           {"(OP {op.comment})", "A) G0 B90. (", "(OP A] G0 B90. [)\n", ""},
-          // Where comments are parenthesised the text's own parentheses are brackets: "," is
-          // what closes the argument.
+          // Where comments are parenthesised the text's own parentheses become brackets, which
+          // a list refuses too.
           {"PRB_NOTE(1,{op.comment},2)", "A,B", "", list},
-          {"PRB_NOTE(1,{op.comment},2)", "A) B", "PRB_NOTE(1,A] B,2)\n", ""}}},
+          {"PRB_NOTE(1,{op.comment},2)", "A) B", "", list, "A] B"},
+          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""}}},
     };
     for (const control_case& control : controls) {
         SCOPED_TRACE(control.example);
@@ -645,7 +647,8 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
                                                                 "\"}],\"custom_log_list\":"));
             store_comment(document, id, c.comment);
             if (c.posted.empty()) {
-                expected_err += "writes no NC: the value \"" + escaped(c.comment) + "\" of the placeholder " +
+                expected_err += "writes no NC: the value \"" + escaped(c.written.empty() ? c.comment : c.written) +
+                                "\" of the placeholder " +
                                 "{op.comment} of its custom output '" + log + "' " + c.reason +
                                 "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
                                 ", Misc 1 writes no NC\n";
@@ -695,7 +698,7 @@ TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClos
          ""},
         {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "DPRNT[{tool.name}]", "P]M30", "",
          "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", \"]\", \";\", \"~\", "
-         "\"(\" or \")\""},
+         "\"(\", \")\", \"\"\" or \"'\""},
         {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "DPRNT[{tool.name}]", "PROBE 6", "DPRNT[PROBE 6]\n", ""},
         {"renishaw_features.json", "posts/Fanuc Renishaw.pst", "(T {tool.name})", "P) M30 (", "(T P] M30 [)\n", ""},
     };
@@ -788,21 +791,22 @@ std::vector<std::pair<std::string, std::string>> filled_placeholders(const std::
 }
 
 // Every placeholder a post fills for a cycle, taken from the post's own records (9601 and 9602),
-// inside the double quoted text of a custom output's line. The kit's Point Check on the Siemens
-// post, its definition giving the cycle's name and its result's output a '"', its operation
-// comment, probe name and string parameter one too: a placeholder whose value holds '"' is
-// refused by name, every other posts its value inside the quotes. One operation for each.
+// inside the double and the single quoted text of a custom output's line. The kit's Point Check
+// on the Siemens post, its definition giving the cycle's name and its result's output both
+// quotes, its operation comment and probe name both too, its string parameter '"': a placeholder whose
+// value holds the line's quote is refused by name, every other posts its value inside the
+// quotes. One operation for each placeholder and quote.
 TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueOrPostsInsideTheQuotes)
 {
     Json::Value document = kit_document();
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
     const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
     Json::Value definition = host_run::read_json(kit);
-    definition["cycles"][0]["name"] = "Kit \"A\" Check";
-    definition["cycles"][0]["meas_results"][0]["output"] = "#135\"";
+    definition["cycles"][0]["name"] = "Kit \"A\" 'B' Check";
+    definition["cycles"][0]["meas_results"][0]["output"] = "#135\"'";
     std::ofstream(kit, std::ios::binary) << definition.toStyledString();
     for (Json::Value& assembly : document["tools"]["assemblies"])
-        assembly["mill_tool"]["name"] = "PROBE \"6\"";
+        assembly["mill_tool"]["name"] = "PROBE \"6\" 'P'";
     const int first = stored_operations::texts(document).begin()->first;
     const auto name_output = [](const std::string& output) {
         return [output](Json::Value& cycle) {
@@ -814,10 +818,13 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
         return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
                "</SubString></Output></Log>";
     };
+    // The kit writes s1 inside single quotes itself: it holds the double one only.
+    const std::string s1 = "A\"B";
+    const std::string comment = "LEFT \"BORE\" 'L'";
     // The placeholders and their values, as a post with records lists them for the cycle.
     Json::Value listing = document;
-    shop_control_definition::store_kit_check_copy(listing, first, 90, "A\"B", name_output("L"));
-    store_comment(listing, 90, "LEFT \"BORE\"");
+    shop_control_definition::store_kit_check_copy(listing, first, 90, s1, name_output("L"));
+    store_comment(listing, 90, comment);
     const fs::path post = folder / post_file;
     const std::string section = host_run::slurp(post);
     document_edits::add_to_probing_section(post, "", log("L", "MSG(\"LISTED\")"));
@@ -826,29 +833,33 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
     ASSERT_EQ(listed.exit_code, 0) << listed.err;
     const std::vector<std::pair<std::string, std::string>> placeholders = filled_placeholders(listed.out, 90);
     ASSERT_FALSE(placeholders.empty()) << listed.out;
-    std::set<std::string> quoted;
+    const std::string quotes[] = {"\"", "'"};
+    std::set<std::string> quoted[2];
     std::string expected_err;
     std::string logs;
     int id = 100;
     const std::string operation_name = stored_operations::operation_name(document, first);
-    for (const auto& [placeholder, value] : placeholders) {
-        const std::string output = "P" + std::to_string(id);
-        logs += log(output, "MSG(\"" + placeholder + "\")");
-        shop_control_definition::store_kit_check_copy(document, first, id, "A\"B", name_output(output));
-        store_comment(document, id, "LEFT \"BORE\"");
-        if (value.find('"') != std::string::npos) {
-            quoted.insert(placeholder);
-            expected_err += "Torvane Probing: The cycle 'Kit \"A\" Check' of the operation '" + operation_name +
-                            "' writes no NC: the value \"" + escaped(value) + "\" of the placeholder " + placeholder +
-                            " of its custom output '" + output +
-                            "' would split its NC block: inside a quoted text it takes no line breaks or \"\"\"\n"
-                            "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 1 writes no NC\n";
+    for (const auto& [placeholder, value] : placeholders)
+        for (int q = 0; q < 2; ++q) {
+            const std::string output = "P" + std::to_string(id);
+            logs += log(output, "MSG(" + quotes[q] + placeholder + quotes[q] + ")");
+            shop_control_definition::store_kit_check_copy(document, first, id, s1, name_output(output));
+            store_comment(document, id, comment);
+            if (value.find(quotes[q]) != std::string::npos) {
+                quoted[q].insert(placeholder);
+                expected_err += "Torvane Probing: The cycle 'Kit \"A\" 'B' Check' of the operation '" + operation_name +
+                                "' writes no NC: the value \"" + escaped(value) + "\" of the placeholder " +
+                                placeholder + " of its custom output '" + output +
+                                "' would split its NC block: inside a quoted text it takes no line breaks or \"" +
+                                quotes[q] + "\"\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                                ", Misc 1 writes no NC\n";
+            }
+            ++id;
         }
-        ++id;
-    }
     // Each text the user gives holds a quote; numbers and keys hold none.
-    EXPECT_EQ(quoted, (std::set<std::string>{"{cycle.name}", "{op.comment}", "{prm.s1}", "{result.z_actual}",
-                                             "{tool.name}"}));
+    EXPECT_EQ(quoted[0], (std::set<std::string>{"{cycle.name}", "{op.comment}", "{prm.s1}", "{result.z_actual}",
+                                                "{tool.name}"}));
+    EXPECT_EQ(quoted[1], (std::set<std::string>{"{cycle.name}", "{op.comment}", "{result.z_actual}", "{tool.name}"}));
     std::ofstream(post, std::ios::binary) << section;
     document_edits::add_to_probing_section(post, "", logs);
     document_edits::save(document, folder / "every.json");
@@ -857,20 +868,20 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
     EXPECT_EQ(result.err, expected_err);
     // Each other operation writes its own value (its id and number are its own) inside the quotes.
     id = 100;
-    for (const auto& listed_placeholder : placeholders) {
-        const std::string& placeholder = listed_placeholder.first;
-        SCOPED_TRACE(placeholder);
-        if (!quoted.contains(placeholder)) {
+    for (const auto& listed_placeholder : placeholders)
+        for (int q = 0; q < 2; ++q, ++id) {
+            const std::string& placeholder = listed_placeholder.first;
+            SCOPED_TRACE(placeholder + " " + quotes[q]);
+            if (quoted[q].contains(placeholder))
+                continue;
             const auto own = filled_placeholders(result.out, id);
             const auto filled =
                 std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.first == placeholder; });
             ASSERT_NE(filled, own.end());
             EXPECT_NE(host_run::call_file(result.out, "mode 1, OP_Id " + std::to_string(id) + ", Misc 1")
-                          .find("\n9207 output_string\nMSG(\"" + filled->second + "\")\n"),
+                          .find("\n9207 output_string\nMSG(" + quotes[q] + filled->second + quotes[q] + ")\n"),
                       std::string::npos);
         }
-        ++id;
-    }
 }
 
 }  // namespace custom_output_post_test

@@ -118,17 +118,17 @@ const std::string comment = "would split its NC block: inside a comment it takes
 const std::string delimiter =
     "would split its NC block: inside the delimiters of its value format it takes no line breaks or \"'\"";
 const std::string arguments = "would split its NC block: inside an argument list it takes no line breaks, \",\", "
-                              "\";\", \"~\", \"(\" or \")\"";
+                              "\";\", \"~\", \"(\", \")\", \"[\", \"]\", \"\"\" or \"'\"";
 const std::string quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
 const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
 const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
-                            "\"]\", \";\", \"~\", \"(\" or \")\"";
+                            "\"]\", \";\", \"~\", \"(\", \")\", \"\"\" or \"'\"";
 const std::string bare = "would split its NC block";
 const std::string nested_format = "would split its NC block: inside the delimiters of its value format inside a "
                                   "quoted text it takes no line breaks, \"\"\" or \"'\"";
 const std::string bracket_format =
     "would split its NC block: inside the delimiters of its value format inside a bracketed argument inside an "
-    "argument list it takes no line breaks, \"]\", \"[\", \";\", \"~\", \"(\", \")\" or \",\"";
+    "argument list it takes no line breaks, \"]\", \"[\", \";\", \"~\", \"(\", \")\", \"\"\", \"'\" or \",\"";
 
 std::string held(const std::string& text)
 {
@@ -305,32 +305,32 @@ struct template_kind {
     const char* before;  // the entry's text before the placeholder's group (a bracket escaped)
     const char* after;
     const char* name;    // the place, as a refusal names it
-    std::vector<std::string> marks;        // its closing marks, as a refusal names them
-    std::vector<std::string> plain_marks;  // where comments are not parenthesised; empty: as marks
-    std::vector<std::string> tried;        // the marks a case tries
+    std::vector<std::string> marks;  // its closing marks, as a refusal names them
+    std::vector<std::string> tried;  // the marks a case tries
     bool comment;        // only where comments are parenthesised
     const char* fitting = "A B";  // a text that posts inside the place
 };
+// An argument list's marks: its ",", the block's, every place's.
+const std::vector<std::string> list_marks = {",", ";", "~", "(", ")", "[", "]", "\"", "'"};
 const template_kind templates[] = {
-    {"(PART ", ")", "inside a comment", {")"}, {}, {")"}, true},
-    {"MSG '", "'", "inside a quoted text", {"'"}, {}, {"'"}, false},
-    {"MSG \"", "\"", "inside a quoted text", {"\""}, {}, {"\""}, false},
+    {"(PART ", ")", "inside a comment", {")"}, {")"}, true},
+    {"MSG '", "'", "inside a quoted text", {"'"}, {"'"}, false},
+    {"MSG \"", "\"", "inside a quoted text", {"\""}, {"\""}, false},
     // A quote inside an argument list hides the list: a "," in it posts.
-    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {}, {"\""}, false, "A, B"},
+    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {"\""}, false, "A, B"},
     // The delimiters as an argument of a call: the list's marks as well as the format's.
-    {"CALL(1,", ",2)", "inside an argument list", {",", ";", "~", "(", ")"}, {}, {",", ")"}, false},
+    {"CALL(1,", ",2)", "inside an argument list", list_marks, {",", ")", "\""}, false},
     // A bracket inside an argument list: the list's marks as well as the bracket's.
     {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
-     {"[", "]", ";", "~", "(", ")", ","}, {"[", "]", ";", "~", ",", "(", ")"}, {",", ")"}, false},
+     {"[", "]", ";", "~", "(", ")", "\"", "'", ","}, {",", ")"}, false},
     // A comment inside an argument list hides the list: a "," in it posts.
-    {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {}, {")"}, true, "A, B"},
+    {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {")"}, true, "A, B"},
     // A quote inside a bracket hides the bracket: a "]" in it posts.
-    {"DPRNT\\[\"", "\"\\]", "inside a quoted text", {"\""}, {}, {"\""}, false, "A] B"},
+    {"DPRNT\\[\"", "\"\\]", "inside a quoted text", {"\""}, {"\""}, false, "A] B"},
     // A bracket inside a bracket, a list inside a list: the marks of one.
-    {"\\[1+\\[", "\\]\\]", "inside a bracketed argument inside a bracketed argument", {"[", "]", ";", "~", "(", ")"},
-     {"[", "]", ";", "~"}, {"]", "["}, false},
-    {"CALL(1,F(", "),2)", "inside an argument list inside an argument list", {",", ";", "~", "(", ")"}, {},
-     {",", ")"}, false},
+    {"\\[1+\\[", "\\]\\]", "inside a bracketed argument inside a bracketed argument",
+     {"[", "]", ";", "~", "(", ")", "\"", "'"}, {"]", "[", "("}, false},
+    {"CALL(1,F(", "),2)", "inside an argument list inside an argument list", list_marks, {",", ")"}, false},
 };
 
 struct nested_case {
@@ -409,10 +409,7 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
             const std::string reason =
                 "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
                 " it takes no " +
-                marks_text(inner, with_comment_opening(parenthesis_comments || place.plain_marks.empty()
-                                                           ? place.marks
-                                                           : place.plain_marks,
-                                                       comment_opening));
+                marks_text(inner, with_comment_opening(place.marks, comment_opening));
             cases.push_back({key, place.fitting, line_of_fitting, "", ""});
             cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
             for (const std::string& outer : place.tried)

@@ -318,16 +318,16 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
         std::string marks;
         std::string posted;
     };
-    const std::string splitting = "\";\", \"~\", \"(\" or \")\"";
+    const std::string splitting = "\";\", \"~\", \"(\", \")\", ";
     const row rows[] = {
-        {"siemens_point.json", "siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {"1,2", "5)"}, R"("1,2")",
-         "inside an argument list", "line breaks, \",\", " + splitting,
+        {"siemens_point.json", "siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {"1,2", "5)", "A\"B"}, R"("1,2")",
+         "inside an argument list", "line breaks, \",\", " + splitting + "\"[\", \"]\", \"\"\" or \"'\"",
          "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5.000 H45.000 R0.000 T0 A B, )\n"},
         {"heidenhain_rotation.json", "heidenhain", "", "QS400=\"[{s1}]\"", "", {"A\"B"}, R"("A\"B")",
          "inside a quoted text", "line breaks or \"\"\"",
          "\nN6  X+40. Y+30. Z-5. A+3. D-1. S+5. H+45. R+0. T+0. QS400=\"A B\" \n"},
-        {"kinetic_control_web_point.json", "KineticControl", "G65 P9810", "\\[[{s1}]\\]", "", {"1][2"}, R"("1][2")",
-         "inside a bracketed argument", "line breaks, \"[\", \"]\", " + splitting,
+        {"kinetic_control_web_point.json", "KineticControl", "G65 P9810", "\\[[{s1}]\\]", "", {"1][2", "A'B"}, R"("1][2")",
+         "inside a bracketed argument", "line breaks, \"[\", \"]\", " + splitting + "\"\"\" or \"'\"",
          "\nN23 G65 P9810 X40. Y30. Z-5. A3 D-1 S5. H45. R0. T0 [A B] \n"},
     };
     for (const row& r : rows) {

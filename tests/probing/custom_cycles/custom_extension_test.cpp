@@ -121,15 +121,15 @@ TEST_F(CustomExtension, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsI
         std::wstring reason;
     };
     const std::wstring arguments = L"would split its NC block: inside an argument list it takes no line breaks, "
-                                   L"\",\", \";\", \"~\", \"(\" or \")\"";
+                                   L"\",\", \";\", \"~\", \"(\", \")\", \"[\", \"]\", \"\"\" or \"'\"";
     const place_case cases[] = {
-        {L"siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {L"5", L"A B", L"R5"}, {L"1,2", L"5)", L"5;M30", L"A\nB"},
+        {L"siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {L"5", L"A B", L"R5"}, {L"1,2", L"5)", L"5;M30", L"A\nB", L"A\"B", L"5]"},
          arguments},
         {L"heidenhain", "", "QS400=\"[{s1}]\"", "", {L"A B", L"5)", L"A,B"}, {L"A\"B", L"A\u0085B"},
          L"would split its NC block: inside a quoted text it takes no line breaks or \"\"\""},
-        {L"kineticcontrol", "G65 P9810", "\\[[{s1}]\\]", "", {L"2.5", L"A B"}, {L"1][2", L"1[2", L"1)"},
+        {L"kineticcontrol", "G65 P9810", "\\[[{s1}]\\]", "", {L"2.5", L"A B"}, {L"1][2", L"1[2", L"1)", L"A'B"},
          L"would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", \"]\", \";\", "
-         L"\"~\", \"(\" or \")\""},
+         L"\"~\", \"(\", \")\", \"\"\" or \"'\""},
     };
     for (const place_case& c : cases) {
         SCOPED_TRACE(utility::to_utf8(c.control));
