@@ -884,4 +884,80 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
         }
 }
 
+// The same placeholders inside a parenthesised comment of a custom output's line, on a control
+// whose comments are parenthesised: the kit's Point Check on the KineticControl post, its cycle's
+// name, result output, operation comment, probe name and string parameter each holding "(" and
+// ")". Every placeholder posts inside the comment, its value's parentheses written as brackets,
+// so that none of them closes the comment; none is refused.
+TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsPostsInsideAParenthesisedCommentWithItsParenthesesAsBrackets)
+{
+    fs::create_directories(folder / "shared");
+    Json::Value document = document_edits::scratch_example("kinetic_control_web_point.json", folder);
+    const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
+    shop_control_definition::write_kit_extension(folder, folder / "shared", document,
+                                                 document_edits::post_control(post_file, folder), "", "", "");
+    const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
+    Json::Value definition = host_run::read_json(kit);
+    definition["cycles"][0]["name"] = "Kit (A) Check";
+    definition["cycles"][0]["meas_results"][0]["output"] = "#135)";
+    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
+    for (Json::Value& assembly : document["tools"]["assemblies"])
+        assembly["mill_tool"]["name"] = "PROBE (6)";
+    const int first = stored_operations::texts(document).begin()->first;
+    const auto store_copy = [&](Json::Value& doc, int id, const std::string& output) {
+        shop_control_definition::store_kit_check_copy(doc, first, id, "A)B(", [output](Json::Value& cycle) {
+            cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
+            cycle["custom_log_ids"][0]["id"] = output;
+        });
+        store_comment(doc, id, "LEFT) G0 B90. (BORE");
+    };
+    const auto log = [](const std::string& output, const std::string& line) {
+        return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
+               "</SubString></Output></Log>";
+    };
+    const fs::path post = folder / post_file;
+    const std::string section = host_run::slurp(post);
+    Json::Value listing = document;
+    store_copy(listing, 90, "L");
+    document_edits::add_to_probing_section(post, "", log("L", "(LISTED)"));
+    document_edits::save(listing, folder / "listing.json");
+    const host_output listed = host_run::post_document(folder / "listing.json", "--records", folder, folder / "shared");
+    ASSERT_EQ(listed.exit_code, 0) << listed.err;
+    const std::vector<std::pair<std::string, std::string>> placeholders = filled_placeholders(listed.out, 90);
+    ASSERT_FALSE(placeholders.empty()) << listed.out;
+    // The user's texts are listed with their parentheses as brackets.
+    std::set<std::string> bracketed;
+    for (const auto& [placeholder, value] : placeholders)
+        if (value.find_first_of("[]") != std::string::npos)
+            bracketed.insert(placeholder);
+    EXPECT_EQ(bracketed, (std::set<std::string>{"{cycle.name}", "{op.comment}", "{prm.s1}", "{result.z_actual}",
+                                                "{tool.name}"}));
+    std::string logs;
+    int id = 100;
+    for (const auto& listed_placeholder : placeholders) {
+        const std::string output = "P" + std::to_string(id);
+        logs += log(output, "(NOTE " + listed_placeholder.first + ")");
+        store_copy(document, id++, output);
+    }
+    std::ofstream(post, std::ios::binary) << section;
+    document_edits::add_to_probing_section(post, "", logs);
+    document_edits::save(document, folder / "every.json");
+    const host_output result = host_run::post_document(folder / "every.json", "--records", folder, folder / "shared");
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    id = 100;
+    for (const auto& listed_placeholder : placeholders) {
+        SCOPED_TRACE(listed_placeholder.first);
+        const auto own = filled_placeholders(result.out, id);
+        const auto filled = std::find_if(own.begin(), own.end(),
+                                         [&](const auto& p) { return p.first == listed_placeholder.first; });
+        ASSERT_NE(filled, own.end());
+        EXPECT_EQ(filled->second.find_first_of("()"), std::string::npos) << filled->second;
+        EXPECT_NE(host_run::call_file(result.out, "mode 1, OP_Id " + std::to_string(id) + ", Misc 1")
+                      .find("\n9207 output_string\n(NOTE " + filled->second + ")\n"),
+                  std::string::npos);
+        ++id;
+    }
+}
+
 }  // namespace custom_output_post_test
