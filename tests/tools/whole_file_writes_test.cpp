@@ -111,6 +111,30 @@ protected:
         return definition;
     }
 
+    // The settings panel's example in the examples' copy as "language_update.json": on its
+    // Language page French chosen, then German, the first row's translation typed and its Update
+    // clicked (the ids the page hands out), then OK. The French and the German files below
+    // `shared` (the test's shared folder, or another), the German one returned: where it does not
+    // load, the page stays on French, so no Update writes the add-in's installed English file.
+    fs::path language_update(const fs::path& shared = {}) const
+    {
+        Json::Value settings = host_run::read_json(folder / "examples" / "heidenhain_probing_settings.json");
+        Json::Value& script = settings["script"];
+        script = Json::Value(Json::arrayValue);
+        script.append(script_steps::on_control("tab", 1599, "Language"));
+        script.append(script_steps::on_control("choose", 6402, "French"));
+        script.append(script_steps::on_control("choose", 6402, "German"));
+        script.append(script_steps::on_control("type", 294960022, "Rechte"));
+        script.append(script_steps::on_control("click", 294960021));
+        script.append(script_steps::on_control("click", 4));
+        document_edits::save(settings, folder / "examples" / "language_update.json");
+        const fs::path translation = (shared.empty() ? folder / "shared" : shared) / "translation";
+        fs::create_directories(translation);
+        std::ofstream(translation / "fr.json", std::ios::binary | std::ios::trunc) << "{\"Copyrights\": \"Droits\"}\n";
+        std::ofstream(translation / "de.json", std::ios::binary | std::ios::trunc) << "{\"Copyrights\": \"Rechte\"}\n";
+        return translation / "de.json";
+    }
+
     // The report example printing to "Microsoft Print to PDF" into `pdf`, in the examples' copy as
     // "report_to.json".
     void print_report_to(const fs::path& pdf) const
@@ -191,14 +215,15 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
     }
 
     // The test copy a post writes, the replay output test-operation writes, the preferences the
-    // settings panel's OK saves, the cycle defaults the hole command saves and a custom definition
-    // the builder opens and saves, each with the target moved into its place: the post (its whole
+    // settings panel's OK saves, the cycle defaults the hole command saves, a custom definition
+    // the builder opens and saves and a language file the Language page's Update saves, each with
+    // the target moved into its place: the post (its whole
     // program printed) and the replay fail, the panels name the file they do not save over or
     // load, and the target stays what it was.
     const host_output posted = host("post heidenhain_test_copy.json");
     ASSERT_EQ(posted.exit_code, 0) << posted.err;
     const fs::path preferences = folder / "shared" / "preferences.json", defaults = hole_defaults();
-    const fs::path definition = builder_definition();
+    const fs::path definition = builder_definition(), language = language_update();
     const auto not_regular = [](const char* what, const fs::path& file, const char* how) {
         return "Torvane Probing: The " + std::string(what) + " file " + file.string() + " is " + how +
                ": cannot read the file: it is not a regular file\n";
@@ -226,12 +251,18 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         // The builder does not load it, so its Save stays disabled.
         {"the custom definition", definition, "run resave_definition.json m_main_custom_cycle_builder", 1, "",
          "Torvane Probing: Unable to load the custom definition '" + definition.string() + "'\n"},
+        // The German file does not load, so the page stays on French, whose file the Update writes.
+        {"the language file", language, "run language_update.json m_open_probing_settings", 0,
+         "m_open_probing_settings returned 0 to the host (every ribbon command returns 0)\n",
+         "Torvane Probing: Failed to parse language de\n"},
     };
-    // The regular files the targets take the places of, put back after each run.
+    // The regular files the targets take the places of (and the French file the Update writes), put
+    // back after each run.
     std::vector<std::pair<fs::path, std::string>> kept;
     for (const auto& kind : written)
         if (fs::exists(kind.place))
             kept.emplace_back(kind.place, slurp(kind.place));
+    kept.emplace_back(language.parent_path() / "fr.json", slurp(language.parent_path() / "fr.json"));
     for (const fs::path& target : targets)
         for (const auto& kind : written) {
             SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
@@ -267,6 +298,11 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     const fs::path post = folder / "d" / "posts" / "Heidenhain TNC640 XML.pst";
     fs::create_directories(post.parent_path());
     fs::copy_file(folder / "examples" / "xml_configuration.json", folder / "d" / "xml_configuration.json");
+    // The test copy example and its post on it, so that its copy and the replay's output lie there.
+    fs::copy_file(folder / "examples" / "heidenhain_test_copy.json", folder / "d" / "heidenhain_test_copy.json");
+    fs::copy_file(folder / "examples" / "posts" / "Heidenhain TNC640.pst", folder / "d" / "posts" / "Heidenhain TNC640.pst");
+    const fs::path test_copy = folder / "d" / "posts" / "heidenhain_test_copy_1_rotation.json";
+    const fs::path replay_output = test_copy.string() + "_output";
     // The example's post with its own lines some bytes short of a page, which the section's
     // new elements take past it.
     const std::string post_bytes = slurp(folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst");
@@ -282,6 +318,9 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
     Json::Value made = host_run::read_json(definition);
     made["note"] = std::string(3000, 'o');
     const std::string compact_definition = compact(made);
+    // In the shared folder "lang", some bytes short of a page, which the Update's entry and the
+    // file's layout take past it.
+    const fs::path language = language_update(folder / "d" / "lang");
     const struct {
         const char* name;
         fs::path file;
@@ -318,6 +357,16 @@ TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
         {"the custom definition", definition, compact_definition, folder / "d" / "builder",
          "run resave_definition.json m_main_custom_cycle_builder", 0,
          "Torvane Probing: Unable to save the custom definition '" + definition.string() + "'\n", "\"note\"", 0},
+        // The copy is written at the post's start, which the post then stops.
+        {"the test copy", test_copy, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
+         "post '" + (folder / "d" / "heidenhain_test_copy.json").string() + "'", 1,
+         "Torvane Probing: The test copy " + test_copy.string() + " cannot be written\n", "\"probing_nc_output\"", 0},
+        // The replay says so by its status alone.
+        {"the replay output", replay_output, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
+         "test-operation '" + test_copy.string() + "'", 1, "", "\"probing_nc_output\"", 0},
+        {"the language file", language, "{\"Copyrights\": \"Rechte\", \"note\": \"" + std::string(4040, 'o') + "\"}\n",
+         language.parent_path().parent_path(), "run language_update.json m_open_probing_settings", 0,
+         "Torvane Probing: Failed to save language de\n", "\"About_Section_Copyrights\"", 0},
     };
     const fs::path other = folder / "d" / "other.json";
     const struct {
@@ -384,7 +433,7 @@ TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
     const fs::path examples = folder / "examples";
     const fs::path saved = examples / "saved.json", preferences = folder / "shared" / "preferences.json";
     const fs::path defaults = hole_defaults(), output = copy().string() + "_output", pdf = examples / "printed.pdf";
-    const fs::path definition = builder_definition();
+    const fs::path definition = builder_definition(), language = language_update();
     print_report_to(pdf);
     const std::string replay = "test-operation posts/heidenhain_test_copy_1_rotation.json";
     const std::string old_bytes = "{\"old\": \"" + std::string(6000, 'o') + "\"}\n";
@@ -415,6 +464,9 @@ TEST_F(WholeFileWrites, AKillDuringAWriteInPlaceIsFinishedByTheFilesNextRead)
         {"the custom definition", definition, slurp(definition),
          "run resave_definition.json m_main_custom_cycle_builder", "\"cell_probe_macros\"",
          "run resave_definition.json m_main_custom_cycle_builder", false},
+        // Its next read is the German file's load when it is chosen; the Update then writes it.
+        {"the language file", language, slurp(language), "run language_update.json m_open_probing_settings",
+         "\"About_Section_Copyrights\"", "run language_update.json m_open_probing_settings", true},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -464,7 +516,7 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
     const fs::path defaults = hole_defaults();
     const fs::path pdf = examples / "printed.pdf";
     print_report_to(pdf);
-    const fs::path definition = builder_definition();
+    const fs::path definition = builder_definition(), language = language_update();
     const fs::path output = copy().string() + "_output";
     const struct {
         const char* name;
@@ -507,14 +559,16 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
          "run resave_definition.json m_main_custom_cycle_builder", 0,
          "Torvane Probing: Unable to save the custom definition '" + definition.string() + "'" + cut(definition),
          "\"cell_probe_macros\""},
+        {"the language file", {"ui/settings/translation_tab.cpp"}, language,
+         "run language_update.json m_open_probing_settings", 0,
+         "Torvane Probing: Failed to save language de" + cut(language), "\"About_Section_Copyrights\""},
     };
     // The other writers' files, each tried where its command is: the files a post makes anew at
     // every call (the intermediate file, the host's NCI and post files) under AFailedWrite… and
-    // OutputWrites; a language file (TranslationTest), the registry's hives (Win32RegistryFiles)
-    // and the host's holder library (ToolPage) in their own tests.
+    // OutputWrites; the registry's hives (Win32RegistryFiles) and the host's holder library
+    // (ToolPage) in their own tests.
     std::set<std::string> callers = {"probing/output/probe_nci_writer.cpp", "tools/torvane-host/post_driver.cpp",
-                                     "ui/settings/translation_tab.cpp", "platform/win32/src/registry.cpp",
-                                     "platform/host/src/holder_json.cpp"};
+                                     "platform/win32/src/registry.cpp", "platform/host/src/holder_json.cpp"};
     for (const auto& kind : kinds)
         callers.insert(kind.callers.begin(), kind.callers.end());
     EXPECT_EQ(callers, writer_callers());
