@@ -790,6 +790,39 @@ std::vector<std::pair<std::string, std::string>> filled_placeholders(const std::
     return filled;
 }
 
+// The kit's cycle name and result output in its definition below `shared`, and every probe's
+// name in the document, given the texts.
+void name_kit_texts(Json::Value& document, const fs::path& shared, const std::string& cycle_name,
+                    const std::string& result_output, const std::string& probe_name)
+{
+    const fs::path kit = shared / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
+    Json::Value definition = host_run::read_json(kit);
+    definition["cycles"][0]["name"] = cycle_name;
+    definition["cycles"][0]["meas_results"][0]["output"] = result_output;
+    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
+    for (Json::Value& assembly : document["tools"]["assemblies"])
+        assembly["mill_tool"]["name"] = probe_name;
+}
+
+// The post's custom output `output` writing `line`.
+std::string output_log(const std::string& output, const std::string& line)
+{
+    return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
+           "</SubString></Output></Log>";
+}
+
+// The placeholders and their values a post with records fills for operation 90 of `listing`,
+// whose cycle names the custom output "L" writing `line` (added to the post file `post`).
+std::vector<std::pair<std::string, std::string>> listed_placeholders(const Json::Value& listing, const fs::path& post,
+                                                                    const std::string& line, const fs::path& folder)
+{
+    document_edits::add_to_probing_section(post, "", output_log("L", line));
+    document_edits::save(listing, folder / "listing.json");
+    const host_output listed = host_run::post_document(folder / "listing.json", "--records", folder, folder / "shared");
+    EXPECT_EQ(listed.exit_code, 0) << listed.err;
+    return filled_placeholders(listed.out, 90);
+}
+
 // Every placeholder a post fills for a cycle, taken from the post's own records (9601 and 9602),
 // inside the double and the single quoted text of a custom output's line. The kit's Point Check
 // on the Siemens post, its definition giving the cycle's name and its result's output both
@@ -800,23 +833,13 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
 {
     Json::Value document = kit_document();
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
-    const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
-    Json::Value definition = host_run::read_json(kit);
-    definition["cycles"][0]["name"] = "Kit \"A\" 'B' Check";
-    definition["cycles"][0]["meas_results"][0]["output"] = "#135\"'";
-    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
-    for (Json::Value& assembly : document["tools"]["assemblies"])
-        assembly["mill_tool"]["name"] = "PROBE \"6\" 'P'";
+    name_kit_texts(document, folder / "shared", "Kit \"A\" 'B' Check", "#135\"'", "PROBE \"6\" 'P'");
     const int first = stored_operations::texts(document).begin()->first;
     const auto name_output = [](const std::string& output) {
         return [output](Json::Value& cycle) {
             cycle["custom_log_ids"] = Json::Value(Json::arrayValue);
             cycle["custom_log_ids"][0]["id"] = output;
         };
-    };
-    const auto log = [](const std::string& output, const std::string& line) {
-        return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
-               "</SubString></Output></Log>";
     };
     // The kit writes s1 inside single quotes itself: it holds the double one only.
     const std::string s1 = "A\"B";
@@ -827,12 +850,9 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
     store_comment(listing, 90, comment);
     const fs::path post = folder / post_file;
     const std::string section = host_run::slurp(post);
-    document_edits::add_to_probing_section(post, "", log("L", "MSG(\"LISTED\")"));
-    document_edits::save(listing, folder / "listing.json");
-    const host_output listed = host_run::post_document(folder / "listing.json", "--records", folder, folder / "shared");
-    ASSERT_EQ(listed.exit_code, 0) << listed.err;
-    const std::vector<std::pair<std::string, std::string>> placeholders = filled_placeholders(listed.out, 90);
-    ASSERT_FALSE(placeholders.empty()) << listed.out;
+    const std::vector<std::pair<std::string, std::string>> placeholders =
+        listed_placeholders(listing, post, "MSG(\"LISTED\")", folder);
+    ASSERT_FALSE(placeholders.empty());
     const std::string quotes[] = {"\"", "'"};
     std::set<std::string> quoted[2];
     std::string expected_err;
@@ -842,7 +862,7 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsIsRefusedForAQuoteInItsValueO
     for (const auto& [placeholder, value] : placeholders)
         for (int q = 0; q < 2; ++q) {
             const std::string output = "P" + std::to_string(id);
-            logs += log(output, "MSG(" + quotes[q] + placeholder + quotes[q] + ")");
+            logs += output_log(output, "MSG(" + quotes[q] + placeholder + quotes[q] + ")");
             shop_control_definition::store_kit_check_copy(document, first, id, s1, name_output(output));
             store_comment(document, id, comment);
             if (value.find(quotes[q]) != std::string::npos) {
@@ -896,13 +916,7 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsPostsInsideAParenthesisedComm
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
     shop_control_definition::write_kit_extension(folder, folder / "shared", document,
                                                  document_edits::post_control(post_file, folder), "", "", "");
-    const fs::path kit = folder / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
-    Json::Value definition = host_run::read_json(kit);
-    definition["cycles"][0]["name"] = "Kit (A) Check";
-    definition["cycles"][0]["meas_results"][0]["output"] = "#135)";
-    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
-    for (Json::Value& assembly : document["tools"]["assemblies"])
-        assembly["mill_tool"]["name"] = "PROBE (6)";
+    name_kit_texts(document, folder / "shared", "Kit (A) Check", "#135)", "PROBE (6)");
     const int first = stored_operations::texts(document).begin()->first;
     const auto store_copy = [&](Json::Value& doc, int id, const std::string& output) {
         shop_control_definition::store_kit_check_copy(doc, first, id, "A)B(", [output](Json::Value& cycle) {
@@ -911,20 +925,13 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsPostsInsideAParenthesisedComm
         });
         store_comment(doc, id, "LEFT) G0 B90. (BORE");
     };
-    const auto log = [](const std::string& output, const std::string& line) {
-        return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
-               "</SubString></Output></Log>";
-    };
     const fs::path post = folder / post_file;
     const std::string section = host_run::slurp(post);
     Json::Value listing = document;
     store_copy(listing, 90, "L");
-    document_edits::add_to_probing_section(post, "", log("L", "(LISTED)"));
-    document_edits::save(listing, folder / "listing.json");
-    const host_output listed = host_run::post_document(folder / "listing.json", "--records", folder, folder / "shared");
-    ASSERT_EQ(listed.exit_code, 0) << listed.err;
-    const std::vector<std::pair<std::string, std::string>> placeholders = filled_placeholders(listed.out, 90);
-    ASSERT_FALSE(placeholders.empty()) << listed.out;
+    const std::vector<std::pair<std::string, std::string>> placeholders =
+        listed_placeholders(listing, post, "(LISTED)", folder);
+    ASSERT_FALSE(placeholders.empty());
     // The user's texts are listed with their parentheses as brackets.
     std::set<std::string> bracketed;
     for (const auto& [placeholder, value] : placeholders)
@@ -936,7 +943,7 @@ TEST_F(CustomOutputPost, EveryPlaceholderAPostFillsPostsInsideAParenthesisedComm
     int id = 100;
     for (const auto& listed_placeholder : placeholders) {
         const std::string output = "P" + std::to_string(id);
-        logs += log(output, "(NOTE " + listed_placeholder.first + ")");
+        logs += output_log(output, "(NOTE " + listed_placeholder.first + ")");
         store_copy(document, id++, output);
     }
     std::ofstream(post, std::ios::binary) << section;
