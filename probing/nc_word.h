@@ -8,7 +8,8 @@
 //   the marks that end or split the control's block or open its comment.
 // A text a template writes inside a comment, an argument list, a bracket, a quoted text or the
 // delimiters of its value format (word_place) takes blanks: there it is refused only for a line
-// break, another control character or a mark that would close what it sits in.
+// break, another control character or a mark that would close what it sits in, or, inside a list
+// or a bracket, one that would open a place of its own.
 #pragma once
 
 #include <memory>
