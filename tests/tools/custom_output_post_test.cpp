@@ -59,6 +59,13 @@ std::string head_of(const std::string& program_name)
 const std::string heidenhain_head = head_of("heidenhain_custom_output");
 const std::string saved_head = head_of("OUT");
 
+// The post's custom output `output` writing `line`.
+std::string output_log(const std::string& output, const std::string& line)
+{
+    return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
+           "</SubString></Output></Log>";
+}
+
 class CustomOutputPost : public host_run::folder_test {
 protected:
     // torvane-host run of the export on the example with `steps` as its script, saved to OUT.json.
@@ -187,10 +194,7 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
 // comment or a CDATA section inside the line leaves the rest of the line, where it was cut there.
 TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedByName)
 {
-    const auto hole = [](const std::string& line) {
-        return "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>" + line +
-               "</SubString></Output></Log>";
-    };
+    const auto hole = [](const std::string& line) { return output_log("HOLE", line); };
     const fs::path post_file = folder / heidenhain_post;
     const std::string refused_head =
         "Torvane Probing: The post processor file " + post_file.string() + " cannot be read: its probing section "
@@ -639,8 +643,7 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
         int id = 90;
         for (const output_case& c : control.cases) {
             const std::string log = "P" + std::to_string(id);
-            logs += "<Log id=\"" + log + "\" use_sequence_number=\"no\"><Output><SubString>" + c.line +
-                    "</SubString></Output></Log>";
+            logs += output_log(log, c.line);
             document_edits::copy_operation(document, probing, id);
             ASSERT_TRUE(document_edits::replace_stored_text(document, id, "\"custom_log_list\":",
                                                             "\"custom_log_ids\":[{\"id\":\"" + log +
@@ -711,9 +714,7 @@ TEST_F(CustomOutputPost, AToolNameInsideItsLinesPlaceIsRefusedForTheMarkThatClos
                                                         "\"custom_log_ids\":[{\"id\":\"T\"}],\"custom_log_list\":"));
         for (Json::Value& assembly : document["tools"]["assemblies"])
             assembly["mill_tool"]["name"] = c.name;
-        document_edits::add_to_probing_section(folder / c.post, "",
-                       std::string("<Log id=\"T\" use_sequence_number=\"no\"><Output><SubString>") + c.line +
-                           "</SubString></Output></Log>");
+        document_edits::add_to_probing_section(folder / c.post, "", output_log("T", c.line));
         const host_output posted = post(document, c.example);
         EXPECT_EQ(posted.exit_code, c.posted.empty() ? 1 : 0);
         if (c.posted.empty()) {
@@ -737,9 +738,7 @@ TEST_F(CustomOutputPost, AUserParameterInsideItsLinesPlaceIsRefusedForTheMarkTha
 {
     Json::Value document = kit_document();
     const std::string post_file = document["groups"][0]["machine"]["post_file"].asString();
-    document_edits::add_to_probing_section(
-        folder / post_file, "",
-        "<Log id=\"P\" use_sequence_number=\"no\"><Output><SubString>MSG(\"{prm.s1}\")</SubString></Output></Log>");
+    document_edits::add_to_probing_section(folder / post_file, "", output_log("P", "MSG(\"{prm.s1}\")"));
     struct value_case {
         std::string value;
         std::string posted;  // empty: refused
@@ -802,13 +801,6 @@ void name_kit_texts(Json::Value& document, const fs::path& shared, const std::st
     std::ofstream(kit, std::ios::binary) << definition.toStyledString();
     for (Json::Value& assembly : document["tools"]["assemblies"])
         assembly["mill_tool"]["name"] = probe_name;
-}
-
-// The post's custom output `output` writing `line`.
-std::string output_log(const std::string& output, const std::string& line)
-{
-    return "<Log id=\"" + output + "\" use_sequence_number=\"no\"><Output><SubString>" + line +
-           "</SubString></Output></Log>";
 }
 
 // The placeholders and their values a post with records fills for operation 90 of `listing`,

@@ -302,13 +302,13 @@ struct format_kind {
 const format_kind formats[] = {{"'%s'", "'"}, {"\"%s\"", "\""}};
 
 struct template_kind {
-    const char* before;  // the entry's text before the placeholder's group (a bracket escaped)
+    const char* before;              // the entry's text before the placeholder's group (a bracket escaped)
     const char* after;
-    const char* name;    // the place, as a refusal names it
+    const char* name;                // the place, as a refusal names it
     std::vector<std::string> marks;  // its closing marks, as a refusal names them
     std::vector<std::string> tried;  // the marks a case tries
-    bool comment;        // only where comments are parenthesised
-    const char* fitting = "A B";  // a text that posts inside the place
+    bool comment;                    // only where comments are parenthesised
+    const char* fitting = "A B";     // a text that posts inside the place
 };
 // An argument list's marks: its ",", the block's, every place's.
 const std::vector<std::string> list_marks = {",", ";", "~", "(", ")", "[", "]", "\"", "'"};

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,22 +104,30 @@ private:
     char previous_ = ' ';
 };
 
-// A place of a template: its text before and after the placeholder (a bracket escaped) and the
-// same as the line holds it.
+// A place of a template: its text before and after the placeholder, a bracket escaped ("\\[").
 struct place_text {
-    std::string before, after, line_before, line_after;
+    std::string before, after;
 };
+
+// The template's text as the line holds it.
+std::string line_of(const std::string& text)
+{
+    std::string line;
+    for (const char c : text)
+        if (c != '\\')
+            line += c;
+    return line;
+}
 
 // A word that opens the kind's place in a template: "(NOTE ", "CALL(1,", "\[1+", a quote.
 place_text opening(const place_kind& kind)
 {
     const std::string open(1, kind.opening), close(1, kind.closing);
     switch (kind.in) {
-    case inside::comment: return {open + "NOTE ", close, open + "NOTE ", close};
-    case inside::arguments: return {"CALL" + open + "1" + kind.separator, kind.separator + std::string("2") + close,
-                                    "CALL" + open + "1" + kind.separator, kind.separator + std::string("2") + close};
-    case inside::bracket: return {"\\" + open + "1+", "\\" + close, open + "1+", close};
-    case inside::quote: return {open, close, open, close};
+    case inside::comment: return {open + "NOTE ", close};
+    case inside::arguments: return {"CALL" + open + "1" + kind.separator, kind.separator + std::string("2") + close};
+    case inside::bracket: return {"\\" + open + "1+", "\\" + close};
+    case inside::quote: return {open, close};
     default: ADD_FAILURE() << "no template word for the place kind of " << kind.opening; return {};
     }
 }
@@ -130,11 +139,10 @@ std::vector<place_text> template_places()
     const auto& kinds = probing::place_kinds();
     for (const place_kind& outer : kinds) {
         const place_text o = opening(outer);
-        places.push_back({"MSG " + o.before, o.after, "MSG " + o.line_before, o.line_after});
+        places.push_back({"MSG " + o.before, o.after});
         for (const place_kind& inner : kinds) {
             const place_text i = opening(inner);
-            places.push_back({"MSG " + o.before + i.before, i.after + o.after, "MSG " + o.line_before + i.line_before,
-                              i.line_after + o.line_after});
+            places.push_back({"MSG " + o.before + i.before, i.after + o.after});
         }
     }
     return places;
@@ -205,6 +213,27 @@ bool stays_inside(line_reader reader, const std::string& text)
     return !reader.broken && reader.fewest >= place.size() && reader.open == place;
 }
 
+// The refusals of a text written where `reader` stands (`refusal` of "A B", then of "A" and each
+// mark and "B"): a text that would leave the place is refused, a refused one names a mark it
+// holds, and every mark a refusal names is refused too.
+void expect_refusals(const std::function<std::string(const std::string&)>& refusal, const line_reader& reader,
+                     const std::vector<std::string>& marks)
+{
+    EXPECT_EQ(refusal("A B"), "");
+    std::set<std::string> checked;
+    for (const std::string& mark : marks) {
+        const std::string text = "A" + mark + "B";
+        const std::string why = refusal(text);
+        if (!why.empty() || !stays_inside(reader, text)) {
+            EXPECT_TRUE(names(why, mark)) << (why.empty() ? "taken: " : "not named: ") << text << ": " << why;
+        }
+        if (checked.insert(why).second) {
+            for (const std::string& named : named_marks(why))
+                EXPECT_NE(refusal("A" + named + "B"), "") << named << " named by " << why;
+        }
+    }
+}
+
 class PlaceMatrix : public RegistryStoreFixture {
 protected:
     // The kit: one cycle for each template place, one text parameter of each value format written
@@ -268,26 +297,26 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
         // "//" opens a comment where the block marks name it.
         const bool slash_comments = std::find(marks.begin(), marks.end(), "//") != marks.end();
         for (std::size_t p = 0; p < places.size(); ++p) {
-            const place_text& place = places[p];
-            SCOPED_TRACE(place.line_before + "..." + place.line_after);
+            const std::string line_before = line_of(places[p].before), line_after = line_of(places[p].after);
+            SCOPED_TRACE(line_before + "..." + line_after);
             // A place the control would not read back (a list or a comment inside a comment) is
             // none, and a quote inside the same quote leaves the text bare, where it is one word.
             line_reader template_reader(parenthesis, slash_comments);
-            template_reader.read(place.line_before + "A" + place.line_after);
+            template_reader.read(line_before + "A" + line_after);
             line_reader at_place(parenthesis, slash_comments);
-            at_place.read(place.line_before);
+            at_place.read(line_before);
             if (!template_reader.open.empty() || template_reader.broken || at_place.open.empty())
                 continue;
             ++read_places;
 
             // A custom output's placeholder written there.
-            const probing::word_place output_place = probing::open_place_at_end(place.line_before, parenthesis);
-            const auto output_refusal = [&](const std::string& text) {
-                return utility::to_utf8(probing::enclosed_text_refusal(controller.get(), output_place,
-                                                                       utility::to_wstring(text, CP_UTF8)));
-            };
-            EXPECT_EQ(output_refusal("A B"), "");
-            std::set<std::string> checked_output;
+            const probing::word_place output_place = probing::open_place_at_end(line_before, parenthesis);
+            expect_refusals(
+                [&](const std::string& text) {
+                    return utility::to_utf8(probing::enclosed_text_refusal(controller.get(), output_place,
+                                                                           utility::to_wstring(text, CP_UTF8)));
+                },
+                at_place, marks);
 
             const auto prototype = std::find_if((*kit)->cycles_.begin(), (*kit)->cycles_.end(), [&](const auto& c) {
                 return c->id == L"kit_p" + std::to_wstring(p) + L"_inspection";
@@ -315,34 +344,9 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                         << "the format's marks leave the place, yet: " << refusal("A B");
                     continue;
                 }
-                EXPECT_EQ(refusal("A B"), "");
                 line_reader inside_format = at_place;
-                std::set<std::string> checked;
                 inside_format.read(written("AB").substr(0, written("AB").find("AB")));
-                for (const std::string& mark : marks) {
-                    const std::string text = "A" + mark + "B";
-                    const std::string why = refusal(text);
-                    if (!stays_inside(inside_format, text)) {
-                        EXPECT_TRUE(names(why, mark)) << "taken or not named: " << text << ": " << why;
-                    } else if (!why.empty()) {
-                        EXPECT_TRUE(names(why, mark)) << "refused for another mark: " << text << ": " << why;
-                    }
-                    // Every mark the refusal names is refused.
-                    if (checked.insert(why).second) {
-                        for (const std::string& named : named_marks(why))
-                            EXPECT_NE(refusal("A" + named + "B"), "") << named << " named by " << why;
-                    }
-                    if (f == 0) {
-                        const std::string output_why = output_refusal(text);
-                        if (!stays_inside(at_place, text)) {
-                            EXPECT_TRUE(names(output_why, mark)) << "a placeholder's " << text << ": " << output_why;
-                        }
-                        if (checked_output.insert(output_why).second) {
-                            for (const std::string& named : named_marks(output_why))
-                                EXPECT_NE(output_refusal("A" + named + "B"), "") << named << " named by " << output_why;
-                        }
-                    }
-                }
+                expect_refusals(refusal, inside_format, marks);
             }
         }
     }
