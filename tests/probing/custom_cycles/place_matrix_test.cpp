@@ -10,6 +10,7 @@
 #include "store_fixture.h"
 
 #include "probing/cnc_definition/custom_cycles/extension.h"
+#include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/cnc_definition/custom_cycles/value_format.h"
 #include "probing/nc_word.h"
 #include "probing/probe_cycle.h"
@@ -29,6 +30,7 @@ namespace place_matrix_test {
 
 using namespace custom_cycles_test;
 using probing::place_kind;
+using probing::cnc_definition::custom_cycles::without_backslashes;
 using inside = probing::word_place::inside;
 using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
 
@@ -108,16 +110,6 @@ private:
 struct place_text {
     std::string before, after;
 };
-
-// The template's text as the line holds it.
-std::string line_of(const std::string& text)
-{
-    std::string line;
-    for (const char c : text)
-        if (c != '\\')
-            line += c;
-    return line;
-}
 
 // A word that opens the kind's place in a template: "(NOTE ", "CALL(1,", "\[1+", a quote.
 place_text opening(const place_kind& kind)
@@ -297,7 +289,9 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
         // "//" opens a comment where the block marks name it.
         const bool slash_comments = std::find(marks.begin(), marks.end(), "//") != marks.end();
         for (std::size_t p = 0; p < places.size(); ++p) {
-            const std::string line_before = line_of(places[p].before), line_after = line_of(places[p].after);
+            // The template's text as the line holds it.
+            const std::string line_before = without_backslashes(places[p].before);
+            const std::string line_after = without_backslashes(places[p].after);
             SCOPED_TRACE(line_before + "..." + line_after);
             // A place the control would not read back (a list or a comment inside a comment) is
             // none, and a quote inside the same quote leaves the text bare, where it is one word.
