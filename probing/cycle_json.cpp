@@ -205,22 +205,22 @@ bool holds_sane_reals_beside(const Json::Value& stored, const Taken& value_taken
 {
     if (!stored.isObject())
         return holds_only_sane_reals(stored);
-    for (const std::string& name : stored.getMemberNames()) {
-        const Json::Value& member = stored[name];
-        if (name != "parameters" || !member.isObject()) {
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const Json::Value& member = *it;
+        if (it.name() != "parameters" || !member.isObject()) {
             if (!holds_only_sane_reals(member))
                 return false;
             continue;
         }
-        for (const std::string& key : member.getMemberNames()) {
-            const Json::Value& entry = member[key];
-            if (!entry.isObject()) {
-                if (!holds_only_sane_reals(entry))
+        for (auto entry = member.begin(); entry != member.end(); ++entry) {
+            if (!entry->isObject()) {
+                if (!holds_only_sane_reals(*entry))
                     return false;
                 continue;
             }
-            for (const std::string& flag : entry.getMemberNames())
-                if (!holds_only_sane_reals(entry[flag]) && !(flag == "value" && value_taken(key, entry[flag])))
+            for (auto flag = entry->begin(); flag != entry->end(); ++flag)
+                if (!holds_only_sane_reals(*flag) &&
+                    !(flag.name() == "value" && value_taken(entry.name(), *flag)))
                     return false;
         }
     }
@@ -356,8 +356,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
         to.add(cycle, {}, "",
                utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_json_text(parameters)));
     if (parameters.isObject())
-        for (const std::string& name : parameters.getMemberNames()) {
-            const Json::Value& entry = parameters[name];
+        for (auto it = parameters.begin(); it != parameters.end(); ++it) {
+            const std::string name = it.name();
+            const Json::Value& entry = *it;
             const auto parameter = cycle.find_parameter(utility::to_wstring(name, CP_UTF8));
             if (!parameter) {
                 // An old value the current cycle has no parameter for was named when its old data
@@ -801,7 +802,8 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
     // The mill-turn values' member is never a cycle: a save writes those values over it.
     const std::string mill_turn_member = mill_turn_values().member_name;
     if (root.isObject())
-        for (const std::string& name : root.getMemberNames()) {
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            const std::string name = it.name();
             if (name.empty() || name == mill_turn_member ||
                 !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
@@ -809,7 +811,7 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), cut_number);
             if (error != std::errc{} || end != name.data() + name.size())
                 continue;
-            const Json::Value& member = root[name];
+            const Json::Value& member = *it;
             if (!member.isObject() || !member.isMember("id"))
                 continue;
             const std::wstring extension = text_of(member, "extension");

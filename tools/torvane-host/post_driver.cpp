@@ -248,12 +248,15 @@ void post_driver::tool_change(const posted_operation& posted)
     tool_written_ = true;
 }
 
-// The NCI is regenerated before the first call and stays as it is until the post ends.
-const std::vector<std::vector<nci_bin>>& post_driver::sections(int operation_id)
+// The NCI is regenerated before the first call and stays as it is until the post ends; it is
+// cut again only if a regeneration replaced it meanwhile.
+const posting::nci_sections& post_driver::sections(int operation_id)
 {
     auto found = sections_.find(operation_id);
     if (found == sections_.end())
-        found = sections_.emplace(operation_id, posting::nci_sections(operation_id)).first;
+        found = sections_.try_emplace(operation_id, operation_id).first;
+    else if (!found->second.current())
+        found->second = posting::nci_sections(operation_id);
     return found->second;
 }
 
@@ -273,8 +276,9 @@ void post_driver::positioning(int operation_id)
 
 void post_driver::moves(int operation_id)
 {
-    for (const auto& section : sections(operation_id))
-        for (const nci_bin& record : section)
+    const posting::nci_sections& cut = sections(operation_id);
+    for (std::size_t index = 0; index < cut.size(); ++index)
+        for (const nci_bin& record : cut[index])
             if (const std::string line = move_line(record); !line.empty())
                 renderer_.own_line(line);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nc_renderer.h"
+#include "posting_host.h"
 #include "prbnci_reader.h"
 
 #include <torvane/nci.h>
@@ -51,7 +52,7 @@ private:
     void post_operation(const posted_operation& posted, bool& previous_tool_end);
     std::vector<unsigned> cycle_flags(const posted_operation& posted);
     void tool_change(const posted_operation& posted);
-    const std::vector<std::vector<nci_bin>>& sections(int operation_id);
+    const posting::nci_sections& sections(int operation_id);
     void positioning(int operation_id);
     void moves(int operation_id);
 
@@ -64,7 +65,7 @@ private:
     std::filesystem::path folder_;  // of the intermediate, command and state files
     std::vector<posted_operation> posted_;
     std::set<int> labels_before_;   // mill-turn: the ids mode 6 names in its 16001 records
-    std::map<int, std::vector<std::vector<nci_bin>>> sections_;  // each operation's NCI, cut once a post
+    std::map<int, posting::nci_sections> sections_;  // each operation's NCI, cut once a post
     std::map<int, std::size_t> next_section_;
     int last_tool_ = -1;
     bool tool_written_ = false;

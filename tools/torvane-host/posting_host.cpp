@@ -126,18 +126,30 @@ std::filesystem::path nc_probing_folder(int machine_group_id)
     return user_folder() / machine_folder(machine_group_id, true) / "NC" / "Probing";
 }
 
-std::vector<std::vector<nci_bin>> nci_sections(int operation_id)
+nci_sections::nci_sections(int operation_id) : operation_id_(operation_id)
 {
-    std::vector<std::vector<nci_bin>> sections;
+    const std::vector<nci_bin>& records = host::nci_records(operation_id);
+    cut_ = records.data();
+    count_ = records.size();
     bool in_moves = false;
-    for (const nci_bin& record : host::nci_records(operation_id)) {
-        const bool move = record.code >= 0 && record.code <= 3;
-        if (sections.empty() || (in_moves && !move))
-            sections.emplace_back();
-        sections.back().push_back(record);
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const bool move = records[at].code >= 0 && records[at].code <= 3;
+        if (starts_.empty() || (in_moves && !move))
+            starts_.push_back(at);
         in_moves = move;
     }
-    return sections;
+}
+
+bool nci_sections::current() const
+{
+    const std::vector<nci_bin>& records = host::nci_records(operation_id_);
+    return records.data() == cut_ && records.size() == count_;
+}
+
+std::span<const nci_bin> nci_sections::operator[](std::size_t index) const
+{
+    const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : count_;
+    return {cut_ + starts_[index], end - starts_[index]};
 }
 
 std::string coordinate(double value)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,21 @@ std::filesystem::path nci_folder(int machine_group_id);
 std::filesystem::path nc_probing_folder(int machine_group_id);
 
 // The operation's NCI cut into sections: each a run of header records and the moves after
-// them (codes 0 to 3).
-std::vector<std::vector<nci_bin>> nci_sections(int operation_id);
+// them (codes 0 to 3), read from the host's records of the operation where they lie.
+class nci_sections {
+public:
+    explicit nci_sections(int operation_id);
+    std::size_t size() const { return starts_.size(); }
+    std::span<const nci_bin> operator[](std::size_t index) const;
+    // The host's records are still the ones cut (a regeneration replaces them).
+    bool current() const;
+
+private:
+    int operation_id_;
+    const nci_bin* cut_;
+    std::size_t count_;
+    std::vector<std::size_t> starts_;
+};
 
 // A number as the driver prints coordinates: "%.4f" with trailing zeros removed ("10." for 10).
 std::string coordinate(double value);

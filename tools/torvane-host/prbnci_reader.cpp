@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 std::string latin1_to_utf8(const std::string& bytes)
 {
-    std::string text;
+    const auto high = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](unsigned char c) { return c >= 0x80; }));
+    if (high == 0)
+        return bytes;
+    std::string text(bytes.size() + high, '\0');
+    std::size_t at = 0;
     for (const unsigned char c : bytes) {
         if (c < 0x80) {
-            text += static_cast<char>(c);
+            text[at++] = static_cast<char>(c);
         } else {
-            text += static_cast<char>(0xc0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3f));
+            text[at++] = static_cast<char>(0xc0 | (c >> 6));
+            text[at++] = static_cast<char>(0x80 | (c & 0x3f));
         }
     }
     return text;
@@ -20,30 +26,32 @@ std::string latin1_to_utf8(const std::string& bytes)
 
 namespace {
 
-std::vector<std::string> split_lines(const std::string& text)
+// The lines of the text, each without its line break and a CR before it; views into `text`.
+std::vector<std::string_view> split_lines(std::string_view text)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text.size();
-        std::string line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         lines.push_back(line);
         start = end + 1;
     }
     return lines;
 }
 
-bool digits_only(const std::string& line)
+bool digits_only(std::string_view line)
 {
     return !line.empty() && std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // The number of a line of digits; -1 when it does not fit.
-long number_of(const std::string& digits)
+long number_of(std::string_view digits)
 {
     long value = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -54,29 +62,33 @@ long number_of(const std::string& digits)
 
 std::vector<prbnci_item> read_prbnci(const std::string& bytes)
 {
-    const std::vector<std::string> lines = split_lines(latin1_to_utf8(bytes));
+    const std::string text = latin1_to_utf8(bytes);
+    const std::vector<std::string_view> lines = split_lines(text);
     std::vector<prbnci_item> items;
+    items.reserve(lines.size() / 2 + 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line.empty())
             continue;
         prbnci_item item;
         if (digits_only(line)) {
             item.status = true;
             item.code = number_of(line);
-            items.push_back(item);
+            items.push_back(std::move(item));
             continue;
         }
         const std::size_t blank = line.find(' ');
-        const std::string code = line.substr(0, blank);
+        const std::string_view code = line.substr(0, blank);
         if (!digits_only(code))
             continue;
         item.code = number_of(code);
-        item.name = blank == std::string::npos ? "" : line.substr(blank + 1);
+        if (blank != std::string_view::npos)
+            item.name = line.substr(blank + 1);
         if (i + 1 < lines.size())
             item.value = lines[++i];
-        items.push_back(item);
-        if (item.code == 15000)
+        const bool last = item.code == 15000;
+        items.push_back(std::move(item));
+        if (last)
             break;
     }
     return items;
