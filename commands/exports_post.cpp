@@ -9,6 +9,7 @@
 #include "cam/posting_files.h"
 #include "commands/export_guard.h"
 #include "commands/new_operation_commands.h"
+#include "operations/post_readings.h"
 #include "probing/output/post_arguments.h"
 #include "probing/output/post_command_file.h"
 #include "utility/debug_log.h"
@@ -48,6 +49,7 @@ void rebuild_posting_state(const std::vector<int>& operation_ids)
 {
     probing::cam::DropEntityLookups();  // the post starts here: nothing kept from an earlier one
     probing::cam::StartPostingFiles();
+    probing::keep_post_readings();
     destroy_application();
     if (!acquire_application(false))
         return;

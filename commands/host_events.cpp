@@ -10,6 +10,7 @@
 #include "legacy/legacy_operation_data.h"
 #include "operations/cam_operation.h"
 #include "operations/output/output_generation.h"
+#include "operations/post_readings.h"
 #include "utility/format.h"
 #include "utility/guid.h"
 
@@ -66,6 +67,7 @@ bool before_posting()
     // The post's files are its own from here to its end: another post into the same folder
     // waits for it here.
     probing::cam::StartPostingFiles();
+    probing::keep_post_readings();
     if (!selected_probing_operation_in_group())
         return true;
     destroy_application();
@@ -88,6 +90,7 @@ void after_posting()
         app->operation_manager.refresh(true);
         destroy_application();
     }
+    probing::forget_post_readings();
 }
 
 // False when the reaction could not write a file it had to.
@@ -100,11 +103,13 @@ bool react(reaction what)
         break;
     case reaction::destroy:
         probing::cam::EndPostingFiles();
+        probing::forget_post_readings();
         destroy_application();
         legacy::forget_conversions();
         break;
     case reaction::open_file:
         probing::cam::EndPostingFiles();
+        probing::forget_post_readings();
         destroy_application();
         legacy::forget_conversions();
         migrate_file_operations();

@@ -7,11 +7,13 @@
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
+#include "operations/post_readings.h"
 #include "operations/test_copy.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
 #include "probing/nc_word.h"
 #include "probing/result_without_variable.h"
+#include "utility/debug_log.h"
 #include "utility/format.h"
 
 #include <torvane/planes.h>
@@ -68,10 +70,17 @@ std::shared_ptr<const Json::Value> parsed_operation_text(const std::vector<char>
 bool operation::read_cycles_and_values(const std::vector<char>& data)
 {
     cycles.clear();
-    const std::shared_ptr<const Json::Value> document = parsed_operation_text(data);
-    if (!document || !load_cycles_json(*document, cycles))
-        return false;
-    mill_turn.read_json(*document);
+    if (copy_post_reading(data, cycles, mill_turn)) {
+        utility::write_log(L"Operation::ReadOperationData() - the post's reading of the stored text copied\n");
+    } else {
+        const std::shared_ptr<const Json::Value> document = parsed_operation_text(data);
+        if (!document || !load_cycles_json(*document, cycles))
+            return false;
+        mill_turn.read_json(*document);
+        utility::write_log(keep_post_reading(data, cycles, mill_turn)
+                               ? L"Operation::ReadOperationData() - the stored text read for the post\n"
+                               : L"Operation::ReadOperationData() - the stored text read\n");
+    }
     current_cut = cycles.begin()->first;
     next_cut = cycles.rbegin()->first;
     advance_next_cut();

@@ -228,6 +228,27 @@ extension_ptr probe_cycle::extension() const {
     return extension_.lock();
 }
 
+std::shared_ptr<probe_cycle> probe_cycle::copy_instance() const { return nullptr; }
+
+std::shared_ptr<probe_cycle> probe_cycle::exact_copy() const {
+    std::shared_ptr<probe_cycle> copy;
+    {
+        cycle::parameter_copies copies(parameters);
+        copy = copy_instance();
+        if (!copy || copies.strays() != 0)
+            return nullptr;
+        copy->parameters = copies.take();
+    }
+    for (auto& result : copy->measurement_results)
+        if (result)
+            result = std::make_shared<measurement_result>(*result);
+    if (geometry_)
+        copy->geometry_ = geometry_->exact_copy();
+    if (meas_top_geometry)
+        copy->meas_top_geometry = meas_top_geometry->exact_copy();
+    return copy;
+}
+
 std::shared_ptr<probe_cycle> probe_cycle::clone() const {
     std::shared_ptr<probe_cycle> copy = create_instance();
     if (!copy)

@@ -68,7 +68,6 @@ struct stored_refusal {
 class probe_cycle {
 public:
     probe_cycle() = default;
-    probe_cycle(const probe_cycle&) = delete;
     probe_cycle& operator=(const probe_cycle&) = delete;
 
     // Virtual operations, in their fixed order.
@@ -79,6 +78,9 @@ public:
                                   int app_type) = 0;
     // A new default object of the cycle's own class; empty in the base.
     virtual std::shared_ptr<probe_cycle> create_instance() const;
+    // An object of the cycle's own class copied from it member by member; empty in the base.
+    // exact_copy gives it its own parameters, results and geometries.
+    virtual std::shared_ptr<probe_cycle> copy_instance() const;
     virtual ~probe_cycle();
     virtual void on_operation_tool_selected();
     virtual void on_tool_list_expanded(bool expanded);
@@ -136,6 +138,10 @@ public:
     // A new object of the same class for the same controller, extension and kind, with the
     // geometries, tool, planes, tolerance block, parameter values and result states copied.
     std::shared_ptr<probe_cycle> clone() const;
+    // The cycle as it is, every member the same, its parameters, results and geometries its
+    // own: what reading its stored text again would give, without reading it. Null when its
+    // class makes no copy or a member points at a parameter the cycle does not list.
+    std::shared_ptr<probe_cycle> exact_copy() const;
 
     // Lookups compare keys exactly; the first match wins.
     std::shared_ptr<cycle::parameter> find_parameter(const std::wstring& key) const;
@@ -271,6 +277,10 @@ public:
     // The cycle takes part in the next bulk edit; set by the bulk edit window's cycle list,
     // neither stored nor copied by clone.
     bool bulk_edit_mark = false;
+
+protected:
+    // Member by member; for copy_instance.
+    probe_cycle(const probe_cycle&) = default;
 
 private:
     // The refusals of the parameter's stored value or entry, its value given anew.

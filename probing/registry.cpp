@@ -239,6 +239,14 @@ std::vector<std::wstring> builtin_controller_keys()
     return keys;
 }
 
+std::vector<std::wstring> builtin_extension_keys()
+{
+    std::vector<std::wstring> keys;
+    for (const auto& [known, make] : extension_names)
+        keys.emplace_back(known);
+    return keys;
+}
+
 bool create_cnc_definition(const ProbingAppSettings& settings, controller_ptr& output)
 {
     output.reset();

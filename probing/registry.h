@@ -41,6 +41,8 @@ std::vector<std::wstring> builtin_controller_keys();
 // controller whose initialise refused stays in the output and the answer is true.
 bool create_cnc_definition(const ProbingAppSettings& settings, std::shared_ptr<cnc_definition::base>& output);
 
+// The names of the built-in extensions, in create_extension's order.
+std::vector<std::wstring> builtin_extension_keys();
 // The built-in extension of the exact name ("renishaw", "blum", "marposs_lathe", "dmg_mori",
 // "renishaw_lathe"), attached when its initialise accepts.
 void create_extension(const std::shared_ptr<cnc_definition::base>& controller, const std::wstring& name);

@@ -29,4 +29,6 @@ std::shared_ptr<probe_cycle> unidentified_cycle::create_instance() const
     return std::make_shared<unidentified_cycle>(stored_, display_name_, output_refusal);
 }
 
+std::shared_ptr<probe_cycle> unidentified_cycle::copy_instance() const { return std::make_shared<unidentified_cycle>(*this); }
+
 }  // namespace probing

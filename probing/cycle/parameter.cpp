@@ -2,10 +2,62 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace probing::cycle {
+
+namespace {
+
+thread_local parameter_copies* active_copies = nullptr;
+
+}  // namespace
+
+parameter_copies::parameter_copies(const std::vector<std::shared_ptr<parameter>>& list)
+{
+    copies_.reserve(list.size());
+    places_.reserve(list.size());
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        copies_.push_back(list[at] ? std::make_shared<parameter>(*list[at]) : nullptr);
+        if (list[at])
+            places_.emplace_back(list[at].get(), at);
+    }
+    std::sort(places_.begin(), places_.end());
+    active_copies = this;
+}
+
+parameter_copies::~parameter_copies()
+{
+    active_copies = nullptr;
+}
+
+std::vector<std::shared_ptr<parameter>> parameter_copies::take()
+{
+    return std::move(copies_);
+}
+
+const std::shared_ptr<parameter>* parameter_copies::copy_of(const parameter* p)
+{
+    parameter_copies* const copies = active_copies;
+    if (copies == nullptr || p == nullptr)
+        return nullptr;
+    const auto found = std::lower_bound(copies->places_.begin(), copies->places_.end(), p,
+                                        [](const auto& place, const parameter* key) { return place.first < key; });
+    if (found == copies->places_.end() || found->first != p) {
+        ++copies->strays_;
+        return nullptr;
+    }
+    return &copies->copies_[found->second];
+}
+
+parameter_ptr::parameter_ptr(const parameter_ptr& other)
+    : std::shared_ptr<parameter>([&other]() -> const std::shared_ptr<parameter>& {
+          const std::shared_ptr<parameter>* copy = parameter_copies::copy_of(other.get());
+          return copy ? *copy : other;
+      }())
+{
+}
 
 namespace {
 

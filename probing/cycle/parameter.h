@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Json {
@@ -126,7 +127,45 @@ public:
     bool all_conditions_must_be_valid = false;
 };
 
-using parameter_ptr = std::shared_ptr<parameter>;
+// A cycle's pointer to one of its parameters. While a parameter_copies lives on the thread, a
+// pointer copied from one of its list's parameters points at that parameter's copy instead, so
+// that a cycle copied member by member points at its own parameters (probe_cycle::exact_copy).
+class parameter_ptr : public std::shared_ptr<parameter> {
+public:
+    using std::shared_ptr<parameter>::shared_ptr;
+    parameter_ptr() noexcept = default;
+    parameter_ptr(const std::shared_ptr<parameter>& p) noexcept : std::shared_ptr<parameter>(p) {}
+    parameter_ptr(std::shared_ptr<parameter>&& p) noexcept : std::shared_ptr<parameter>(std::move(p)) {}
+    parameter_ptr(const parameter_ptr& other);
+    parameter_ptr(parameter_ptr&& other) noexcept = default;
+    parameter_ptr& operator=(const parameter_ptr& other) = default;
+    parameter_ptr& operator=(parameter_ptr&& other) noexcept = default;
+    ~parameter_ptr() = default;
+};
+
+// A copy of each parameter of a list, in its order; while it lives, the thread's parameter_ptr
+// copies are pointed at these copies. One at a time on a thread.
+class parameter_copies {
+public:
+    explicit parameter_copies(const std::vector<std::shared_ptr<parameter>>& list);
+    ~parameter_copies();
+    parameter_copies(const parameter_copies&) = delete;
+    parameter_copies& operator=(const parameter_copies&) = delete;
+
+    // The copies, in the list's order.
+    std::vector<std::shared_ptr<parameter>> take();
+    // Pointers copied meanwhile that pointed at no parameter of the list (they keep it).
+    std::size_t strays() const { return strays_; }
+
+    // The copy of `p` while one lives; null when none lives or `p` is of no list.
+    static const std::shared_ptr<parameter>* copy_of(const parameter* p);
+
+private:
+    std::vector<std::shared_ptr<parameter>> copies_;
+    // The list's parameters by address, each with its place in the list.
+    std::vector<std::pair<const parameter*, std::size_t>> places_;
+    std::size_t strays_ = 0;
+};
 
 // Not optional, or optional and enabled.
 bool is_active(const parameter& p);

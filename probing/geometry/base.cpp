@@ -76,6 +76,8 @@ void base::copy_depth_from(const std::shared_ptr<base>&) {}
 
 std::shared_ptr<base> base::clone() const { return std::make_shared<base>(*this); }
 
+std::shared_ptr<base> base::exact_copy() const { return clone(); }
+
 namespace {
 
 utility::coordinate_system direction_base(const utility::vector_3d& direction)

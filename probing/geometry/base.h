@@ -73,6 +73,9 @@ public:
     virtual void copy_depth_from(const std::shared_ptr<base>& other);
     // A new object of the same class with every member copied.
     virtual std::shared_ptr<base> clone() const;
+    // A copy that shares nothing with the geometry: the clone, whose member geometries are copies
+    // of their own where the clone shares them.
+    virtual std::shared_ptr<base> exact_copy() const;
     virtual ~base() = default;
 
     // Finds or creates the host plane the feature is probed in and returns its id.

@@ -163,6 +163,15 @@ void contour::copy_depth_from(const std::shared_ptr<base>& other) { copy_from(ot
 
 std::shared_ptr<base> contour::clone() const { return std::make_shared<contour>(*this); }
 
+std::shared_ptr<base> contour::exact_copy() const
+{
+    auto copy = std::make_shared<contour>(*this);
+    for (auto& element : copy->elements)
+        if (element)
+            element = element->exact_copy();
+    return copy;
+}
+
 std::shared_ptr<contour> make_contour(pick_queue& picks)
 {
     auto result = std::make_shared<contour>();

@@ -302,6 +302,21 @@ void custom_geometry::copy_depth_from(const std::shared_ptr<base>& other)
 
 std::shared_ptr<base> custom_geometry::clone() const { return std::make_shared<custom_geometry>(*this); }
 
+std::shared_ptr<base> custom_geometry::exact_copy() const
+{
+    auto copy = std::make_shared<custom_geometry>(*this);
+    for (auto& pick : copy->picked)
+        if (pick)
+            pick = pick->exact_copy();
+    for (auto& [id, named] : copy->geometries) {
+        const auto pick = std::find(picked.begin(), picked.end(), named);
+        named = pick != picked.end() ? copy->picked[static_cast<std::size_t>(pick - picked.begin())]
+                : named             ? named->exact_copy()
+                                    : nullptr;
+    }
+    return copy;
+}
+
 utility::coordinate_system frame_from_points(const utility::vector_3d& a, const utility::vector_3d& b,
                                              const utility::vector_3d& c)
 {

@@ -58,6 +58,8 @@ public:
     void copy_depth_from(const std::shared_ptr<base>& other) override;
     // The copy shares the picked and named geometries.
     std::shared_ptr<base> clone() const override;
+    // The named geometries that are picks name the copy's own picks.
+    std::shared_ptr<base> exact_copy() const override;
 
     utility::coordinate_system frame;
     std::wstring toolpath_info;

@@ -132,6 +132,15 @@ void pcd_circles::copy_depth_from(const std::shared_ptr<base>& other)
 
 std::shared_ptr<base> pcd_circles::clone() const { return std::make_shared<pcd_circles>(*this); }
 
+std::shared_ptr<base> pcd_circles::exact_copy() const
+{
+    auto copy = std::make_shared<pcd_circles>(*this);
+    for (auto& hole : copy->circles)
+        if (hole)
+            hole = std::make_shared<circle>(*hole);
+    return copy;
+}
+
 void pcd_circles::compute_frame()
 {
     frame = utility::coordinate_system();

@@ -40,6 +40,7 @@ public:
     void copy_depth_from(const std::shared_ptr<base>& other) override;
     // The clone shares the hole circles until they are placed again.
     std::shared_ptr<base> clone() const override;
+    std::shared_ptr<base> exact_copy() const override;
 
     utility::coordinate_system frame;
     circle pitch_circle;

@@ -17,13 +17,14 @@ struct measurement_result;
 }  // namespace probing
 namespace probing::cycle {
 class parameter;
+class parameter_ptr;
 }
 
 namespace probing::lathe {
 
 struct LatheMacroOutput {
     using results = std::vector<std::shared_ptr<measurement_result>>;
-    using parameter_ptr = std::shared_ptr<cycle::parameter>;
+    using parameter_ptr = cycle::parameter_ptr;
 
     LatheMacroOutput(probe_nci_writer* writer, std::int32_t controller_family, std::int32_t dialect,
                      CycleCategory category);

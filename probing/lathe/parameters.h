@@ -12,7 +12,7 @@
 
 namespace probing::lathe {
 
-using parameter_ptr = std::shared_ptr<cycle::parameter>;
+using parameter_ptr = cycle::parameter_ptr;
 parameter_ptr make_parameter_x_axis_1st(const std::wstring& image, const std::wstring& text);
 parameter_ptr make_parameter_y_axis_1st(const std::wstring& image, const std::wstring& text);
 parameter_ptr make_parameter_meas_height(const std::wstring& image, const std::wstring& text);

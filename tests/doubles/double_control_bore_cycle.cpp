@@ -21,6 +21,8 @@ std::shared_ptr<probe_cycle> double_control::bore_cycle::create_instance() const
     return std::make_shared<bore_cycle>();
 }
 
+std::shared_ptr<probe_cycle> double_control::bore_cycle::copy_instance() const { return std::make_shared<double_control::bore_cycle>(*this); }
+
 bool double_control::bore_cycle::on_generate_toolpath(toolpath& path)
 {
     calls.push_back(L"on_generate_toolpath");

@@ -25,4 +25,6 @@ std::shared_ptr<probe_cycle> double_control::feature_cycle::create_instance() co
     return std::make_shared<feature_cycle>(type_);
 }
 
+std::shared_ptr<probe_cycle> double_control::feature_cycle::copy_instance() const { return std::make_shared<double_control::feature_cycle>(*this); }
+
 }  // namespace probing::testing

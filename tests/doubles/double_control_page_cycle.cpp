@@ -56,6 +56,8 @@ std::shared_ptr<probe_cycle> double_control::page_cycle::create_instance() const
     return std::make_shared<page_cycle>();
 }
 
+std::shared_ptr<probe_cycle> double_control::page_cycle::copy_instance() const { return std::make_shared<double_control::page_cycle>(*this); }
+
 void double_control::page_cycle::on_validation_changed(int condition, int action)
 {
     calls.push_back(L"on_validation_changed(" + std::to_wstring(condition) + L"," + std::to_wstring(action) +

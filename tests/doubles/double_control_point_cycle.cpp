@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> double_control::point_cycle::create_instance() cons
     return std::make_shared<point_cycle>();
 }
 
+std::shared_ptr<probe_cycle> double_control::point_cycle::copy_instance() const { return std::make_shared<double_control::point_cycle>(*this); }
+
 bool double_control::point_cycle::on_generate_toolpath(toolpath& path)
 {
     calls.push_back(L"on_generate_toolpath");

@@ -17,4 +17,6 @@ std::shared_ptr<probe_cycle> double_control::setup_cycle::create_instance() cons
     return std::make_shared<setup_cycle>();
 }
 
+std::shared_ptr<probe_cycle> double_control::setup_cycle::copy_instance() const { return std::make_shared<double_control::setup_cycle>(*this); }
+
 }  // namespace probing::testing

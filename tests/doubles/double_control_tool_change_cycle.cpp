@@ -39,6 +39,8 @@ std::shared_ptr<probe_cycle> double_control::tool_change_cycle::create_instance(
     return std::make_shared<tool_change_cycle>();
 }
 
+std::shared_ptr<probe_cycle> double_control::tool_change_cycle::copy_instance() const { return std::make_shared<double_control::tool_change_cycle>(*this); }
+
 bool double_control::tool_change_cycle::on_output_before_tool_change(probe_nci_writer& writer)
 {
     return write_hook_line(*this, writer, L"on_output_before_tool_change", L"BEFORE");

@@ -19,6 +19,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     bool on_output_before_tool_change(probe_nci_writer& writer) override;
     bool on_output_after_tool_change(probe_nci_writer& writer) override;
     // "(DOUBLE PROBE ON)" when asked, the NC line, "(DOUBLE PROBE OFF)" when asked, then

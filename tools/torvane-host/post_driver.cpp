@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace {
@@ -31,7 +31,9 @@ std::string call_name(int mode, int operation_id, int misc)
 std::string read_bytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 // 8-bit text, CR LF after every line, written whole; a file that cannot be written fails the post.

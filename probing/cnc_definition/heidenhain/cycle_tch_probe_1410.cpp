@@ -173,6 +173,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1410::create_instance()
     return make_cycle_tch_probe_1410(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1410::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_1410>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_1410::on_parameters_updated()
 {
     if (const auto line = geometry::as_line(geometry_))

@@ -62,6 +62,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1411::create_instance()
     return make_cycle_tch_probe_1411(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1411::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_1411>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_1411::on_parameters_updated()
 {
     if (const auto pair = geometry::as_circle_pair(geometry_))

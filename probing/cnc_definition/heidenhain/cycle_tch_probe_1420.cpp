@@ -71,6 +71,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1420::create_instance()
     return make_cycle_tch_probe_1420(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_1420::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_1420>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_1420::on_parameters_updated() { heidenhain_detail::parameters_to_plane(*this, plane); }
 
 void heidenhain::Cycle_TCH_PROBE_1420::on_parameter_input(int id, const std::wstring&)

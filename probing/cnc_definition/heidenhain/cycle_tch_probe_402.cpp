@@ -60,6 +60,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_402::create_instance() 
     return make_cycle_tch_probe_402(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_402::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_402>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_402::on_parameters_updated()
 {
     const auto pair = geometry::as_circle_pair(geometry_);

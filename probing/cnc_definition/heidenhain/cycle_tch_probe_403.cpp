@@ -30,6 +30,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_403::create_instance() 
     return make_cycle_tch_probe_403(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_403::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_403>(*this); }
+
 bool heidenhain::Cycle_TCH_PROBE_403::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     return write_cycle_block(*this, writer);

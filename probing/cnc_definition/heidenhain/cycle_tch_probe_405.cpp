@@ -48,6 +48,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_405::create_instance() 
     return make_cycle_tch_probe_405(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_405::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_405>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_405::on_parameters_updated()
 {
     const auto circle = geometry::as_circle(geometry_);

@@ -20,6 +20,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;

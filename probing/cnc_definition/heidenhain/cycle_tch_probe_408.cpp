@@ -25,4 +25,6 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_408::create_instance() 
     return make_cycle_tch_probe_408(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_408::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_408>(*this); }
+
 }  // namespace probing::cnc_definition

@@ -24,4 +24,6 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_409::create_instance() 
     return make_cycle_tch_probe_409(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_409::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_409>(*this); }
+
 }  // namespace probing::cnc_definition

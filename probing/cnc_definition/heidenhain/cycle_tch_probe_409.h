@@ -18,6 +18,7 @@ public:
     Cycle_TCH_PROBE_409(std::uint64_t parameter_count, bool iso_dialect);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::cnc_definition

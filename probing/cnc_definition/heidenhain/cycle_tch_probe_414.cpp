@@ -61,6 +61,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_414::create_instance() 
     return make_cycle_tch_probe_414(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_414::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_414>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_414::on_parameters_updated()
 {
     if (const auto corner = geometry::as_corner(geometry_)) {

@@ -79,6 +79,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_415::create_instance() 
     return make_cycle_tch_probe_415(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_415::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_415>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_415::on_parameters_updated()
 {
     if (const auto corner = geometry::as_corner(geometry_)) {

@@ -49,6 +49,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_416::create_instance() 
     return make_cycle_tch_probe_416(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_416::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_416>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_416::on_parameters_updated()
 {
     if (const auto holes = geometry::as_bolt_hole(geometry_)) {

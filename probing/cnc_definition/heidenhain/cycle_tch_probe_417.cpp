@@ -36,6 +36,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_417::create_instance() 
     return make_cycle_tch_probe_417(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_417::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_417>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_417::on_parameters_updated() { heidenhain_detail::point_follow_update(*this, point); }
 
 void heidenhain::Cycle_TCH_PROBE_417::on_parameter_input(int id, const std::wstring&)

@@ -68,6 +68,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_418::create_instance() 
     return make_cycle_tch_probe_418(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_418::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_418>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_418::on_parameters_updated()
 {
     if (const auto feature = geometry::as_circle_centers_intersection(geometry_)) {

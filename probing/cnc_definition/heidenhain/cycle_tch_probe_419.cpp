@@ -38,6 +38,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_419::create_instance() 
     return make_cycle_tch_probe_419(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_419::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_419>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_419::on_parameters_updated() { heidenhain_detail::point_follow_update(*this, point); }
 
 void heidenhain::Cycle_TCH_PROBE_419::on_parameter_input(int id, const std::wstring&)

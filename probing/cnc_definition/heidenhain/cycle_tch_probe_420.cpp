@@ -27,6 +27,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_420::create_instance() 
     return make_cycle_tch_probe_420(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_420::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_420>(*this); }
+
 bool heidenhain::Cycle_TCH_PROBE_420::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     return heidenhain_detail::write_block_and_results(*this, writer, {{0, L"Q150"}});

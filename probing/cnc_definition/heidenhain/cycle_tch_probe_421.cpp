@@ -14,4 +14,6 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_421::create_instance() 
     return make_cycle_tch_probe_421(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_421::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_421>(*this); }
+
 }  // namespace probing::cnc_definition

@@ -15,4 +15,6 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_423::create_instance() 
     return make_cycle_tch_probe_423(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_423::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_423>(*this); }
+
 }  // namespace probing::cnc_definition

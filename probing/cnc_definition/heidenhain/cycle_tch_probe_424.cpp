@@ -15,4 +15,6 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_424::create_instance() 
     return make_cycle_tch_probe_424(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_424::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_424>(*this); }
+
 }  // namespace probing::cnc_definition

@@ -59,6 +59,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_425::create_instance() 
     return make_cycle_tch_probe_425(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_425::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_425>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_425::on_tool_list_tool_selected(int)
 {
     probing::follow_tool_list_tool(*this, tool);

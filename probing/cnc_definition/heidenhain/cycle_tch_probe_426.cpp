@@ -69,6 +69,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_426::create_instance() 
     return make_cycle_tch_probe_426(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_426::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_426>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_426::on_tool_list_tool_selected(int)
 {
     probing::follow_tool_list_tool(*this, tool);

@@ -61,6 +61,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_427::create_instance() 
     return make_cycle_tch_probe_427(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_427::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_427>(*this); }
+
 const cycle::parameter_ptr& heidenhain::Cycle_TCH_PROBE_427::coordinate_on(int axis) const
 {
     return axis == 2 ? point.point_y : axis == 3 ? point.height : point.point_x;

@@ -67,6 +67,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_430::create_instance() 
     return make_cycle_tch_probe_430(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_430::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_430>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_430::on_tool_list_tool_selected(int)
 {
     probing::follow_tool_list_tool(*this, tool);

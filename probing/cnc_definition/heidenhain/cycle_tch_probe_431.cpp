@@ -56,6 +56,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_431::create_instance() 
     return make_cycle_tch_probe_431(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_431::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_431>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_431::on_parameters_updated() { heidenhain_detail::parameters_to_plane(*this, plane); }
 
 void heidenhain::Cycle_TCH_PROBE_431::on_parameter_input(int id, const std::wstring&)

@@ -63,6 +63,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_444::create_instance() 
     return make_cycle_tch_probe_444(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_444::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_444>(*this); }
+
 utility::vector_3d heidenhain::Cycle_TCH_PROBE_444::nominal() const
 {
     return {nominal_x->value.to_double(), nominal_y->value.to_double(), nominal_z->value.to_double()};

@@ -40,6 +40,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_461::create_instance() 
     return make_cycle_tch_probe_461(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_461::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_461>(*this); }
+
 void heidenhain::Cycle_TCH_PROBE_461::on_tool_list_tool_selected(int) {}
 
 void heidenhain::Cycle_TCH_PROBE_461::on_validation_changed(int, int) {}

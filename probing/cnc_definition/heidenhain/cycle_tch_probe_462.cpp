@@ -23,6 +23,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_462::create_instance() 
     return make_cycle_tch_probe_462(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_462::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_462>(*this); }
+
 bool heidenhain::Cycle_TCH_PROBE_462::on_generate_toolpath(toolpath& path)
 {
     if (!heidenhain_detail::clearance_above(ring.measuring_height, ring.clearance_height))

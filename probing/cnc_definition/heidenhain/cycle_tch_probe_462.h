@@ -17,6 +17,7 @@ public:
     Cycle_TCH_PROBE_462(std::uint64_t parameter_count, bool iso_dialect);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 };

@@ -34,6 +34,8 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_463::create_instance() 
     return make_cycle_tch_probe_463(parameter_count, iso_dialect);
 }
 
+std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_463::copy_instance() const { return std::make_shared<heidenhain::Cycle_TCH_PROBE_463>(*this); }
+
 bool heidenhain::Cycle_TCH_PROBE_463::on_generate_toolpath(toolpath& path)
 {
     if (!heidenhain_detail::clearance_above(ring.measuring_height, ring.clearance_height))

@@ -56,6 +56,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_circle_segment::cre
     return std::make_shared<measure_circle_segment>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_circle_segment::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_circle_segment>(*this); }
+
 void KineticControl::cycles::measure_circle_segment::on_parameters_updated()
 {
     parameters_to_circle(*this, slots);

@@ -91,6 +91,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_corner::create_inst
     return std::make_shared<measure_corner>(category, strategy().first != measure_type::corner_id);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_corner::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_corner>(*this); }
+
 void KineticControl::cycles::measure_corner::on_parameters_updated()
 {
     const auto picked = geometry::as_corner(geometry());

@@ -45,6 +45,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_diameter::create_in
     return std::make_shared<measure_diameter>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_diameter::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_diameter>(*this); }
+
 void KineticControl::cycles::measure_diameter::on_parameters_updated()
 {
     parameters_to_circle(*this, slots);

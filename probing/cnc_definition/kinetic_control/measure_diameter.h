@@ -18,6 +18,7 @@ public:
                           int app_type) override;
     // Inside for strategy 15, else outside, in the same category.
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;

@@ -72,6 +72,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_point::create_insta
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_point::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_point>(*this); }
+
 void KineticControl::cycles::measure_point::on_parameters_updated()
 {
     const auto point = geometry::as_point(geometry());

@@ -85,6 +85,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_rectangle::create_i
     return std::make_shared<measure_rectangle>(category, strategy().first != measure_type::rectangle_id);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_rectangle::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_rectangle>(*this); }
+
 void KineticControl::cycles::measure_rectangle::on_parameters_updated()
 {
     const auto rectangle = geometry::as_rectangle(geometry());

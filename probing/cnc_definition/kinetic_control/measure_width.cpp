@@ -82,6 +82,8 @@ std::shared_ptr<probe_cycle> KineticControl::cycles::measure_width::create_insta
     return std::make_shared<measure_width>(category, strategy().first != measure_type::ridge_id);
 }
 
+std::shared_ptr<probe_cycle> KineticControl::cycles::measure_width::copy_instance() const { return std::make_shared<KineticControl::cycles::measure_width>(*this); }
+
 void KineticControl::cycles::measure_width::on_parameters_updated()
 {
     const auto ridge = geometry::as_ridge(geometry());

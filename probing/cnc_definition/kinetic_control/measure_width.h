@@ -16,6 +16,7 @@ public:
                           int app_type) override;
     // Inside for strategy 5, else outside, in the same category.
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     // A new pick measures across the ridge: X (1) for one that runs along Y, else Y (2).

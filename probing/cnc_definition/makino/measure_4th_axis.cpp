@@ -54,6 +54,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_4th_axis::create_instance()
     return std::make_shared<measure_4th_axis>(category, x_set());
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_4th_axis::copy_instance() const { return std::make_shared<makino::cycles::measure_4th_axis>(*this); }
+
 void makino::cycles::measure_4th_axis::on_parameters_updated()
 {
     const auto line = geometry::as_line(geometry());

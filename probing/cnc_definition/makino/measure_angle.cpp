@@ -47,6 +47,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_angle::create_instance() co
     return std::make_shared<measure_angle>(category);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_angle::copy_instance() const { return std::make_shared<makino::cycles::measure_angle>(*this); }
+
 void makino::cycles::measure_angle::on_parameters_updated()
 {
     const auto line = geometry::as_line(geometry());

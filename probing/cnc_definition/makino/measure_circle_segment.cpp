@@ -55,6 +55,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_circle_segment::create_inst
     return std::make_shared<measure_circle_segment>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_circle_segment::copy_instance() const { return std::make_shared<makino::cycles::measure_circle_segment>(*this); }
+
 void makino::cycles::measure_circle_segment::on_tool_list_tool_selected(int)
 {
     makino_detail::follow_tool_list_tool(*this, slots.tool_offset);

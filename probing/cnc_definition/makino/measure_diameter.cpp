@@ -64,6 +64,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_diameter::create_instance()
     return std::make_shared<measure_diameter>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_diameter::copy_instance() const { return std::make_shared<makino::cycles::measure_diameter>(*this); }
+
 void makino::cycles::measure_diameter::on_tool_list_tool_selected(int)
 {
     makino_detail::follow_tool_list_tool(*this, slots.tool_offset);

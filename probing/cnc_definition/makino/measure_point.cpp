@@ -62,6 +62,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_point::create_instance() co
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_point::copy_instance() const { return std::make_shared<makino::cycles::measure_point>(*this); }
+
 void makino::cycles::measure_point::on_tool_list_tool_selected(int)
 {
     // A radius correction for X and Y, a length correction for Z.

@@ -94,6 +94,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_rectangle::create_instance(
     return std::make_shared<measure_rectangle>(category, strategy().first != measure_type::rectangle_id);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_rectangle::copy_instance() const { return std::make_shared<makino::cycles::measure_rectangle>(*this); }
+
 void makino::cycles::measure_rectangle::on_tool_list_tool_selected(int)
 {
     makino_detail::follow_tool_list_tool(*this, slots.tool_offset);

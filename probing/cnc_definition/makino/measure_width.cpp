@@ -82,6 +82,8 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_width::create_instance() co
     return std::make_shared<measure_width>(category, strategy().first != measure_type::ridge_id);
 }
 
+std::shared_ptr<probe_cycle> makino::cycles::measure_width::copy_instance() const { return std::make_shared<makino::cycles::measure_width>(*this); }
+
 void makino::cycles::measure_width::on_tool_list_tool_selected(int)
 {
     makino_detail::follow_tool_list_tool(*this, slots.tool_offset);

@@ -51,6 +51,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_3_surface_points::create_
     return std::make_shared<measure_3_surface_points>(category);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_3_surface_points::copy_instance() const { return std::make_shared<millplus::cycles::measure_3_surface_points>(*this); }
+
 std::vector<millplus_detail::point_parameters> millplus::cycles::measure_3_surface_points::point_rows() const
 {
     return {{x_axis_1st, y_axis_1st, z_axis_1st},

@@ -49,6 +49,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_angle::create_instance() 
     return std::make_shared<measure_angle>(category);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_angle::copy_instance() const { return std::make_shared<millplus::cycles::measure_angle>(*this); }
+
 void millplus::cycles::measure_angle::on_parameters_updated()
 {
     const auto line = geometry::as_line(geometry_);

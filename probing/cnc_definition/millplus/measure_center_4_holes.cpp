@@ -56,6 +56,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_center_4_holes::create_in
     return std::make_shared<measure_center_4_holes>(category);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_center_4_holes::copy_instance() const { return std::make_shared<millplus::cycles::measure_center_4_holes>(*this); }
+
 namespace measure_center_4_holes_local {
 
 std::vector<geometry::circle*> circles_of(geometry::circle_centers_intersection& pattern)

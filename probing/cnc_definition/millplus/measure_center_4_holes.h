@@ -15,6 +15,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // A new pick also sets the target centre where the diagonals 1-3 and 2-4 cross.
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;

@@ -57,6 +57,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_corner::create_instance()
     return std::make_shared<measure_corner>(category, strategy_.first != measure_type::corner_id);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_corner::copy_instance() const { return std::make_shared<millplus::cycles::measure_corner>(*this); }
+
 void millplus::cycles::measure_corner::on_parameters_updated()
 {
     if (const auto corner = geometry::as_corner(geometry_))

@@ -70,6 +70,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_diameter::create_instance
     return std::make_shared<measure_diameter>(category, strategy_.first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_diameter::copy_instance() const { return std::make_shared<millplus::cycles::measure_diameter>(*this); }
+
 namespace {
 
 // Four touches spread over a full circle, or from the start to the end of an arc.

@@ -42,6 +42,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_point::create_instance() 
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_point::copy_instance() const { return std::make_shared<millplus::cycles::measure_point>(*this); }
+
 void millplus::cycles::measure_point::on_parameters_updated()
 {
     const auto point = geometry::as_point(geometry_);

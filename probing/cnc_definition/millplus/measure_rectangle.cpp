@@ -63,6 +63,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_rectangle::create_instanc
     return std::make_shared<measure_rectangle>(category, strategy_.first != measure_type::rectangle_id);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_rectangle::copy_instance() const { return std::make_shared<millplus::cycles::measure_rectangle>(*this); }
+
 void millplus::cycles::measure_rectangle::on_parameters_updated()
 {
     const auto rectangle = geometry::as_rectangle(geometry_);

@@ -41,6 +41,8 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_two_holes::create_instanc
     return std::make_shared<measure_two_holes>(category);
 }
 
+std::shared_ptr<probe_cycle> millplus::cycles::measure_two_holes::copy_instance() const { return std::make_shared<millplus::cycles::measure_two_holes>(*this); }
+
 std::vector<millplus_detail::point_parameters> millplus::cycles::measure_two_holes::point_rows() const
 {
     return {{x_axis_1st, y_axis_1st, z_axis_1st}, {x_axis_2nd, y_axis_2nd, z_axis_2nd}};

@@ -74,6 +74,8 @@ std::shared_ptr<probe_cycle> okuma::cycles::measure_angle::create_instance() con
     return std::make_shared<measure_angle>();
 }
 
+std::shared_ptr<probe_cycle> okuma::cycles::measure_angle::copy_instance() const { return std::make_shared<okuma::cycles::measure_angle>(*this); }
+
 void okuma::cycles::measure_angle::on_parameters_updated()
 {
     for (const int id : {4, 5, 6, 7, 11})

@@ -54,6 +54,8 @@ std::shared_ptr<probe_cycle> okuma::cycles::measure_diameter::create_instance() 
     return std::make_shared<measure_diameter>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> okuma::cycles::measure_diameter::copy_instance() const { return std::make_shared<okuma::cycles::measure_diameter>(*this); }
+
 void okuma::cycles::measure_diameter::on_parameters_updated()
 {
     for (const int id : {0, 1, 16, 11})

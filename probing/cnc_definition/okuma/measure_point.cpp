@@ -58,6 +58,8 @@ std::shared_ptr<probe_cycle> okuma::cycles::measure_point::create_instance() con
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> okuma::cycles::measure_point::copy_instance() const { return std::make_shared<okuma::cycles::measure_point>(*this); }
+
 void okuma::cycles::measure_point::on_parameters_updated()
 {
     const auto point = geometry::as_point(geometry());

@@ -54,6 +54,8 @@ std::shared_ptr<probe_cycle> okuma::cycles::measure_rectangle::create_instance()
     return std::make_shared<measure_rectangle>(category, strategy().first != measure_type::rectangle_id);
 }
 
+std::shared_ptr<probe_cycle> okuma::cycles::measure_rectangle::copy_instance() const { return std::make_shared<okuma::cycles::measure_rectangle>(*this); }
+
 void okuma::cycles::measure_rectangle::on_parameters_updated()
 {
     for (const int id : {0, 1, 17, 18, 11})

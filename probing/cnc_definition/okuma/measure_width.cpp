@@ -53,6 +53,8 @@ std::shared_ptr<probe_cycle> okuma::cycles::measure_width::create_instance() con
     return std::make_shared<measure_width>(category, strategy().first != measure_type::ridge_id);
 }
 
+std::shared_ptr<probe_cycle> okuma::cycles::measure_width::copy_instance() const { return std::make_shared<okuma::cycles::measure_width>(*this); }
+
 void okuma::cycles::measure_width::on_parameters_updated()
 {
     const auto ridge = geometry::as_ridge(geometry());

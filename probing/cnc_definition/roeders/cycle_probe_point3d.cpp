@@ -35,6 +35,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_POINT3D::create_instance() con
     return make_cycle_probe_point3d(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_POINT3D::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_POINT3D>(*this); }
+
 std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_POINT3D::picked_points()
 {
     if (const auto line = geometry::as_line(geometry_))

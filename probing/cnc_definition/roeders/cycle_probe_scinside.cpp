@@ -42,6 +42,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCINSIDE::create_instance() co
     return make_cycle_probe_scinside(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCINSIDE::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SCINSIDE>(*this); }
+
 void Roeders::Cycle_PROBE_SCINSIDE::on_parameters_updated()
 {
     const auto ridge = geometry::as_ridge(geometry_);

@@ -36,6 +36,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCTDRILLS::create_instance() c
     return make_cycle_probe_sctdrills(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCTDRILLS::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SCTDRILLS>(*this); }
+
 std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SCTDRILLS::picked_points()
 {
     if (const auto pair = geometry::as_circle_pair(geometry_))

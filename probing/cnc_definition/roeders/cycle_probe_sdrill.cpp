@@ -39,6 +39,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SDRILL::create_instance() cons
     return make_cycle_probe_sdrill(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SDRILL::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SDRILL>(*this); }
+
 void Roeders::Cycle_PROBE_SDRILL::on_parameters_updated()
 {
     if (const auto circle = geometry::as_circle(geometry_))

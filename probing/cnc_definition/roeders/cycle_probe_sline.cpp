@@ -41,6 +41,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SLINE::create_instance() const
     return make_cycle_probe_sline(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SLINE::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SLINE>(*this); }
+
 std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SLINE::picked_points()
 {
     if (const auto line = geometry::as_line(geometry_))

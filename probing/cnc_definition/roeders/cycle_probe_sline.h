@@ -13,6 +13,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;

@@ -64,6 +64,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPIN::create_instance() const
     return make_cycle_probe_spin(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPIN::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SPIN>(*this); }
+
 void Roeders::Cycle_PROBE_SPIN::on_parameters_updated()
 {
     if (const auto circle = geometry::as_circle(geometry_))

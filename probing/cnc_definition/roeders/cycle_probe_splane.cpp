@@ -61,6 +61,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPLANE::create_instance() cons
     return make_cycle_probe_splane(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPLANE::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SPLANE>(*this); }
+
 std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SPLANE::picked_points()
 {
     if (const auto plane = geometry::as_plane_points(geometry_))

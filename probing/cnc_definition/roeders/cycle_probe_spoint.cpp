@@ -41,6 +41,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPOINT::create_instance() cons
     return make_cycle_probe_spoint(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPOINT::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SPOINT>(*this); }
+
 std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SPOINT::picked_points()
 {
     if (const auto point = geometry::as_point(geometry_))

@@ -71,6 +71,8 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SRAWBLOCK::create_instance() c
     return make_cycle_probe_srawblock(CycleCategory(category));
 }
 
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SRAWBLOCK::copy_instance() const { return std::make_shared<Roeders::Cycle_PROBE_SRAWBLOCK>(*this); }
+
 void Roeders::Cycle_PROBE_SRAWBLOCK::on_parameters_updated()
 {
     const auto rectangle = geometry::as_rectangle(geometry_);

@@ -12,7 +12,7 @@
 
 namespace probing::third_party::renishaw_lathe {
 
-using parameter_ptr = std::shared_ptr<cycle::parameter>;
+using parameter_ptr = cycle::parameter_ptr;
 using help_key = const std::wstring&;
 
 parameter_ptr make_parameter_y_axis_2nd(help_key image, help_key text);

@@ -106,4 +106,6 @@ std::shared_ptr<probe_cycle> custom_cycle::create_instance() const
     return create(definition_id, cycle_object_, settings_object_, definition_file, settings_given, definition_refusal);
 }
 
+std::shared_ptr<probe_cycle> custom_cycle::copy_instance() const { return std::make_shared<custom_cycle>(*this); }
+
 }  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -69,6 +69,7 @@ public:
                           int app_type) override;
     // A fresh cycle sharing the objects: no parameters until build_parameters.
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // The parameters the category and the strategy need; false with the label of the first
     // missing one.
     bool check_required_parameters(measure_type strategy, std::wstring& missing_label) const;

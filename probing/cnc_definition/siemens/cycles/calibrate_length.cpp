@@ -59,6 +59,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::calibrate_length::create_instance(
     return std::make_shared<calibrate_length>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::calibrate_length::copy_instance() const { return std::make_shared<siemens::cycles::calibrate_length>(*this); }
+
 void siemens::cycles::calibrate_length::on_parameters_updated()
 {
     siemens_detail::parameters_to_point(*this, {x_axis, y_axis, meas_height, 30});

@@ -85,6 +85,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::calibrate_on_ball::create_instance
     return std::make_shared<calibrate_on_ball>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::calibrate_on_ball::copy_instance() const { return std::make_shared<siemens::cycles::calibrate_on_ball>(*this); }
+
 void siemens::cycles::calibrate_on_ball::on_parameters_updated()
 {
     siemens_detail::parameters_to_circle(*this, {x_axis, y_axis, z_axis, sphere_diameter, start_angle, 66});

@@ -82,6 +82,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::calibrate_radius_in_ring::create_i
     return std::make_shared<calibrate_radius_in_ring>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::calibrate_radius_in_ring::copy_instance() const { return std::make_shared<siemens::cycles::calibrate_radius_in_ring>(*this); }
+
 void siemens::cycles::calibrate_radius_in_ring::on_parameters_updated()
 {
     siemens_detail::parameters_to_circle(*this,

@@ -67,6 +67,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::calibrate_radius_on_edge::create_i
     return std::make_shared<calibrate_radius_on_edge>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::calibrate_radius_on_edge::copy_instance() const { return std::make_shared<siemens::cycles::calibrate_radius_on_edge>(*this); }
+
 void siemens::cycles::calibrate_radius_on_edge::on_parameters_updated()
 {
     siemens_detail::parameters_to_point(*this, {x_axis, y_axis, z_axis, 66});

@@ -33,7 +33,7 @@ void build_calibration(probe_cycle& cycle, std::vector<std::shared_ptr<measureme
 {
     cycle.posts_plane_positions = cycle.output_after_coordinates = cycle.results_shown = true;
     cycle.measurement_results = std::move(results);
-    cycle.parameters = std::move(parameters);
+    cycle.parameters.assign(parameters.begin(), parameters.end());
 }
 
 void point_to_parameters(const probe_cycle& cycle, const point_roles& roles)

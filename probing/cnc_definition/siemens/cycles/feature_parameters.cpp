@@ -69,7 +69,7 @@ void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const c
         siemens::make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
     p.clearance_height = siemens::make_parameter_clearance_height(L"generic_clearance_height_generic_image",
                                                                   L"generic_clearance_height_text");
-    cycle.parameters = std::move(head);
+    cycle.parameters.assign(head.begin(), head.end());
     cycle.parameters.insert(cycle.parameters.end(), {p.meas_height, p.meas_path, p.clearance_height});
     if (!outside) {
         p.protection_zone =

@@ -111,6 +111,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_angle::create_instance() c
     return std::make_shared<measure_angle>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_angle::copy_instance() const { return std::make_shared<siemens::cycles::measure_angle>(*this); }
+
 void siemens::cycles::measure_angle::on_parameters_updated()
 {
     for (const int id : {6, 7, 8, 9, 30})

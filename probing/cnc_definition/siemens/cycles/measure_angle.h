@@ -16,6 +16,7 @@ public:
     // Alignment 19, inspection 17 parameters; any category but inspection builds alignment's.
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     // A fresh pick also chooses the measuring axis across the edge and flips the line so that

@@ -50,6 +50,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_circle::create_instance() 
     return std::make_shared<measure_circle>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_circle::copy_instance() const { return std::make_shared<siemens::cycles::measure_circle>(*this); }
+
 void siemens::cycles::measure_circle::on_tool_list_tool_selected(int) { follow_tool_list(*this, *this); }
 
 void siemens::cycles::measure_circle::on_validation_changed(int condition, int)

@@ -106,6 +106,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_circle_segment::create_ins
     return std::make_shared<measure_circle_segment>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_circle_segment::copy_instance() const { return std::make_shared<siemens::cycles::measure_circle_segment>(*this); }
+
 void siemens::cycles::measure_circle_segment::on_tool_list_tool_selected(int) { follow_tool_list(*this, *this); }
 
 void siemens::cycles::measure_circle_segment::on_validation_changed(int condition, int)

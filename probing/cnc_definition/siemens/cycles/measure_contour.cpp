@@ -64,6 +64,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_contour::create_instance()
     return std::make_shared<measure_contour>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_contour::copy_instance() const { return std::make_shared<siemens::cycles::measure_contour>(*this); }
+
 void siemens::cycles::measure_contour::on_tool_list_tool_selected(int) {}
 
 void siemens::cycles::measure_contour::on_validation_changed(int, int) {}

@@ -32,6 +32,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_corner::create_instance() 
     return std::make_shared<measure_corner>(category, siemens_detail::is_outside(*this, measure_corner_local::identity));
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_corner::copy_instance() const { return std::make_shared<siemens::cycles::measure_corner>(*this); }
+
 void siemens::cycles::measure_corner::on_parameters_updated() { body().parameters_updated(); }
 
 void siemens::cycles::measure_corner::on_parameter_input(int id, const std::wstring&) { body().parameter_input(id); }

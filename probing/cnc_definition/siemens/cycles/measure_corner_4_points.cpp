@@ -32,6 +32,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_corner_4_points::create_in
     return std::make_shared<measure_corner_4_points>(category, siemens_detail::is_outside(*this, measure_corner_4_points_local::identity));
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_corner_4_points::copy_instance() const { return std::make_shared<siemens::cycles::measure_corner_4_points>(*this); }
+
 void siemens::cycles::measure_corner_4_points::on_parameters_updated() { body().parameters_updated(); }
 
 void siemens::cycles::measure_corner_4_points::on_parameter_input(int id, const std::wstring&)

@@ -105,6 +105,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_plane::create_instance() c
     return std::make_shared<measure_plane>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_plane::copy_instance() const { return std::make_shared<siemens::cycles::measure_plane>(*this); }
+
 void siemens::cycles::measure_plane::on_parameters_updated()
 {
     for (const int id : {6, 7, 11, 12, 13, 30})

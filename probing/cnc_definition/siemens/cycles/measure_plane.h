@@ -18,6 +18,7 @@ public:
     // "x_axis_spacing_p3"); any category but inspection builds alignment's.
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // The second point's Y is never written.
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;

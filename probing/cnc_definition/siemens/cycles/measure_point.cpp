@@ -121,6 +121,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_point::create_instance() c
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_point::copy_instance() const { return std::make_shared<siemens::cycles::measure_point>(*this); }
+
 void siemens::cycles::measure_point::on_tool_list_tool_selected(int)
 {
     if (correction_tool)

@@ -15,6 +15,7 @@ public:
     // Datum 13, inspection 20, detection 10 parameters; any other category builds the datum set.
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_tool_list_tool_selected(int index) override;
     void on_validation_changed(int condition, int action) override;
     void on_parameters_updated() override;

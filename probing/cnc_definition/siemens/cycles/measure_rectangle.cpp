@@ -81,6 +81,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_rectangle::create_instance
     return std::make_shared<measure_rectangle>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_rectangle::copy_instance() const { return std::make_shared<siemens::cycles::measure_rectangle>(*this); }
+
 void siemens::cycles::measure_rectangle::on_tool_list_tool_selected(int) { follow_tool_list(*this, *this); }
 
 void siemens::cycles::measure_rectangle::on_validation_changed(int condition, int)

@@ -17,6 +17,7 @@ public:
     // "pocket_width" and "pocket_height".
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_tool_list_tool_selected(int index) override;
     void on_validation_changed(int condition, int action) override;
     void on_parameters_updated() override;

@@ -68,6 +68,8 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_ridge::create_instance() c
     return std::make_shared<measure_ridge>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> siemens::cycles::measure_ridge::copy_instance() const { return std::make_shared<siemens::cycles::measure_ridge>(*this); }
+
 void siemens::cycles::measure_ridge::on_tool_list_tool_selected(int) { follow_tool_list(*this, *this); }
 
 void siemens::cycles::measure_ridge::on_validation_changed(int condition, int)

@@ -46,6 +46,8 @@ std::shared_ptr<probe_cycle> measure_angle::create_instance() const
     return std::make_shared<measure_angle>();
 }
 
+std::shared_ptr<probe_cycle> measure_angle::copy_instance() const { return std::make_shared<measure_angle>(*this); }
+
 void measure_angle::on_parameters_updated()
 {
     for (const int id : {0, 1, 2, 3, 14})

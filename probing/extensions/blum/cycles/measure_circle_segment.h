@@ -11,6 +11,7 @@ public:
     measure_circle_segment(const CycleCategory& category, bool outside);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::blum::cycles

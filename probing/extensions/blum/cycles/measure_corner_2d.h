@@ -10,6 +10,7 @@ public:
     explicit measure_corner_2d(const CycleCategory& category);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::blum::cycles

@@ -14,4 +14,6 @@ std::shared_ptr<probe_cycle> measure_corner_3d::create_instance() const
     return std::make_shared<measure_corner_3d>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_corner_3d::copy_instance() const { return std::make_shared<measure_corner_3d>(*this); }
+
 }  // namespace probing::third_party::blum::cycles

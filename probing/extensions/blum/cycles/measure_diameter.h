@@ -10,6 +10,7 @@ public:
     measure_diameter(const CycleCategory& category, bool outside);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::blum::cycles

@@ -115,6 +115,8 @@ std::shared_ptr<probe_cycle> measure_width::create_instance() const
     return std::make_shared<measure_width>(category, strategy_.first != measure_type::ridge_id);
 }
 
+std::shared_ptr<probe_cycle> measure_width::copy_instance() const { return std::make_shared<measure_width>(*this); }
+
 void measure_width::on_tool_list_tool_selected(int)
 {
     take_tool_list_tool(*this, tolerance_roles());

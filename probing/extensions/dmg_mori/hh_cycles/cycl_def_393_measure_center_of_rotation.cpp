@@ -44,6 +44,8 @@ std::shared_ptr<probe_cycle> cycl_def_393_measure_center_of_rotation::create_ins
     return std::make_shared<cycl_def_393_measure_center_of_rotation>();
 }
 
+std::shared_ptr<probe_cycle> cycl_def_393_measure_center_of_rotation::copy_instance() const { return std::make_shared<cycl_def_393_measure_center_of_rotation>(*this); }
+
 void cycl_def_393_measure_center_of_rotation::on_parameters_updated()
 {
     const auto circle = geometry::as_circle(geometry_);

@@ -24,4 +24,6 @@ std::shared_ptr<probe_cycle> measure_circle_segment::create_instance() const
     return std::make_shared<measure_circle_segment>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> measure_circle_segment::copy_instance() const { return std::make_shared<measure_circle_segment>(*this); }
+
 }  // namespace probing::third_party::dmg_mori::iso_cycles

@@ -12,6 +12,7 @@ public:
 
     // Inside for the strategy "circle_id", else outside, in the same category.
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::dmg_mori::iso_cycles

@@ -24,4 +24,6 @@ std::shared_ptr<probe_cycle> measure_diameter::create_instance() const
     return std::make_shared<measure_diameter>(category, strategy().first != measure_type::circle_id);
 }
 
+std::shared_ptr<probe_cycle> measure_diameter::copy_instance() const { return std::make_shared<measure_diameter>(*this); }
+
 }  // namespace probing::third_party::dmg_mori::iso_cycles

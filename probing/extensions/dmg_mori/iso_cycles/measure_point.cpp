@@ -55,6 +55,8 @@ std::shared_ptr<probe_cycle> measure_point::create_instance() const
     return std::make_shared<measure_point>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_point::copy_instance() const { return std::make_shared<measure_point>(*this); }
+
 void measure_point::on_tool_list_tool_selected(int)
 {
     if (!tool_offset)

@@ -67,6 +67,8 @@ std::shared_ptr<probe_cycle> measure_rectangle::create_instance() const
     return std::make_shared<measure_rectangle>(category, strategy().first != measure_type::rectangle_id);
 }
 
+std::shared_ptr<probe_cycle> measure_rectangle::copy_instance() const { return std::make_shared<measure_rectangle>(*this); }
+
 void measure_rectangle::on_tool_list_tool_selected(int)
 {
     set(tool_offset, tool_list_tool.diameter_offset_number);

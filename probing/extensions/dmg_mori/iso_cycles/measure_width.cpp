@@ -73,6 +73,8 @@ std::shared_ptr<probe_cycle> measure_width::create_instance() const
     return std::make_shared<measure_width>(category, strategy().first != measure_type::ridge_id);
 }
 
+std::shared_ptr<probe_cycle> measure_width::copy_instance() const { return std::make_shared<measure_width>(*this); }
+
 void measure_width::on_tool_list_tool_selected(int)
 {
     set(tool_offset, tool_list_tool.diameter_offset_number);

@@ -9,4 +9,6 @@ std::shared_ptr<probe_cycle> bore::create_instance() const
     return std::make_shared<bore>(category, cycle_variant);
 }
 
+std::shared_ptr<probe_cycle> bore::copy_instance() const { return std::make_shared<bore>(*this); }
+
 }  // namespace probing::third_party::marposs::cycles

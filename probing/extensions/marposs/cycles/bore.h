@@ -10,6 +10,7 @@ public:
     bore(CycleCategory category, int variant);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::marposs::cycles

@@ -9,4 +9,6 @@ std::shared_ptr<probe_cycle> boss::create_instance() const
     return std::make_shared<boss>(category, cycle_variant);
 }
 
+std::shared_ptr<probe_cycle> boss::copy_instance() const { return std::make_shared<boss>(*this); }
+
 }  // namespace probing::third_party::marposs::cycles

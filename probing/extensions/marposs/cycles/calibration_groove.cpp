@@ -78,6 +78,8 @@ std::shared_ptr<probe_cycle> calibration_groove::create_instance() const
     return std::make_shared<calibration_groove>(category, cycle_variant);
 }
 
+std::shared_ptr<probe_cycle> calibration_groove::copy_instance() const { return std::make_shared<calibration_groove>(*this); }
+
 void calibration_groove::on_tool_list_tool_selected(int) {}
 
 void calibration_groove::on_validation_changed(int, int) {}

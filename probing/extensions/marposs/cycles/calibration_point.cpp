@@ -37,6 +37,8 @@ std::shared_ptr<probe_cycle> calibration_point::create_instance() const
     return std::make_shared<calibration_point>(category);
 }
 
+std::shared_ptr<probe_cycle> calibration_point::copy_instance() const { return std::make_shared<calibration_point>(*this); }
+
 void calibration_point::on_tool_list_tool_selected(int) {}
 
 bool calibration_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

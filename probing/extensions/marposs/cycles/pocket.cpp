@@ -29,4 +29,6 @@ std::shared_ptr<probe_cycle> pocket::create_instance() const
     return std::make_shared<pocket>(category);
 }
 
+std::shared_ptr<probe_cycle> pocket::copy_instance() const { return std::make_shared<pocket>(*this); }
+
 }  // namespace probing::third_party::marposs::cycles

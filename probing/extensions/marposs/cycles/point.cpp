@@ -97,6 +97,8 @@ std::shared_ptr<probe_cycle> point::create_instance() const
     return std::make_shared<point>(category, cycle_variant);
 }
 
+std::shared_ptr<probe_cycle> point::copy_instance() const { return std::make_shared<point>(*this); }
+
 void point::on_tool_list_tool_selected(int)
 {
     take_tool_list_offset(*this, tool_adjust_offset_number);

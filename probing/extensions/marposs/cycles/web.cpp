@@ -29,4 +29,6 @@ std::shared_ptr<probe_cycle> web::create_instance() const
     return std::make_shared<web>(category);
 }
 
+std::shared_ptr<probe_cycle> web::copy_instance() const { return std::make_shared<web>(*this); }
+
 }  // namespace probing::third_party::marposs::cycles

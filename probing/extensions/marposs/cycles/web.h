@@ -11,6 +11,7 @@ public:
     explicit web(CycleCategory category);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace probing::third_party::marposs::cycles

@@ -31,6 +31,8 @@ std::shared_ptr<probe_cycle> calibration_diameter_offset::create_instance() cons
     return std::make_shared<calibration_diameter_offset>(category, is_outside(*this, measure_type::circle_id));
 }
 
+std::shared_ptr<probe_cycle> calibration_diameter_offset::copy_instance() const { return std::make_shared<calibration_diameter_offset>(*this); }
+
 void calibration_diameter_offset::on_parameters_updated()
 {
     body.parameters_updated(*this);

@@ -31,6 +31,8 @@ std::shared_ptr<probe_cycle> calibration_diameter_vector::create_instance() cons
     return std::make_shared<calibration_diameter_vector>(category, is_outside(*this, measure_type::circle_id));
 }
 
+std::shared_ptr<probe_cycle> calibration_diameter_vector::copy_instance() const { return std::make_shared<calibration_diameter_vector>(*this); }
+
 void calibration_diameter_vector::on_parameters_updated()
 {
     body.parameters_updated(*this);

@@ -13,6 +13,7 @@ public:
     std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool changed_by_user) override;

@@ -53,6 +53,8 @@ std::shared_ptr<probe_cycle> calibration_point::create_instance() const
     return std::make_shared<calibration_point>(category);
 }
 
+std::shared_ptr<probe_cycle> calibration_point::copy_instance() const { return std::make_shared<calibration_point>(*this); }
+
 void calibration_point::on_geometry_updated(bool)
 {
     const variant keep = clearance_height->value - meas_height->value;

@@ -82,6 +82,8 @@ std::shared_ptr<probe_cycle> measure_4th_axis::create_instance() const
     return std::make_shared<measure_4th_axis>(category, is_x_axis());
 }
 
+std::shared_ptr<probe_cycle> measure_4th_axis::copy_instance() const { return std::make_shared<measure_4th_axis>(*this); }
+
 bool measure_4th_axis::is_x_axis() const
 {
     return number == 20003 || number == 20026;

@@ -40,6 +40,8 @@ std::shared_ptr<probe_cycle> measure_5_point_rectangle::create_instance() const
     return std::make_shared<measure_5_point_rectangle>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> measure_5_point_rectangle::copy_instance() const { return std::make_shared<measure_5_point_rectangle>(*this); }
+
 bool measure_5_point_rectangle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);

@@ -11,6 +11,7 @@ public:
 
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // The feature-to-feature tool offset only: the cycle has no tool offset of its own.
     void on_tool_list_tool_selected(int index) override;
     // Nothing: no tolerance validation, no tool offset.

@@ -31,6 +31,8 @@ std::shared_ptr<probe_cycle> measure_angle::create_instance() const
     return std::make_shared<measure_angle>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_angle::copy_instance() const { return std::make_shared<measure_angle>(*this); }
+
 void measure_angle::on_parameters_updated()
 {
     edge.line_follows_parameters(*this);

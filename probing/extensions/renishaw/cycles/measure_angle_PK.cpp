@@ -33,6 +33,8 @@ std::shared_ptr<probe_cycle> measure_angle_PK::create_instance() const
     return std::make_shared<measure_angle_PK>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_angle_PK::copy_instance() const { return std::make_shared<measure_angle_PK>(*this); }
+
 void measure_angle_PK::on_parameters_updated()
 {
     edge.line_follows_parameters(*this);

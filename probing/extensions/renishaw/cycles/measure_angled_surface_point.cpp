@@ -84,6 +84,8 @@ std::shared_ptr<probe_cycle> measure_angled_surface_point::create_instance() con
     return std::make_shared<measure_angled_surface_point>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_angled_surface_point::copy_instance() const { return std::make_shared<measure_angled_surface_point>(*this); }
+
 utility::vector_3d measure_angled_surface_point::start() const
 {
     return {cycle::real(x_starting_axis), cycle::real(y_starting_axis), cycle::real(z_starting_axis)};

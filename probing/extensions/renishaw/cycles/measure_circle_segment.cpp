@@ -45,6 +45,8 @@ std::shared_ptr<probe_cycle> measure_circle_segment::create_instance() const
     return std::make_shared<measure_circle_segment>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> measure_circle_segment::copy_instance() const { return std::make_shared<measure_circle_segment>(*this); }
+
 bool measure_circle_segment::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);

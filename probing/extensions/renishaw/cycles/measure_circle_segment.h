@@ -12,6 +12,7 @@ public:
     std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // A new pick also spreads the three angles: over a whole circle at thirds of it, over an
     // arc at both ends and the middle.
     void on_geometry_updated(bool changed_by_user) override;

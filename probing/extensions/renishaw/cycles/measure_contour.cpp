@@ -61,6 +61,8 @@ std::shared_ptr<probe_cycle> measure_contour::create_instance() const
     return std::make_shared<measure_contour>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_contour::copy_instance() const { return std::make_shared<measure_contour>(*this); }
+
 void measure_contour::on_geometry_updated(bool)
 {
     const variant keep = clearance_height->value - meas_height->value;

@@ -43,6 +43,8 @@ std::shared_ptr<probe_cycle> measure_corner::create_instance() const
     return std::make_shared<measure_corner>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> measure_corner::copy_instance() const { return std::make_shared<measure_corner>(*this); }
+
 bool measure_corner::outside() const
 {
     return is_outside(*this, measure_type::corner_id);

@@ -108,6 +108,8 @@ std::shared_ptr<probe_cycle> measure_diameter::create_instance() const
     return std::make_shared<measure_diameter>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> measure_diameter::copy_instance() const { return std::make_shared<measure_diameter>(*this); }
+
 bool measure_diameter::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(meas_height, clearance_height))

@@ -55,6 +55,8 @@ std::shared_ptr<probe_cycle> measure_pcd::create_instance() const
     return std::make_shared<measure_pcd>(category, boss());
 }
 
+std::shared_ptr<probe_cycle> measure_pcd::copy_instance() const { return std::make_shared<measure_pcd>(*this); }
+
 bool measure_pcd::boss() const
 {
     return is_outside(*this, measure_type::pcd_id);

@@ -142,6 +142,8 @@ std::shared_ptr<probe_cycle> measure_point::create_instance() const
     return std::make_shared<measure_point>(category, at_angle);
 }
 
+std::shared_ptr<probe_cycle> measure_point::copy_instance() const { return std::make_shared<measure_point>(*this); }
+
 bool measure_point::surface_probing() const
 {
     return app_type == 1;

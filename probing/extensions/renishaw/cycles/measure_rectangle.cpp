@@ -36,6 +36,8 @@ std::shared_ptr<probe_cycle> measure_rectangle::create_instance() const
     return std::make_shared<measure_rectangle>(category, outside());
 }
 
+std::shared_ptr<probe_cycle> measure_rectangle::copy_instance() const { return std::make_shared<measure_rectangle>(*this); }
+
 bool measure_rectangle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);

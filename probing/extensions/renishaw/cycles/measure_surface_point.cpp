@@ -92,6 +92,8 @@ std::shared_ptr<probe_cycle> measure_surface_point::create_instance() const
     return std::make_shared<measure_surface_point>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_surface_point::copy_instance() const { return std::make_shared<measure_surface_point>(*this); }
+
 void measure_surface_point::on_tool_list_tool_selected(int)
 {
     cycle::set(tool_adjust_offset_number, cycle::is_axis_z(meas_axis_3d) ? tool_list_tool.length_offset_number

@@ -15,6 +15,7 @@ public:
     std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // T by the touch: the length offset for a Z measurement, else the diameter offset.
     void on_tool_list_tool_selected(int index) override;
     void on_validation_changed(int condition, int action) override;

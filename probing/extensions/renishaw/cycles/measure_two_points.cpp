@@ -95,6 +95,8 @@ std::shared_ptr<probe_cycle> measure_two_points::create_instance() const
     return std::make_shared<measure_two_points>(category);
 }
 
+std::shared_ptr<probe_cycle> measure_two_points::copy_instance() const { return std::make_shared<measure_two_points>(*this); }
+
 double measure_two_points::higher_z() const
 {
     return std::max(cycle::real(z_axis_1st), cycle::real(z_axis_2nd));

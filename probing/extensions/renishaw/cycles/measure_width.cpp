@@ -70,6 +70,8 @@ std::shared_ptr<probe_cycle> measure_width::create_instance() const
         strategy == measure_type::ridge_id_at_angle || strategy == measure_type::ridge_od_at_angle);
 }
 
+std::shared_ptr<probe_cycle> measure_width::copy_instance() const { return std::make_shared<measure_width>(*this); }
+
 bool measure_width::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);

@@ -49,6 +49,8 @@ std::shared_ptr<probe_cycle> tool_setter_diameter::create_instance() const
     return std::make_shared<tool_setter_diameter>(category);
 }
 
+std::shared_ptr<probe_cycle> tool_setter_diameter::copy_instance() const { return std::make_shared<tool_setter_diameter>(*this); }
+
 void tool_setter_diameter::on_tool_list_tool_selected(int changed)
 {
     if (!changed)

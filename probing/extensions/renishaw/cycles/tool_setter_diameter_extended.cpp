@@ -88,6 +88,8 @@ std::shared_ptr<probe_cycle> tool_setter_diameter_extended::create_instance() co
     return std::make_shared<tool_setter_diameter_extended>(category);
 }
 
+std::shared_ptr<probe_cycle> tool_setter_diameter_extended::copy_instance() const { return std::make_shared<tool_setter_diameter_extended>(*this); }
+
 void tool_setter_diameter_extended::on_tool_list_tool_selected(int changed)
 {
     if (!changed)

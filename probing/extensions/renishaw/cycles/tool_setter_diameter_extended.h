@@ -14,6 +14,7 @@ public:
     std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     // The picked tool's values, only when `changed` is not 0.
     void on_tool_list_tool_selected(int changed) override;
     void on_parameters_updated() override;

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> bore::create_instance() const
     return make_bore(category);
 }
 
+std::shared_ptr<probe_cycle> bore::copy_instance() const { return std::make_shared<bore>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::bore> make_bore(const CycleCategory& category)

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> bore_3_point::create_instance() const
     return make_bore_3_point(category);
 }
 
+std::shared_ptr<probe_cycle> bore_3_point::copy_instance() const { return std::make_shared<bore_3_point>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::bore_3_point> make_bore_3_point(const CycleCategory& category)

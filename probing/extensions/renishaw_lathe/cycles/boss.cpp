@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> boss::create_instance() const
     return make_boss(category);
 }
 
+std::shared_ptr<probe_cycle> boss::copy_instance() const { return std::make_shared<boss>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::boss> make_boss(const CycleCategory& category)

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> boss_3_point::create_instance() const
     return make_boss_3_point(category);
 }
 
+std::shared_ptr<probe_cycle> boss_3_point::copy_instance() const { return std::make_shared<boss_3_point>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::boss_3_point> make_boss_3_point(const CycleCategory& category)

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> c_find_pocket::create_instance() const
     return make_c_find_pocket(category);
 }
 
+std::shared_ptr<probe_cycle> c_find_pocket::copy_instance() const { return std::make_shared<c_find_pocket>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::c_find_pocket> make_c_find_pocket(const CycleCategory& category)

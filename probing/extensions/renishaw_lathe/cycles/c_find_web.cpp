@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> c_find_web::create_instance() const
     return make_c_find_web(category);
 }
 
+std::shared_ptr<probe_cycle> c_find_web::copy_instance() const { return std::make_shared<c_find_web>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::c_find_web> make_c_find_web(const CycleCategory& category)

@@ -94,6 +94,8 @@ std::shared_ptr<probe_cycle> CAxis::create_instance() const
     return make_CAxis(category);
 }
 
+std::shared_ptr<probe_cycle> CAxis::copy_instance() const { return std::make_shared<CAxis>(*this); }
+
 void CAxis::on_parameters_updated()
 {
     const auto line = geometry::as_line(geometry());

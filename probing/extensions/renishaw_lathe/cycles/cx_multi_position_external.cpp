@@ -25,6 +25,8 @@ std::shared_ptr<probe_cycle> CX_Multi_Position_External::create_instance() const
     return make_CX_Multi_Position_External(category);
 }
 
+std::shared_ptr<probe_cycle> CX_Multi_Position_External::copy_instance() const { return std::make_shared<CX_Multi_Position_External>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::CX_Multi_Position_External> make_CX_Multi_Position_External(const CycleCategory& category)

@@ -25,6 +25,8 @@ std::shared_ptr<probe_cycle> CX_Multi_Position_Internal::create_instance() const
     return make_CX_Multi_Position_Internal(category);
 }
 
+std::shared_ptr<probe_cycle> CX_Multi_Position_Internal::copy_instance() const { return std::make_shared<CX_Multi_Position_Internal>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::CX_Multi_Position_Internal> make_CX_Multi_Position_Internal(const CycleCategory& category)

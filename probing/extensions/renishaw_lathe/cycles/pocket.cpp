@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> pocket::create_instance() const
     return make_pocket(category);
 }
 
+std::shared_ptr<probe_cycle> pocket::copy_instance() const { return std::make_shared<pocket>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::pocket> make_pocket(const CycleCategory& category)

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> pocket_angle::create_instance() const
     return make_pocket_angle(category);
 }
 
+std::shared_ptr<probe_cycle> pocket_angle::copy_instance() const { return std::make_shared<pocket_angle>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::pocket_angle> make_pocket_angle(const CycleCategory& category)

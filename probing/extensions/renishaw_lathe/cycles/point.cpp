@@ -78,6 +78,8 @@ std::shared_ptr<probe_cycle> point::create_instance() const
     return make_point(category);
 }
 
+std::shared_ptr<probe_cycle> point::copy_instance() const { return std::make_shared<point>(*this); }
+
 void point::on_validation_changed(int condition, int)
 {
     point_validation_changed(*this, slots, condition, point_local::positive(slots));

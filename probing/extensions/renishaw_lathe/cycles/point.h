@@ -13,6 +13,7 @@ public:
 
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
     void on_validation_changed(int condition, int action) override;
     // One touch along the measuring axis and direction; false when nothing is drawn, except with
     // the clearance at the measuring height, which draws nothing and still posts (noted as why

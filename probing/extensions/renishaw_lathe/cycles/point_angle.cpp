@@ -79,6 +79,8 @@ std::shared_ptr<probe_cycle> point_angle::create_instance() const
     return make_point_angle(category);
 }
 
+std::shared_ptr<probe_cycle> point_angle::copy_instance() const { return std::make_shared<point_angle>(*this); }
+
 void point_angle::on_validation_changed(int condition, int)
 {
     point_validation_changed(*this, slots, condition, false);

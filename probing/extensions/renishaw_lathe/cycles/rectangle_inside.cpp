@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> RectangleInside::create_instance() const
     return make_RectangleInside(category);
 }
 
+std::shared_ptr<probe_cycle> RectangleInside::copy_instance() const { return std::make_shared<RectangleInside>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::RectangleInside> make_RectangleInside(const CycleCategory& category)

@@ -12,6 +12,7 @@ public:
     explicit RectangleInside(const CycleCategory& category);
 
     std::shared_ptr<probe_cycle> create_instance() const override;
+    std::shared_ptr<probe_cycle> copy_instance() const override;
 };
 
 }  // namespace cycles

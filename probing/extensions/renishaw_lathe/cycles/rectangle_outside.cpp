@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> RectangleOutside::create_instance() const
     return make_RectangleOutside(category);
 }
 
+std::shared_ptr<probe_cycle> RectangleOutside::copy_instance() const { return std::make_shared<RectangleOutside>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::RectangleOutside> make_RectangleOutside(const CycleCategory& category)

@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> web::create_instance() const
     return make_web(category);
 }
 
+std::shared_ptr<probe_cycle> web::copy_instance() const { return std::make_shared<web>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::web> make_web(const CycleCategory& category)

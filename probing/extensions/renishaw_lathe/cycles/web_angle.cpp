@@ -24,6 +24,8 @@ std::shared_ptr<probe_cycle> web_angle::create_instance() const
     return make_web_angle(category);
 }
 
+std::shared_ptr<probe_cycle> web_angle::copy_instance() const { return std::make_shared<web_angle>(*this); }
+
 }  // namespace cycles
 
 std::shared_ptr<cycles::web_angle> make_web_angle(const CycleCategory& category)
