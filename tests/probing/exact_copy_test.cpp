@@ -104,8 +104,21 @@ void expect_exact_copies(const controller_ptr& controller, const std::wstring& t
         if (!create_cycle(controller, cycle, entry.definition_id, entry.prototype->id, entry.kind))
             continue;  // a cycle this control does not make
         const std::string before = written(*cycle);
+        // How many pointers of the cycle (its lists and members) hold each parameter and result.
+        const auto holders = [](const probe_cycle& of) {
+            std::vector<long> counts;
+            for (const auto& parameter : of.parameters)
+                counts.push_back(parameter.use_count());
+            for (const auto& result : of.measurement_results)
+                counts.push_back(result.use_count());
+            return counts;
+        };
+        const std::vector<long> held = holders(*cycle);
         const std::shared_ptr<probe_cycle> copy = cycle->exact_copy();
         ASSERT_NE(copy, nullptr) << "a member points at a parameter the cycle does not list";
+        // The copy's members hold its own parameters and results, as many as the cycle's hold its.
+        EXPECT_EQ(holders(*cycle), held);
+        EXPECT_EQ(holders(*copy), held);
         EXPECT_EQ(typeid(*copy), typeid(*cycle));
         EXPECT_EQ(written(*copy), before);
         EXPECT_EQ(copy->cnc_definition(), cycle->cnc_definition());
