@@ -86,17 +86,15 @@ bool copy_post_reading(const std::vector<char>& text, cycle_map& cycles, mill_tu
     return true;
 }
 
-bool keep_post_reading(const std::vector<char>& text, const cycle_map& cycles, const mill_turn_values& values)
+void keep_post_reading(const std::vector<char>& text, const cycle_map& cycles, const mill_turn_values& values)
 {
     post_readings& kept = readings();
     const cnc_definition_ptr controller = current_controller();
     if (!kept.keeping || !controller)
-        return false;
+        return;
     kept_reading reading{controller, {}, values};
-    if (!copied(cycles, reading.cycles))
-        return false;
-    kept.by_text.insert_or_assign(std::string(text.begin(), text.end()), std::move(reading));
-    return true;
+    if (copied(cycles, reading.cycles))
+        kept.by_text.insert_or_assign(std::string(text.begin(), text.end()), std::move(reading));
 }
 
 }  // namespace probing

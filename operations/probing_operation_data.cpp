@@ -70,16 +70,14 @@ std::shared_ptr<const Json::Value> parsed_operation_text(const std::vector<char>
 bool operation::read_cycles_and_values(const std::vector<char>& data)
 {
     cycles.clear();
-    if (copy_post_reading(data, cycles, mill_turn)) {
-        utility::write_log(L"Operation::ReadOperationData() - the post's reading of the stored text copied\n");
-    } else {
+    // A copy of the post's reading is not traced: each line of the log costs a write of its file.
+    if (!copy_post_reading(data, cycles, mill_turn)) {
         const std::shared_ptr<const Json::Value> document = parsed_operation_text(data);
         if (!document || !load_cycles_json(*document, cycles))
             return false;
         mill_turn.read_json(*document);
-        utility::write_log(keep_post_reading(data, cycles, mill_turn)
-                               ? L"Operation::ReadOperationData() - the stored text read for the post\n"
-                               : L"Operation::ReadOperationData() - the stored text read\n");
+        utility::write_log(L"Operation::ReadOperationData() - the stored text read\n");
+        keep_post_reading(data, cycles, mill_turn);
     }
     current_cut = cycles.begin()->first;
     next_cut = cycles.rbegin()->first;

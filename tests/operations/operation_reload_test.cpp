@@ -213,15 +213,12 @@ TEST_F(OperationReload, WithinAPostAStoredTextIsReadOnceAndAChangedOneAgain)
         return found;
     };
     const std::wstring read = L"Operation::ReadOperationData() - the stored text read\n";
-    const std::wstring read_for_post = L"Operation::ReadOperationData() - the stored text read for the post\n";
-    const std::wstring copied = L"Operation::ReadOperationData() - the post's reading of the stored text copied\n";
     probing::keep_post_readings();
     win32::clear_debug_output();
     probing::operation first(saved->id), second(saved->id);
     ASSERT_TRUE(first.Load());
     ASSERT_TRUE(second.Load());
-    EXPECT_EQ(count(read_for_post), 1);
-    EXPECT_EQ(count(copied), 1);
+    EXPECT_EQ(count(read), 1);
     ASSERT_NE(first.cycle_at(1), second.cycle_at(1));
     first.cycle_at(1)->wcs_id = 7;
     first.cycle_at(1)->parameters.front()->value = utility::variant(123.0);
@@ -229,19 +226,20 @@ TEST_F(OperationReload, WithinAPostAStoredTextIsReadOnceAndAChangedOneAgain)
     ASSERT_TRUE(third.Load());
     EXPECT_EQ(third.cycle_at(1)->wcs_id, 1) << "a copy of the reading, not of a loaded binding";
     EXPECT_EQ(probing::cycles_json({{1, third.cycle_at(1)}}), probing::cycles_json({{1, second.cycle_at(1)}}));
-    EXPECT_EQ(count(copied), 2);
+    EXPECT_EQ(count(read), 1);
 
     store_axis_combo(5);
     probing::operation changed(saved->id);
     ASSERT_TRUE(changed.Load());
     EXPECT_EQ(changed.mill_turn.axis_combo, 5);
-    EXPECT_EQ(count(read_for_post), 2) << "the text stored since is read again";
+    EXPECT_EQ(count(read), 2) << "the text stored since is read again";
 
     probing::forget_post_readings();
     probing::operation after(saved->id);
     ASSERT_TRUE(after.Load());
-    EXPECT_EQ(count(read), 1) << "after the post every load reads";
-    EXPECT_EQ(count(copied), 2);
+    probing::operation again(saved->id);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(count(read), 4) << "after the post every load reads";
 }
 
 // A post after the stored data changed posts the new data, although the first post read the

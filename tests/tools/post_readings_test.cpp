@@ -1,6 +1,6 @@
 // A post reads each operation's stored text once: its later loads within the post take a copy
-// of that reading, and a stored text the post itself changes is read again. Counted in the
-// debug log of torvane-host post.
+// of that reading. Counted in the debug log of torvane-host post, which traces each reading
+// and no copy.
 #include "tests/tools/host_run.h"
 #include "tests/support/test_paths.h"
 
@@ -21,19 +21,15 @@ std::size_t occurrences(const std::string& text, const std::string& line)
     return count;
 }
 
-TEST(PostReadings, APostReadsEachStoredTextOnceAndOneItChangesAgain)
+TEST(PostReadings, APostReadsEachStoredTextOnceAndTakesCopiesOfThatReading)
 {
     const struct {
         const char* example;
-        std::size_t read_at_opening;  // the document's migration, before the post
-        std::size_t read_for_post;
-        std::size_t copied;
+        std::size_t operations;
+        std::size_t rebuilds;  // the mill-turn post's mode-6 call makes the posting state anew
     } rows[] = {
-        // Three operations, each loaded four times in the post.
-        {"renishaw_calibration.json", 3, 3, 9},
-        // The regeneration makes the operation's companion, which changes its stored link: the
-        // loads after it read it again.
-        {"probing_mill_turn.json", 1, 2, 4},
+        {"renishaw_calibration.json", 3, 0},
+        {"probing_mill_turn.json", 1, 1},
     };
     const fs::path root = fs::path(::testing::TempDir()) / "post-readings";
     for (const auto& row : rows) {
@@ -51,11 +47,10 @@ TEST(PostReadings, APostReadsEachStoredTextOnceAndOneItChangesAgain)
         std::string log;
         for (const auto& entry : fs::directory_iterator(folder / "tmp" / "Torvane Probing"))
             log += host_run::slurp(entry.path());
-        EXPECT_EQ(occurrences(log, "Operation::ReadOperationData() - the stored text read\n"), row.read_at_opening);
-        EXPECT_EQ(occurrences(log, "Operation::ReadOperationData() - the stored text read for the post\n"),
-                  row.read_for_post);
-        EXPECT_EQ(occurrences(log, "Operation::ReadOperationData() - the post's reading of the stored text copied\n"),
-                  row.copied);
+        // Once as the document opens (its migration), once for the post and once more after
+        // each rebuild of the post's state; each operation is loaded five times or more.
+        EXPECT_EQ(occurrences(log, "Operation::ReadOperationData() - the stored text read\n"),
+                  (2 + row.rebuilds) * row.operations);
     }
 }
 

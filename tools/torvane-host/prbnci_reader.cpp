@@ -3,12 +3,34 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+
+namespace {
+
+// The bytes at 0x80 and above, counted eight at a time.
+std::size_t high_bytes(const std::string& bytes)
+{
+    std::size_t high = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        if (word & 0x8080808080808080ull)
+            for (std::size_t k = 0; k < 8; ++k)
+                high += static_cast<unsigned char>(bytes[at + k]) >= 0x80;
+    }
+    for (; at < bytes.size(); ++at)
+        high += static_cast<unsigned char>(bytes[at]) >= 0x80;
+    return high;
+}
+
+}  // namespace
 
 std::string latin1_to_utf8(const std::string& bytes)
 {
-    const auto high = static_cast<std::size_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](unsigned char c) { return c >= 0x80; }));
+    const std::size_t high = high_bytes(bytes);
     if (high == 0)
         return bytes;
     std::string text(bytes.size() + high, '\0');
@@ -30,7 +52,7 @@ namespace {
 std::vector<std::string_view> split_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    lines.reserve(text.size() / 16 + 1);  // the call files' lines run some 16 bytes
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -81,14 +103,11 @@ std::vector<prbnci_item> read_prbnci(const std::string& bytes)
         const std::string_view code = line.substr(0, blank);
         if (!digits_only(code))
             continue;
-        item.code = number_of(code);
-        if (blank != std::string_view::npos)
-            item.name = line.substr(blank + 1);
-        if (i + 1 < lines.size())
-            item.value = lines[++i];
-        const bool last = item.code == 15000;
-        items.push_back(std::move(item));
-        if (last)
+        const long number = number_of(code);
+        const std::string_view name = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+        const std::string_view value = i + 1 < lines.size() ? lines[++i] : std::string_view();
+        items.push_back({false, number, std::string(name), std::string(value)});
+        if (number == 15000)
             break;
     }
     return items;

@@ -78,6 +78,7 @@ std::vector<nci_bin> plane_header(int operation_id)
         return {};
     const header_plane plane = plane_of(*record);
     std::vector<nci_bin> header;
+    header.reserve(10);  // each record is some 6 KB: none is copied again as the header grows
     header.push_back(blank(1011, operation_id));
 
     nci_bin view = blank(1013, operation_id);
