@@ -10,7 +10,8 @@ namespace probing::cycle {
 
 namespace {
 
-thread_local parameter_copies* active_copies = nullptr;
+// The add-in runs on the host's one thread; a copy is made within one call.
+parameter_copies* active_copies = nullptr;
 
 }  // namespace
 

@@ -127,9 +127,9 @@ public:
     bool all_conditions_must_be_valid = false;
 };
 
-// A cycle's pointer to one of its parameters. While a parameter_copies lives on the thread, a
-// pointer copied from one of its list's parameters points at that parameter's copy instead, so
-// that a cycle copied member by member points at its own parameters (probe_cycle::exact_copy).
+// A cycle's pointer to one of its parameters. While a parameter_copies lives, a pointer copied
+// from one of its list's parameters points at that parameter's copy instead, so that a cycle
+// copied member by member points at its own parameters (probe_cycle::exact_copy).
 class parameter_ptr : public std::shared_ptr<parameter> {
 public:
     using std::shared_ptr<parameter>::shared_ptr;
@@ -143,8 +143,8 @@ public:
     ~parameter_ptr() = default;
 };
 
-// A copy of each parameter of a list, in its order; while it lives, the thread's parameter_ptr
-// copies are pointed at these copies. One at a time on a thread.
+// A copy of each parameter of a list, in its order; while it lives, the parameter_ptr copies
+// made are pointed at these copies. One at a time.
 class parameter_copies {
 public:
     explicit parameter_copies(const std::vector<std::shared_ptr<parameter>>& list);

@@ -97,7 +97,8 @@ void expect_exact_copies(const controller_ptr& controller, const std::wstring& t
                          std::set<std::pair<std::string, std::wstring>>& seen)
 {
     for (const listed& entry : prototypes(controller)) {
-        if (!seen.emplace(typeid(*entry.prototype).name(), entry.definition_id + L"/" + entry.prototype->id).second)
+        const probe_cycle& prototype = *entry.prototype;
+        if (!seen.emplace(typeid(prototype).name(), entry.definition_id + L"/" + prototype.id).second)
             continue;
         SCOPED_TRACE(utility::to_utf8(trace + L" " + entry.prototype->id));
         std::shared_ptr<probe_cycle> cycle;
@@ -119,7 +120,9 @@ void expect_exact_copies(const controller_ptr& controller, const std::wstring& t
         // The copy's members hold its own parameters and results, as many as the cycle's hold its.
         EXPECT_EQ(holders(*cycle), held);
         EXPECT_EQ(holders(*copy), held);
-        EXPECT_EQ(typeid(*copy), typeid(*cycle));
+        const probe_cycle& copied_cycle = *copy;
+        const probe_cycle& read_cycle = *cycle;
+        EXPECT_EQ(typeid(copied_cycle), typeid(read_cycle));
         EXPECT_EQ(written(*copy), before);
         EXPECT_EQ(copy->cnc_definition(), cycle->cnc_definition());
         EXPECT_EQ(copy->extension(), cycle->extension());

@@ -62,7 +62,7 @@ void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<
 
 cycle::parameter_ptr bind(const probe_cycle& cycle, int q)
 {
-    for (const cycle::parameter_ptr& parameter : cycle.parameters)
+    for (const auto& parameter : cycle.parameters)
         if (parameter && parameter->id == q)
             return parameter;
     return {};

@@ -43,9 +43,9 @@ TEST(RoedersSpointCycle, ParametersFlagsAndMembers)
     EXPECT_TRUE(cycle->uses_plane && cycle->output_after_coordinates);
     EXPECT_FALSE(cycle->results_shown || cycle->tool_list_shown || cycle->validation_shown);
     EXPECT_TRUE(cycle->measurement_results.empty());
-    const std::vector<std::shared_ptr<probing::cycle::parameter>> members = {cycle->x1, cycle->y1, cycle->z1, cycle->measuring_axis,
-                                                                 cycle->travel_direction, cycle->setup_clearance,
-                                                                 cycle->clearance_height, cycle->ta, cycle->tb, cycle->tc};
+    const std::vector<std::shared_ptr<probing::cycle::parameter>> members = {
+        cycle->x1, cycle->y1, cycle->z1, cycle->measuring_axis, cycle->travel_direction, cycle->setup_clearance,
+        cycle->clearance_height, cycle->ta, cycle->tb, cycle->tc};
     EXPECT_EQ(members, cycle->parameters);
 }
 

@@ -53,7 +53,7 @@ bool custom_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool pr
     writer.write_sequence_number();
     composer.write_macro_call();
     composer.write_start(member_wide_text(cycle_json, "outputStart"));
-    for (const cycle::parameter_ptr& p : parameters) {
+    for (const auto& p : parameters) {
         if (!p->enabled)
             continue;
         if (!p->always_outputted &&

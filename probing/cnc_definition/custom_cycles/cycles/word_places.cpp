@@ -157,7 +157,7 @@ std::vector<word_place> custom_cycle::word_places(const cycle::parameter& wanted
     const Json::Value& output = member(settings_json, "nc_output");
     std::string call = member_text(output, "marcoCall") + " " + member_text(cycle_json, "outputStart");
     const std::string between = member_bool(output, "spacing") ? " " : "";
-    for (const cycle::parameter_ptr& p : parameters)
+    for (const auto& p : parameters)
         if ((p.get() == &wanted ? switched_on : p->enabled) && !p->only_when_formatted)
             call = find.walk(utility::to_utf8(p->formatting), call + between, 3);
     // Each line of the manual entries and the cycle moves, the results and the branch texts.
