@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "probing/probe_cycle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
