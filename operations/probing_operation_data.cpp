@@ -29,10 +29,11 @@ namespace probing {
 
 namespace {
 
-// The stored texts parsed last with their documents, newest first. A post and a regeneration
-// load the same unchanged text several times in a row (each command's refresh, the binding a
-// companion call reloads); the text is compared byte for byte, so a changed text is always
-// parsed again. Only texts that parse are kept.
+// The stored texts parsed last with their documents, newest first. A regeneration loads the
+// same unchanged text several times in a row (the command's refresh, the binding a companion
+// call reloads); within a post, the post's readings serve the later loads whole
+// (operations/post_readings.h). The text is compared byte for byte, so a changed text is
+// always parsed again. Only texts that parse are kept.
 class parsed_text_cache {
 public:
     std::shared_ptr<const Json::Value> parsed(const std::vector<char>& text)

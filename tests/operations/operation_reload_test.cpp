@@ -20,6 +20,16 @@
 
 namespace {
 
+// How often the debug output holds the line.
+int traced(const std::wstring& line)
+{
+    const std::wstring trace = win32::debug_output();
+    int count = 0;
+    for (std::size_t at = trace.find(line); at != std::wstring::npos; at = trace.find(line, at + line.size()))
+        ++count;
+    return count;
+}
+
 class OperationReload : public ManagerFixture {
 protected:
     void SetUp() override
@@ -205,20 +215,13 @@ TEST_F(OperationReload, EveryLoadReadsTheStoredTextAsItStands)
 // the post every load reads.
 TEST_F(OperationReload, WithinAPostAStoredTextIsReadOnceAndAChangedOneAgain)
 {
-    const auto count = [](const std::wstring& line) {
-        const std::wstring trace = win32::debug_output();
-        int found = 0;
-        for (std::size_t at = trace.find(line); at != std::wstring::npos; at = trace.find(line, at + line.size()))
-            ++found;
-        return found;
-    };
     const std::wstring read = L"Operation::ReadOperationData() - the stored text read\n";
     probing::keep_post_readings();
     win32::clear_debug_output();
     probing::operation first(saved->id), second(saved->id);
     ASSERT_TRUE(first.Load());
     ASSERT_TRUE(second.Load());
-    EXPECT_EQ(count(read), 1);
+    EXPECT_EQ(traced(read), 1);
     ASSERT_NE(first.cycle_at(1), second.cycle_at(1));
     first.cycle_at(1)->wcs_id = 7;
     first.cycle_at(1)->parameters.front()->value = utility::variant(123.0);
@@ -226,20 +229,20 @@ TEST_F(OperationReload, WithinAPostAStoredTextIsReadOnceAndAChangedOneAgain)
     ASSERT_TRUE(third.Load());
     EXPECT_EQ(third.cycle_at(1)->wcs_id, 1) << "a copy of the reading, not of a loaded binding";
     EXPECT_EQ(probing::cycles_json({{1, third.cycle_at(1)}}), probing::cycles_json({{1, second.cycle_at(1)}}));
-    EXPECT_EQ(count(read), 1);
+    EXPECT_EQ(traced(read), 1);
 
     store_axis_combo(5);
     probing::operation changed(saved->id);
     ASSERT_TRUE(changed.Load());
     EXPECT_EQ(changed.mill_turn.axis_combo, 5);
-    EXPECT_EQ(count(read), 2) << "the text stored since is read again";
+    EXPECT_EQ(traced(read), 2) << "the text stored since is read again";
 
     probing::forget_post_readings();
     probing::operation after(saved->id);
     ASSERT_TRUE(after.Load());
     probing::operation again(saved->id);
     ASSERT_TRUE(again.Load());
-    EXPECT_EQ(count(read), 4) << "after the post every load reads";
+    EXPECT_EQ(traced(read), 4) << "after the post every load reads";
 }
 
 // A post after the stored data changed posts the new data, although the first post read the
@@ -298,11 +301,7 @@ TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
 TEST_F(OperationReload, ARegenerationBeforeThePostsFirstCallWorksOnThePostsBinding)
 {
     const auto loads = [] {
-        const std::wstring trace = win32::debug_output();
-        const std::wstring line = L"cam::Operation::Load()\n";
-        int count = 0;
-        for (std::size_t at = trace.find(line); at != std::wstring::npos; at = trace.find(line, at + line.size()))
-            ++count;
+        const int count = traced(L"cam::Operation::Load()\n");
         win32::clear_debug_output();
         return count;
     };

@@ -3,34 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
-
-namespace {
-
-// The bytes at 0x80 and above, counted eight at a time.
-std::size_t high_bytes(const std::string& bytes)
-{
-    std::size_t high = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        if (word & 0x8080808080808080ull)
-            for (std::size_t k = 0; k < 8; ++k)
-                high += static_cast<unsigned char>(bytes[at + k]) >= 0x80;
-    }
-    for (; at < bytes.size(); ++at)
-        high += static_cast<unsigned char>(bytes[at]) >= 0x80;
-    return high;
-}
-
-}  // namespace
 
 std::string latin1_to_utf8(const std::string& bytes)
 {
-    const std::size_t high = high_bytes(bytes);
+    const auto high = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](unsigned char c) { return c >= 0x80; }));
     if (high == 0)
         return bytes;
     std::string text(bytes.size() + high, '\0');

@@ -19,35 +19,11 @@ void apply_identity(probe_cycle& cycle, const cycle_identity& identity, bool iso
     cycle.strategy() = identity.strategy;
 }
 
-namespace {
-
-// The decimal digits of `n` after `text` (std::to_wstring formats through the wide printf, which
-// building every cycle's parameters would pay for at each of its images).
-void append_number(std::wstring& text, int n)
-{
-    if (n < 0)
-        text += L'-';
-    unsigned long long left = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    wchar_t digits[20];
-    wchar_t* const end = digits + 20;
-    wchar_t* at = end;
-    do {
-        *--at = static_cast<wchar_t>(L'0' + left % 10);
-        left /= 10;
-    } while (left > 0);
-    text.append(at, end);
-}
-
-}  // namespace
-
 std::wstring parameter_image(int cycle_number, int q)
 {
-    std::wstring image = L"IDB_TCH_PROBE_";
-    image.reserve(image.size() + 18);
-    append_number(image, cycle_number);
-    image += L"_Q";
-    append_number(image, q);
-    return image;
+    // The variant's decimal text, not std::to_wstring's wide printf: every cycle built pays for
+    // each of its images.
+    return L"IDB_TCH_PROBE_" + utility::variant(cycle_number).to_wstring() + L"_Q" + utility::variant(q).to_wstring();
 }
 
 void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<list_entry>& entries)
