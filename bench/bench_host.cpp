@@ -78,15 +78,19 @@ int counted_main_api(void* unused, const wchar_t* const* texts)
         force_to_disk(totals.file);
         force_to_disk(totals.file.parent_path());
     }
-    totals.spent += thread_clock::now() - start;
+    const thread_clock end = thread_clock::now();
+    totals.spent += end - start;
     ++totals.calls;
     std::error_code ignored;
     const auto size = fs::file_size(totals.file, ignored);
     if (!ignored)
         totals.bytes += static_cast<double>(size);
-    std::ifstream written(totals.file, std::ios::binary);
-    totals.lines += static_cast<double>(
-        std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
+    {
+        std::ifstream written(totals.file, std::ios::binary);
+        totals.lines += static_cast<double>(
+            std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
+    }
+    totals.read_back += thread_clock::now() - end;
     return result;
 }
 

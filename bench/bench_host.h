@@ -83,6 +83,7 @@ struct post_call_totals {
     thread_clock spent;          // inside the calls
     double bytes = 0;
     double lines = 0;            // the lines of those files
+    thread_clock read_back;      // reading those files back for `bytes` and `lines`, outside the calls
 };
 post_call_totals& post_calls();
 

@@ -115,10 +115,11 @@ void BM_PostProgram(benchmark::State& state)
                                                             static_cast<std::size_t>(bytes_per_call),
                                                             static_cast<std::size_t>(lines_per_call), 200);
     const double calls_per_op = calls.calls / iterations / operations;
-    const double op_cpu = posted.spent.cpu / iterations / operations;
+    const double op_cpu = (posted.spent.cpu - calls.read_back.cpu) / iterations / operations;
     bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls_per_op;
-    state.counters["op_cpu_us"] = op_cpu * 1e6;  // user and system, the whole post's
+    // User and system, the whole post's but for the reading back of its calls' files.
+    state.counters["op_cpu_us"] = op_cpu * 1e6;
     state.counters["op_to_calls"] = op_cpu / (calls_per_op * per_call.cpu);
     state.counters["call_cpu_us"] = per_call.cpu * 1e6;  // user and system
     state.counters["call_sys_us"] = per_call.system * 1e6;

@@ -33,6 +33,7 @@ void write_log(const std::wstring& text)
     if (!log_file_path.empty()) {
         // UTF-8; opened and closed per line so the file is complete even if the host dies.
         if (std::FILE* file = std::fopen(log_file_bytes.c_str(), "ab")) {
+            std::setvbuf(file, nullptr, _IONBF, 0);  // unbuffered: the line goes out in one write
             const std::string bytes = to_utf8(text);
             std::fwrite(bytes.data(), 1, bytes.size(), file);
             std::fclose(file);

@@ -22,7 +22,8 @@ TEST(PrbNciReader, SplitsStatusLinesAndRecordsAndStopsAtTheEnd)
     const std::string file = "0\r\n" + record(6000, "cycle_id", "double_point") + record(9000, "output_info_start") +
                              record(9207, "output_string", "G65 P9\xe9") + "1152\n" + end_record +
                              record(9207, "output_string", "after the end");
-    const std::vector<prbnci_item> items = read_prbnci(file);
+    const prbnci_file read = read_prbnci(file);
+    const std::vector<prbnci_item>& items = read.items();
     ASSERT_EQ(items.size(), 6u);
     EXPECT_TRUE(items[0].status);
     EXPECT_EQ(items[0].code, 0);
@@ -36,12 +37,29 @@ TEST(PrbNciReader, SplitsStatusLinesAndRecordsAndStopsAtTheEnd)
     EXPECT_EQ(items[4].code, 1152);
     EXPECT_EQ(items[5].code, 15000);
     EXPECT_EQ(first_status(items), 0);
-    EXPECT_EQ(first_status(read_prbnci(end_record)), -1);
+    EXPECT_EQ(first_status(read_prbnci(end_record).items()), -1);
+}
+
+// A high byte anywhere decodes, in the first eight bytes, across a word's end and in the
+// short tail alike; a text without one is kept as it is.
+TEST(PrbNciReader, DecodesEveryHighByteWhereverItLies)
+{
+    const std::string plain = "G65 P9810 X1. Y2.";
+    EXPECT_EQ(latin1_to_utf8(plain), plain);
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        std::string bytes = plain;
+        bytes.insert(at, "\xe9");
+        std::string expected = plain;
+        expected.insert(at, "\xc3\xa9");
+        EXPECT_EQ(latin1_to_utf8(bytes), expected) << at;
+        EXPECT_EQ(latin1_to_utf8(bytes + "\xff"), expected + "\xc3\xbf") << at;
+    }
 }
 
 TEST(PrbNciReader, AValueLineOfDigitsIsAValueNotAStatus)
 {
-    const std::vector<prbnci_item> items = read_prbnci(record(9206, "output_space_padding", "3") + end_record);
+    const prbnci_file read = read_prbnci(record(9206, "output_space_padding", "3") + end_record);
+    const std::vector<prbnci_item>& items = read.items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FALSE(items[0].status);
     EXPECT_EQ(items[0].value, "3");
@@ -91,7 +109,7 @@ TEST(NcRenderer, FollowsTheWritersTextModeRules)
     };
     for (const render_case& c : cases) {
         nc_renderer renderer(c.sequence_numbers);
-        renderer.render(read_prbnci(c.file + end_record));
+        renderer.render(read_prbnci(c.file + end_record).items());
         EXPECT_EQ(renderer.text(), c.expected) << c.what;
     }
 }
@@ -100,10 +118,12 @@ TEST(NcRenderer, OwnLinesCarryNoNumberAndCloseAnOpenLine)
 {
     nc_renderer renderer(true);
     renderer.own_line("%");
-    renderer.render(read_prbnci(record(9200, "output_sequence_number") + record(9207, "output_string", "G65") + end_record));
+    renderer.render(
+        read_prbnci(record(9200, "output_sequence_number") + record(9207, "output_string", "G65") + end_record).items());
     renderer.own_line("T20 M6");
     renderer.render(read_prbnci(record(9200, "output_sequence_number") + record(9207, "output_string", "G66") +
-                                record(9204, "output_end_line") + end_record));
+                                record(9204, "output_end_line") + end_record)
+                        .items());
     EXPECT_EQ(renderer.text(), "%\nN1 G65\nT20 M6\nN2 G66\n");
 }
 
@@ -119,10 +139,10 @@ TEST(NcRenderer, DeclarationsBecomeOneCommentPerResult)
                              record(10504, "variable_value", "#502") + record(10505, "variable_label", "D) M30 (") +
                              record(10699, "variable_end") + record(10999, "variable_declaration_end") + end_record;
     // A label's parentheses become brackets, so that the comment ends where it began.
-    EXPECT_EQ(declaration_comments(read_prbnci(file)),
+    EXPECT_EQ(declaration_comments(read_prbnci(file).items()),
               (std::vector<std::string>{"(VAR z = #500 \"Z\")", "(VAR z_error = #501 \"\")",
                                         "(VAR d = #502 \"D] M30 [\")"}));
-    EXPECT_TRUE(declaration_comments(read_prbnci(end_record)).empty());
+    EXPECT_TRUE(declaration_comments(read_prbnci(end_record).items()).empty());
 }
 
 }  // namespace post_render_test

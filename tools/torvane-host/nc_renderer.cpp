@@ -57,10 +57,12 @@ void nc_renderer::render(const std::vector<prbnci_item>& items)
             at_line_start_ = false;
             line_open_ = true;
             break;
-        case 9206:
-            line_.append(static_cast<std::size_t>(std::max(0L, std::strtol(item.value.c_str(), nullptr, 10))), ' ');
+        case 9206: {
+            const long blanks = std::strtol(std::string(item.value).c_str(), nullptr, 10);
+            line_.append(static_cast<std::size_t>(std::max(0L, blanks)), ' ');
             line_open_ = true;
             break;
+        }
         case 9207:
             if (!no_space_ && !at_line_start_)
                 line_ += ' ';

@@ -94,7 +94,7 @@ post_driver::post_driver(loaded_addin& addin, const post_options& options, const
 {
 }
 
-std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
+prbnci_file post_driver::call(int mode, int operation_id, int misc)
 {
     const std::filesystem::path file =
         mill_turn_ ? folder_ / (std::to_string(mode) + "_" + std::to_string(operation_id) + "_" + std::to_string(misc) +
@@ -132,18 +132,18 @@ std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
     if (options_.records)
         records_ += "== " + call_name(mode, operation_id, misc) + " ==\n" +
                     without_carriage_returns(latin1_to_utf8(bytes));
-    std::vector<prbnci_item> items = read_prbnci(bytes);
+    prbnci_file file_read = read_prbnci(bytes);
     // Mode 0 answers the operation's flags, where 3 is no refusal.
-    if (mode != 0 && first_status(items) == 3) {
+    if (mode != 0 && first_status(file_read.items()) == 3) {
         refused_ = true;
         std::cerr << "torvane-host: the call " << call_name(mode, operation_id, misc) << " writes no NC\n";
     }
-    return items;
+    return file_read;
 }
 
 void post_driver::call_and_render(int mode, int operation_id, int misc)
 {
-    renderer_.render(call(mode, operation_id, misc));
+    renderer_.render(call(mode, operation_id, misc).items());
 }
 
 void post_driver::write_post_state(int operation_id)
@@ -207,14 +207,14 @@ void post_driver::declare_variables(const std::vector<prbnci_item>& items)
         renderer_.own_line(comment);
     for (const prbnci_item& item : items)
         if (!item.status && item.code == 16001)
-            labels_before_.insert(std::atoi(item.value.c_str()));
+            labels_before_.insert(std::atoi(std::string(item.value).c_str()));
 }
 
 std::vector<unsigned> post_driver::cycle_flags(const posted_operation& posted)
 {
-    const std::vector<prbnci_item> first = call(0, posted.id, 1);
+    const prbnci_file first = call(0, posted.id, 1);
     std::vector<unsigned> cycles;
-    for (const prbnci_item& item : first) {
+    for (const prbnci_item& item : first.items()) {
         if (item.status || item.code < 16010 || item.code > 16021)
             continue;
         if (item.code == 16010)
@@ -227,12 +227,12 @@ std::vector<unsigned> post_driver::cycle_flags(const posted_operation& posted)
             cycles.front() |= 0x400;
         return cycles;
     }
-    const long status = first_status(first);
+    const long status = first_status(first.items());
     cycles.push_back(status < 0 ? 0u : static_cast<unsigned>(status));
     if (!posted.probing || !(cycles.front() & 0x9))
         return cycles;
     for (int k = 2;; ++k) {
-        const long next = first_status(call(0, posted.id, k));
+        const long next = first_status(call(0, posted.id, k).items());
         if (next < 0 || !(next & 0x9))
             break;
         cycles.push_back(static_cast<unsigned>(next));
@@ -328,7 +328,7 @@ void post_driver::run()
         }
     } else {
         // Mode 6 of mill-turn posting reads no id and no Misc: its file is 6_-1_-1.
-        declare_variables(mill_turn_ ? call(6, -1, -1) : call(6, posted_.front().id, 0));
+        declare_variables((mill_turn_ ? call(6, -1, -1) : call(6, posted_.front().id, 0)).items());
         bool previous_tool_end = false;
         for (const posted_operation& posted : posted_)
             post_operation(posted, previous_tool_end);

@@ -44,7 +44,7 @@ private:
         bool probing;
     };
 
-    std::vector<prbnci_item> call(int mode, int operation_id, int misc);
+    prbnci_file call(int mode, int operation_id, int misc);
     void call_and_render(int mode, int operation_id, int misc);
     void write_post_state(int operation_id);
     void open_program();

@@ -292,6 +292,7 @@ std::vector<ent_tp> GetAllTpEntities(long operation_id, ent*, bool)
     const auto owned = s.by_owner.find(static_cast<int>(operation_id));
     if (owned == s.by_owner.end())
         return result;
+    result.reserve(owned->second.size());
     for (const DB_LIST_ENT* entry : owned->second) {
         ent_tp& tp = result.emplace_back();
         std::memcpy(&tp, &entry->e, sizeof tp);
