@@ -38,6 +38,8 @@ TEST(PrbNciReader, SplitsStatusLinesAndRecordsAndStopsAtTheEnd)
     EXPECT_EQ(items[5].code, 15000);
     EXPECT_EQ(first_status(items), 0);
     EXPECT_EQ(first_status(read_prbnci(end_record).items()), -1);
+    // The shortest file is held whole too: its record's name is a view into the file read.
+    EXPECT_EQ(read_prbnci(end_record).items().at(0).name, "END");
 }
 
 // A high byte anywhere decodes, in the first eight bytes, across a word's end and in the
