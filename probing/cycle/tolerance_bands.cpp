@@ -44,8 +44,13 @@ std::optional<tolerance_band> reversed_band(const probe_cycle& cycle)
 
 std::wstring reversed_band_text(const tolerance_band& band)
 {
-    const std::wstring lower = band.lower->key + L" " + utility::shortest_text(band.lower->value);
-    return L"the upper limit " + band.upper->key + L" " + utility::shortest_text(band.upper->value) +
+    return reversed_band_text(band, [](const parameter& end) { return end.key; });
+}
+
+std::wstring reversed_band_text(const tolerance_band& band, std::wstring (*name)(const parameter&))
+{
+    const std::wstring lower = name(*band.lower) + L" " + utility::shortest_text(band.lower->value);
+    return L"the upper limit " + name(*band.upper) + L" " + utility::shortest_text(band.upper->value) +
            L" lies below the lower limit" + (band.lower_below_nominal ? L", " + lower + L" below the nominal" : L" " + lower);
 }
 

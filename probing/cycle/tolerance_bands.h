@@ -38,5 +38,7 @@ std::optional<tolerance_band> reversed_band(const probe_cycle& cycle);
 // nominal "the upper limit upper_tolerance -0.1 lies below the lower limit, lower_tolerance 0.05
 // below the nominal".
 std::wstring reversed_band_text(const tolerance_band& band);
+// The same with each end named by `name` (the panel names its rows as it shows them).
+std::wstring reversed_band_text(const tolerance_band& band, std::wstring (*name)(const parameter&));
 
 }  // namespace probing::cycle

@@ -305,15 +305,15 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
          " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n",
          {on_control("tab", 1272, "Tool"), on_control("tab", 1272, "Cycle")},
          {{{"19.9", "20.1"},
-           probing + "The tolerance band cannot be used: the upper limit Q275 19.9 lies below the lower limit Q276 "
-                     "20.1.\n"}}},
+           probing + "The tolerance band cannot be used: the upper limit \"Q275 ;MAXIMUM DIMENSION\" 19.9 lies "
+                     "below the lower limit \"Q276 ;MINIMUM DIMENSION\" 20.1.\n"}}},
         // Both ends 20 after the pick: Q276 25 typed first stands above Q275 until Q275 30 is in.
         {"Q275 and Q276 above the picked 20", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "30", "25", {},
          "", " Q275  =       +30. ;MAXIMUM DIMENSION ~\n Q276  =       +25. ;MINIMUM DIMENSION ~\n",
          {on_control("tab", 1272, "MiscValues"), on_control("tab", 1272, "Cycle")},
          {{{"25", "30"},
-           probing + "The tolerance band cannot be used: the upper limit Q275 25 lies below the lower limit Q276 "
-                     "30.\n"}}},
+           probing + "The tolerance band cannot be used: the upper limit \"Q275 ;MAXIMUM DIMENSION\" 25 lies "
+                     "below the lower limit \"Q276 ;MINIMUM DIMENSION\" 30.\n"}}},
     };
     for (const pair_case& c : cases) {
         SCOPED_TRACE(c.pair);

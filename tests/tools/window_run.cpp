@@ -36,7 +36,7 @@ Json::Value stored_sections(Json::Value document, const fs::path& folder)
     const std::string prefix = folder.string() + "/";
     if (document.isMember("groups"))
         for (Json::Value& group : document["groups"])
-            for (const char* path : {"post_file", "machine_definition", "control_definition"})
+            for (const char* path : {"post_file", "post_prefix", "machine_definition", "control_definition"})
                 if (const std::string text = group["machine"].get(path, "").asString(); text.rfind(prefix, 0) == 0)
                     group["machine"][path] = text.substr(prefix.size());
     return document;

@@ -28,8 +28,8 @@ host_run::host_output run(const std::filesystem::path& folder, const std::string
 std::string program(const std::filesystem::path& folder, const std::string& name, const std::string& as);
 
 // The sections of a document as its file in `folder` holds them, without its script: a saved
-// document names each machine group's post and definition files by their whole paths, which
-// are given relative to `folder` again.
+// document names each machine group's post and definition files and its post prefix by their
+// whole paths, which are given relative to `folder` again.
 Json::Value stored_sections(Json::Value document, const std::filesystem::path& folder);
 
 // Every file under `root` (none when it does not exist) with its bytes, by its path below it.

@@ -58,7 +58,9 @@ void CycleParameterTabDialog::CommitPage()
             if (!probing::cycle::is_reversed(bands[i]))
                 continue;
             if (refused.empty())
-                refused = probing::cycle::reversed_band_text(bands[i]);
+                refused = probing::cycle::reversed_band_text(bands[i], [](const probing::cycle::parameter& row) {
+                    return L"\"" + probing::translate(row.label) + L"\"";
+                });
             cycle->set_parameter_value(bands[i].upper->key, shown.ordered[i].first);
             cycle->set_parameter_value(bands[i].lower->key, shown.ordered[i].second);
             shown_changed = shown_changed || (operation && cycle == operation->current_cycle());

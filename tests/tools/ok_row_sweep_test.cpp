@@ -1,0 +1,312 @@
+// torvane-host run DOC m_param --operation ID on scratch copies of the bundled examples: every
+// kind of cycle their probing operations hold under each post, and every number row its Cycle
+// page shows, read off the panel itself, typed -30. A row whose limit refuses the value keeps its
+// text, with the box that gives the limit. Any other row is typed alone and OK: the OK is refused
+// with one box that names the row as the panel shows it, the document left as it was, or it
+// stores what the post posts as it posted the example, every cycle included.
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
+
+#include "document_edits.h"
+#include "legacy_documents.h"
+#include "new_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ok_row_sweep_test {
+
+namespace fs = std::filesystem;
+using script_steps::on_control;
+using window_run::save_refused;
+
+// A number row of the Cycle page as the panel shows it: its edit, its label, its text.
+struct shown_row {
+    int control;
+    std::string label;
+    std::string text;
+    int bottom;  // on the screen, at the page's scroll position 0
+    int thumb;   // a scroll position that shows it whole
+};
+
+constexpr int first_row = 11000;  // a row's edit; its label is 1000 below it
+constexpr unsigned read_only = 0x0800;
+
+// The number rows a user can type into, in the panel's order: edits of the Cycle page shown
+// within every window above them, enabled and not read only.
+void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows)
+{
+    if (!window["visible"].asBool() || !window["enabled"].asBool())
+        return;
+    const int id = window["id"].asInt();
+    if (window["class"] == "Edit" && id >= first_row && id < first_row + 1000 &&
+        !(std::stoul(window["style"].asString(), nullptr, 16) & read_only))
+        rows.push_back({id, labels.get(std::to_string(id - 1000), "").asString(), window["text"].asString(),
+                        window["screen"][3].asInt(), 0});
+    for (const Json::Value& child : window["children"])
+        shown_rows(child, labels, rows);
+}
+
+// Every label's text by its id, shown or not.
+void label_texts(const Json::Value& window, Json::Value& labels)
+{
+    if (window["class"] == "Static")
+        labels[std::to_string(window["id"].asInt())] = window["text"];
+    for (const Json::Value& child : window["children"])
+        label_texts(child, labels);
+}
+
+// The panel's bar (1273) scrolls the page: a row below the part a user sees gets the position
+// that brings its bottom into view.
+void scroll_positions(const Json::Value& window, std::vector<shown_row>& rows)
+{
+    if (window["id"] == 1273 && window["visible"].asBool()) {
+        const Json::Value& bar = window["scroll"];
+        const int last = bar["max"].asInt() - bar["page"].asInt() + 1;
+        const int seen = window["screen"][3].asInt() - 10;
+        for (shown_row& row : rows)
+            row.thumb = std::clamp(row.bottom - seen, 0, last);
+        return;
+    }
+    for (const Json::Value& child : window["children"])
+        scroll_positions(child, rows);
+}
+
+// Every edit's text by its id.
+void edit_texts(const Json::Value& window, Json::Value& texts)
+{
+    if (window["class"] == "Edit")
+        texts[std::to_string(window["id"].asInt())] = window["text"];
+    for (const Json::Value& child : window["children"])
+        edit_texts(child, texts);
+}
+Json::Value texts(const Json::Value& panel)
+{
+    Json::Value found(Json::objectValue);
+    edit_texts(panel, found);
+    return found;
+}
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// The rows `from` to `to` typed `text` in turn, each scrolled into view first.
+void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::size_t from, std::size_t to,
+                  const std::string& text)
+{
+    int thumb = 0;
+    for (std::size_t at = from; at < to; ++at) {
+        if (rows[at].thumb != thumb) {
+            thumb = rows[at].thumb;
+            Json::Value scroll = on_control("scroll", 1273);
+            scroll["thumb"] = thumb;
+            steps.append(scroll);
+        }
+        steps.append(on_control("type", rows[at].control, text.c_str()));
+    }
+}
+
+// The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
+std::vector<shown_row> shown_rows(const Json::Value& panel)
+{
+    Json::Value labels(Json::objectValue);
+    label_texts(panel, labels);
+    std::vector<shown_row> rows;
+    shown_rows(panel, labels, rows);
+    scroll_positions(panel, rows);
+    std::sort(rows.begin(), rows.end(), [](const shown_row& a, const shown_row& b) { return a.control < b.control; });
+    return rows;
+}
+
+class OkRowSweep : public host_run::folder_test, public ::testing::WithParamInterface<int> {
+protected:
+    host_run::host_output edit(const Json::Value& document, const Json::Value& steps, int operation,
+                               const std::string& settings = "") const
+    {
+        Json::Value scripted = document;
+        scripted["script"] = steps;
+        document_edits::save(scripted, folder / "edit.json");
+        return host_run::run_captured(settings + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          torvane_test::bin_dir() + "/torvane-host' run '" +
+                                          (folder / "edit.json").string() + "' m_param --operation " +
+                                          std::to_string(operation) + " --save '" + (folder / "OUT.json").string() + "'",
+                                      folder);
+    }
+    // The panel as `steps` leave it: its picture, which the driver writes when a step is
+    // refused (here a last step that types into the tab control). The run's error output is in
+    // `err`.
+    Json::Value panel_after(const Json::Value& document, Json::Value steps, int operation, std::string& err) const
+    {
+        const fs::path shots = folder / "shots";
+        fs::remove_all(shots);
+        steps.append(on_control("type", 1272, "x"));
+        const host_run::host_output ran =
+            edit(document, steps, operation, "TORVANE_UI_SNAPSHOTS='" + shots.string() + "' ");
+        err = ran.err;
+        const std::string refused = "(type \"x\" into control 1272): tab controls cannot be typed into";
+        EXPECT_NE(ran.err.find("torvane-host: step " + std::to_string(steps.size()) + " " + refused), std::string::npos)
+            << ran.err;
+        Json::Value panel;
+        if (fs::exists(shots))
+            for (const auto& entry : fs::directory_iterator(shots))
+                if (entry.path().extension() == ".json")
+                    panel = host_run::read_json(entry.path());
+        fs::remove_all(shots);
+        return panel;
+    }
+};
+
+// A cycle of an example's probing operation, as its panel's geometry tree lists it.
+struct swept_cycle {
+    std::string example;
+    int operation;
+    int item;
+};
+
+// Every cycle kind the bundled examples hold under each set of posts, where it is first found:
+// a probing operation's stored cycles (the members that hold parameters, in cut order) name
+// their control, extension and cycle; an operation stored by an earlier version is taken whole.
+std::vector<swept_cycle> cycles()
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::set<std::string> seen;
+    std::vector<swept_cycle> found;
+    for (const fs::path& file : files) {
+        const Json::Value document = host_run::read_json(file);
+        std::string posts;
+        for (const Json::Value& group : document["groups"])
+            posts += group["machine"].get("post_file", "").asString() + "\n";
+        for (const auto& [operation, text] : stored_operations::texts(document)) {
+            const Json::Value data = stored_operations::parsed(text);
+            std::vector<std::string> kinds;
+            if (data.isObject()) {
+                std::vector<std::string> cuts;
+                for (const std::string& cut : data.getMemberNames())
+                    if (data[cut].isObject() && data[cut].isMember("parameters"))
+                        cuts.push_back(cut);
+                std::sort(cuts.begin(), cuts.end(),
+                          [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+                for (const std::string& cut : cuts)
+                    kinds.push_back(data[cut].get("cnc_definition", "").asString() + " " +
+                                    data[cut].get("extension", "").asString() + " " + data[cut].get("id", "").asString());
+            } else {
+                for (const std::string& old : legacy_documents::read_old(file).texts)
+                    kinds.push_back(old);
+            }
+            for (std::size_t item = 0; item < kinds.size(); ++item)
+                if (seen.insert(posts + kinds[item]).second)
+                    found.push_back({file.filename().string(), operation, static_cast<int>(item)});
+        }
+    }
+    return found;
+}
+
+// Tests of a part of the cycles each, so that the suite's shards share them; under the
+// sanitizers, where a host run costs five times as much, each takes every fourth of its part.
+constexpr int slices = 8;
+#ifdef TORVANE_ADDRESS_SANITIZER
+constexpr std::size_t stride = 4;
+#else
+constexpr std::size_t stride = 1;
+#endif
+
+TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
+{
+    static const std::vector<swept_cycle> all = cycles();
+    ASSERT_GT(all.size(), 50u) << "the examples' cycles";
+    const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
+    const std::string bad = "-30";
+    std::string example;
+    Json::Value document, stored_sections;
+    host_run::host_output posted;
+    int rows = 0, limited = 0, saved = 0;
+    for (std::size_t at = begin; at < end; at += stride) {
+        const swept_cycle& swept = all[at];
+        SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
+                     std::to_string(swept.item));
+        if (swept.example != example) {
+            example = swept.example;
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            document = document_edits::scratch_example(example, folder);
+            document.removeMember("script");
+            document_edits::save(document, folder / "stored.json");
+            stored_sections = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
+            posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
+        }
+        Json::Value prefix(Json::arrayValue);
+        script_steps::append_tree_click(prefix, swept.item);
+        std::string err;
+        const Json::Value panel = panel_after(document, prefix, swept.operation, err);
+        std::vector<shown_row> shown = shown_rows(panel);
+        ASSERT_FALSE(shown.empty());
+        // Every row typed -30: a row whose limit refuses it keeps its text, with the box that
+        // gives the limit; the others go on to OK.
+        Json::Value typed = prefix;
+        append_typed(typed, shown, 0, shown.size(), bad);
+        const Json::Value after = texts(panel_after(document, typed, swept.operation, err));
+        std::vector<shown_row> taken;
+        for (const shown_row& row : shown)
+            if (after[std::to_string(row.control)] == bad)
+                taken.push_back(row);
+        EXPECT_EQ(count(err, "Torvane: Please enter a"), shown.size() - taken.size()) << err;
+        // Each row that took it typed alone and OK: a box that names the row, the document as it
+        // was; or the OK stores what the post posts whole. The operations those OKs stored are
+        // posted together, each a copy of its own in the example.
+        Json::Value together = document;
+        std::vector<std::string> stored_rows;
+        for (std::size_t row = 0; row < taken.size(); ++row) {
+            const std::string& label = taken[row].label;
+            SCOPED_TRACE("row " + std::to_string(taken[row].control) + " \"" + label + "\" typed " + bad);
+            Json::Value steps = prefix;
+            append_typed(steps, taken, row, row + 1, bad);
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, swept.operation);
+            ASSERT_EQ(ran.exit_code, 0) << ran.err;
+            EXPECT_TRUE(ran.err.empty() || ran.err.find("\"" + label + "\"") != std::string::npos) << ran.err;
+            const Json::Value out = host_run::read_json(folder / "OUT.json");
+            if (ran.err.find(save_refused) != std::string::npos) {
+                EXPECT_EQ(count(ran.err, save_refused), 1u) << ran.err;
+                EXPECT_EQ(window_run::stored_sections(out, folder), stored_sections);
+                continue;
+            }
+            new_operations::adopt_operation(together, out, swept.operation);
+            stored_rows.push_back(std::to_string(taken[row].control) + " \"" + label + "\"");
+        }
+        if (!stored_rows.empty()) {
+            document_edits::save(together, folder / "together.json");
+            const host_run::host_output reposted =
+                host_run::post_document(folder / "together.json", "", folder, folder / "shared");
+            EXPECT_EQ(reposted.err, posted.err) << "the operation as stored by the OK after each of the rows "
+                                                << testing::PrintToString(stored_rows);
+            EXPECT_EQ(reposted.exit_code, posted.exit_code);
+            EXPECT_GT(reposted.out.size(), posted.out.size()) << "the copies posted";
+        }
+        rows += static_cast<int>(shown.size());
+        limited += static_cast<int>(shown.size() - taken.size());
+        saved += static_cast<int>(stored_rows.size());
+    }
+    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved\n", begin, end, all.size(), rows,
+                limited, saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
+
+}  // namespace ok_row_sweep_test
