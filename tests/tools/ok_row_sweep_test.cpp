@@ -119,6 +119,24 @@ void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::s
     }
 }
 
+bool has_control(const Json::Value& window, int id)
+{
+    if (window["id"] == id)
+        return true;
+    for (const Json::Value& child : window["children"])
+        if (has_control(child, id))
+            return true;
+    return false;
+}
+
+// The shown number one more, as a user types it.
+std::string one_more(const std::string& shown)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", std::stod(shown) + 1);
+    return text;
+}
+
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
 std::vector<shown_row> shown_rows(const Json::Value& panel)
 {
@@ -174,6 +192,7 @@ struct swept_cycle {
     std::string example;
     int operation;
     int item;
+    std::string cut;  // its member of the stored data; none for an operation stored in the old form
 };
 
 // Every cycle kind the bundled examples hold under each set of posts, where it is first found:
@@ -195,9 +214,8 @@ std::vector<swept_cycle> cycles()
             posts += group["machine"].get("post_file", "").asString() + "\n";
         for (const auto& [operation, text] : stored_operations::texts(document)) {
             const Json::Value data = stored_operations::parsed(text);
-            std::vector<std::string> kinds;
+            std::vector<std::string> kinds, cuts;
             if (data.isObject()) {
-                std::vector<std::string> cuts;
                 for (const std::string& cut : data.getMemberNames())
                     if (data[cut].isObject() && data[cut].isMember("parameters"))
                         cuts.push_back(cut);
@@ -207,12 +225,14 @@ std::vector<swept_cycle> cycles()
                     kinds.push_back(data[cut].get("cnc_definition", "").asString() + " " +
                                     data[cut].get("extension", "").asString() + " " + data[cut].get("id", "").asString());
             } else {
-                for (const std::string& old : legacy_documents::read_old(file).texts)
+                for (const std::string& old : legacy_documents::read_old(file).texts) {
                     kinds.push_back(old);
+                    cuts.emplace_back();
+                }
             }
             for (std::size_t item = 0; item < kinds.size(); ++item)
                 if (seen.insert(posts + kinds[item]).second)
-                    found.push_back({file.filename().string(), operation, static_cast<int>(item)});
+                    found.push_back({file.filename().string(), operation, static_cast<int>(item), cuts[item]});
         }
     }
     return found;
@@ -220,6 +240,20 @@ std::vector<swept_cycle> cycles()
 
 // Tests of a part of the cycles each, so that the suite's shards share them; under the
 // sanitizers, where a host run costs five times as much, each takes every fourth of its part.
+// The key of the one parameter of the swept cycle whose value `saved` changed.
+std::string changed_key(const Json::Value& document, const Json::Value& saved, const swept_cycle& swept)
+{
+    const Json::Value before = stored_operations::parsed(stored_operations::texts(document).at(swept.operation));
+    const Json::Value after = stored_operations::parsed(stored_operations::texts(saved).at(swept.operation));
+    const Json::Value& parameters = after[swept.cut]["parameters"];
+    std::vector<std::string> changed;
+    for (const std::string& key : parameters.getMemberNames())
+        if (parameters[key]["value"] != before[swept.cut]["parameters"][key]["value"])
+            changed.push_back(key);
+    EXPECT_EQ(changed.size(), 1u) << testing::PrintToString(changed);
+    return changed.empty() ? "" : changed.front();
+}
+
 constexpr int slices = 8;
 #ifdef TORVANE_ADDRESS_SANITIZER
 constexpr std::size_t stride = 4;
@@ -236,7 +270,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     std::string example;
     Json::Value document, stored_sections;
     host_run::host_output posted;
-    int rows = 0, limited = 0, saved = 0;
+    int rows = 0, limited = 0, saved = 0, stored_refused = 0, unkeyed = 0;
     for (std::size_t at = begin; at < end; at += stride) {
         const swept_cycle& swept = all[at];
         SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
@@ -272,6 +306,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
         // posted together, each a copy of its own in the example.
         Json::Value together = document;
         std::vector<std::string> stored_rows;
+        std::vector<std::size_t> refused_rows;
         for (std::size_t row = 0; row < taken.size(); ++row) {
             const std::string& label = taken[row].label;
             SCOPED_TRACE("row " + std::to_string(taken[row].control) + " \"" + label + "\" typed " + bad);
@@ -285,6 +320,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
             if (ran.err.find(save_refused) != std::string::npos) {
                 EXPECT_EQ(count(ran.err, save_refused), 1u) << ran.err;
                 EXPECT_EQ(window_run::stored_sections(out, folder), stored_sections);
+                refused_rows.push_back(row);
                 continue;
             }
             new_operations::adopt_operation(together, out, swept.operation);
@@ -299,12 +335,45 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
             EXPECT_EQ(reposted.exit_code, posted.exit_code);
             EXPECT_GT(reposted.out.size(), posted.out.size()) << "the copies posted";
         }
+        // A refused row's value stored as the OK refused it, then only the Misc Values page
+        // changed: that OK is refused by the row too, and stores nothing. The row's stored key is
+        // found by typing it one more and storing that.
+        if (!swept.cut.empty() && has_control(panel, 1310))
+            for (const std::size_t row : refused_rows) {
+                const shown_row& refused = taken[row];
+                SCOPED_TRACE("row " + std::to_string(refused.control) + " \"" + refused.label + "\" stored " + bad);
+                Json::Value steps = prefix;
+                append_typed(steps, taken, row, row + 1, one_more(refused.text));
+                steps.append(on_control("click", 4));
+                if (const host_run::host_output ran = edit(document, steps, swept.operation); !ran.err.empty()) {
+                    ++unkeyed;
+                    continue;
+                }
+                const std::string key = changed_key(document, host_run::read_json(folder / "OUT.json"), swept);
+                ASSERT_FALSE(key.empty());
+                Json::Value stored = document;
+                stored_operations::change(stored, swept.operation, [&](Json::Value& data) {
+                    data[swept.cut]["parameters"][key]["value"] = std::stod(bad);
+                });
+                steps = Json::Value(Json::arrayValue);
+                steps.append(on_control("tab", 1272, "MiscValues"));
+                steps.append(on_control("click", 1310));
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(stored, steps, swept.operation);
+                ASSERT_EQ(ran.exit_code, 0) << ran.err;
+                EXPECT_EQ(ran.err.rfind(save_refused, 0), 0u) << ran.err;
+                EXPECT_NE(ran.err.find("\"" + refused.label + "\""), std::string::npos) << ran.err;
+                document_edits::save(stored, folder / "refused.json");
+                EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                          window_run::stored_sections(host_run::read_json(folder / "refused.json"), folder));
+                ++stored_refused;
+            }
         rows += static_cast<int>(shown.size());
         limited += static_cast<int>(shown.size() - taken.size());
         saved += static_cast<int>(stored_rows.size());
     }
-    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved\n", begin, end, all.size(), rows,
-                limited, saved);
+    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n", begin,
+                end, all.size(), rows, limited, saved, stored_refused, unkeyed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));

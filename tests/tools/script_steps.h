@@ -52,13 +52,13 @@ inline void save_default_options_before_ok(Json::Value& script)
 }
 
 // The operation panel's Cycle page with the item `tree_item` (from 0) of its geometry tree
-// clicked, which makes that item's cycle current.
+// clicked, which makes that item's cycle current: the middle of its row, 18 pixels high.
 inline void append_tree_click(Json::Value& steps, int tree_item)
 {
     steps.append(on_control("tab", 1272, "Cycle"));
     Json::Value step = on_control("click", 1971);
     step["point"].append(20);
-    step["point"].append(9 + 16 * tree_item);
+    step["point"].append(9 + 18 * tree_item);
     steps.append(step);
 }
 
@@ -75,7 +75,7 @@ inline void append_feature_pick(Json::Value& steps, const char* pick_menu,
         for (const char* kind : {"click", "right_click"}) {
             Json::Value step = on_control(kind, 1971);
             step["point"].append(20);
-            step["point"].append(9 + 16 * tree_item);
+            step["point"].append(9 + 18 * tree_item);
             steps.append(step);
         }
     }
