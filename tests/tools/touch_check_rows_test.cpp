@@ -24,7 +24,7 @@ struct row_case {
     const char* example;
     const char* cycle;        // its entry in the cycle menu and its name in the box
     const char* pick;         // the pick of a new operation; null: the example's operation 2
-    std::vector<int> entities;  // the picked features; for operation 2, the tree item
+    std::vector<int> entities;  // the picked features; for operation 2, the tree item (from 0)
     std::vector<std::pair<int, const char*>> typed;  // rows (11000 plus the place) and their text
     std::string why;
     int cut = 1;  // the refused cycle's cut
@@ -94,7 +94,7 @@ TEST_F(TouchCheckRows, ASizeOrClearanceTheTouchesRefuseIsNamedByItsRow)
         {"renishaw_features.json", "Rectangle 5 Point Inside (O9817)", "Select lines", {931, 932, 933, 934},
          {{11006, "20"}, {11003, "0"}}, zero("Height")},
         // Its PCD Bore: the bores' diameter.
-        {"renishaw_features.json", "PCD Bore (O9819)", nullptr, {6}, {{11003, "0"}}, zero("Diameter"),
+        {"renishaw_features.json", "PCD Bore (O9819)", nullptr, {5}, {{11003, "0"}}, zero("Diameter"),
          6},
     };
     for (const row_case& c : cases) {
