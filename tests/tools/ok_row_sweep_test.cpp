@@ -1,9 +1,10 @@
 // torvane-host run DOC m_param --operation ID on scratch copies of the bundled examples: every
-// kind of cycle their probing operations hold under each post, and every number row its Cycle
-// page shows, read off the panel itself, typed -30. A row whose limit refuses the value keeps its
-// text, with the box that gives the limit. Any other row is typed alone and OK: the OK is refused
-// with one box that names the row as the panel shows it, the document left as it was, or it
-// stores what the post posts as it posted the example, every cycle included.
+// cycle their probing operations store, and every number row its Cycle page shows, read off the
+// panel itself, typed -30. A row whose limit refuses the value keeps its text, with the box that
+// gives the limit. Any other row is typed alone and OK: the OK is refused with one box that names
+// the row as the panel shows it, the document left as it was, or it stores what the post posts as
+// it posted the example, every cycle included. A value refused there, stored as it was typed, is
+// refused by its row again when only the Misc Values page changes before OK.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -16,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,14 +155,8 @@ protected:
     host_run::host_output edit(const Json::Value& document, const Json::Value& steps, int operation,
                                const std::string& settings = "") const
     {
-        Json::Value scripted = document;
-        scripted["script"] = steps;
-        document_edits::save(scripted, folder / "edit.json");
-        return host_run::run_captured(settings + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
-                                          torvane_test::bin_dir() + "/torvane-host' run '" +
-                                          (folder / "edit.json").string() + "' m_param --operation " +
-                                          std::to_string(operation) + " --save '" + (folder / "OUT.json").string() + "'",
-                                      folder);
+        return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
+                               "--operation " + std::to_string(operation), settings);
     }
     // The panel as `steps` leave it: its picture, which the driver writes when a step is
     // refused (here a last step that types into the tab control). The run's error output is in
@@ -195,9 +190,10 @@ struct swept_cycle {
     std::string cut;  // its member of the stored data; none for an operation stored in the old form
 };
 
-// Every cycle kind the bundled examples hold under each set of posts, where it is first found:
-// a probing operation's stored cycles (the members that hold parameters, in cut order) name
-// their control, extension and cycle; an operation stored by an earlier version is taken whole.
+// Every cycle the bundled examples store, each once: the members of a probing operation's stored
+// data that hold parameters, in cut order, or an old-form operation's data files; a cycle stored
+// alike under the same posts (an example that holds another's document) is swept where it is
+// first found.
 std::vector<swept_cycle> cycles()
 {
     std::vector<fs::path> files;
@@ -214,7 +210,7 @@ std::vector<swept_cycle> cycles()
             posts += group["machine"].get("post_file", "").asString() + "\n";
         for (const auto& [operation, text] : stored_operations::texts(document)) {
             const Json::Value data = stored_operations::parsed(text);
-            std::vector<std::string> kinds, cuts;
+            std::vector<std::string> stored, cuts;
             if (data.isObject()) {
                 for (const std::string& cut : data.getMemberNames())
                     if (data[cut].isObject() && data[cut].isMember("parameters"))
@@ -222,24 +218,21 @@ std::vector<swept_cycle> cycles()
                 std::sort(cuts.begin(), cuts.end(),
                           [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
                 for (const std::string& cut : cuts)
-                    kinds.push_back(data[cut].get("cnc_definition", "").asString() + " " +
-                                    data[cut].get("extension", "").asString() + " " + data[cut].get("id", "").asString());
+                    stored.push_back(stored_operations::written(data[cut]));
             } else {
                 for (const std::string& old : legacy_documents::read_old(file).texts) {
-                    kinds.push_back(old);
+                    stored.push_back(old);
                     cuts.emplace_back();
                 }
             }
-            for (std::size_t item = 0; item < kinds.size(); ++item)
-                if (seen.insert(posts + kinds[item]).second)
+            for (std::size_t item = 0; item < stored.size(); ++item)
+                if (seen.insert(posts + stored[item]).second)
                     found.push_back({file.filename().string(), operation, static_cast<int>(item), cuts[item]});
         }
     }
     return found;
 }
 
-// Tests of a part of the cycles each, so that the suite's shards share them; under the
-// sanitizers, where a host run costs five times as much, each takes every fourth of its part.
 // The key of the one parameter of the swept cycle whose value `saved` changed.
 std::string changed_key(const Json::Value& document, const Json::Value& saved, const swept_cycle& swept)
 {
@@ -254,9 +247,11 @@ std::string changed_key(const Json::Value& document, const Json::Value& saved, c
     return changed.empty() ? "" : changed.front();
 }
 
+// Tests of a part of the cycles each, so that the suite's shards share them; under the
+// sanitizers, where a host run costs five times as much, each takes every eighth of its part.
 constexpr int slices = 8;
 #ifdef TORVANE_ADDRESS_SANITIZER
-constexpr std::size_t stride = 4;
+constexpr std::size_t stride = 8;
 #else
 constexpr std::size_t stride = 1;
 #endif

@@ -10,12 +10,13 @@ const std::string save_refused = "Error: Operation can\xC2\xB4t be saved.\n";
 namespace fs = std::filesystem;
 
 host_run::host_output run(const fs::path& folder, const std::string& name, Json::Value document, const Json::Value& steps,
-                          const std::string& export_name, const fs::path& shared, const std::string& options)
+                          const std::string& export_name, const fs::path& shared, const std::string& options,
+                          const std::string& settings)
 {
     document["script"] = steps;
     document_edits::save(document, folder / name);
     // Whole paths, so that the test process's batch serves the run.
-    return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+    return host_run::run_captured(settings + "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
                                       "/torvane-host' run '" + (folder / name).string() + "' " + export_name +
                                       (options.empty() ? "" : " " + options) + " --save '" + (folder / "OUT.json").string() + "'",
                                   folder);

@@ -18,10 +18,11 @@ extern const std::string save_refused;
 
 // Saves `document` with `steps` as its script as folder/`name` and runs `export_name` on it with
 // `shared` as the shared folder, saving the document as the command left it as folder/OUT.json;
-// `options` go to the command line after the export (`--operation ID`).
+// `options` go to the command line after the export (`--operation ID`), `settings` (NAME='VALUE'
+// and a space each) before the host.
 host_run::host_output run(const std::filesystem::path& folder, const std::string& name, Json::Value document,
                           const Json::Value& steps, const std::string& export_name, const std::filesystem::path& shared,
-                          const std::string& options = "");
+                          const std::string& options = "", const std::string& settings = "");
 
 // The program torvane-host post prints for folder/`name`, with its name line as folder/`as`
 // would give it, so that two documents' programs compare.
