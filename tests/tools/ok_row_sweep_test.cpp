@@ -286,6 +286,8 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
         const Json::Value panel = panel_after(document, prefix, swept.operation, err);
         std::vector<shown_row> shown = shown_rows(panel);
         ASSERT_FALSE(shown.empty());
+        for (const shown_row& row : shown)
+            EXPECT_FALSE(row.label.empty()) << "row " << row.control;
         // Every row typed -30: a row whose limit refuses it keeps its text, with the box that
         // gives the limit; the others go on to OK.
         Json::Value typed = prefix;
@@ -369,6 +371,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     }
     std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n", begin,
                 end, all.size(), rows, limited, saved, stored_refused, unkeyed);
+    EXPECT_GT(stored_refused, 0) << "a refused value stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
