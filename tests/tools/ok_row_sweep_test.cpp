@@ -56,44 +56,39 @@ void shown_rows(const Json::Value& window, const Json::Value& labels, std::vecto
         shown_rows(child, labels, rows);
 }
 
-// Every label's text by its id, shown or not.
-void label_texts(const Json::Value& window, Json::Value& labels)
+// `visit` on the window and on every window inside it, shown or not.
+template <typename Visit>
+void each_window(const Json::Value& window, const Visit& visit)
 {
-    if (window["class"] == "Static")
-        labels[std::to_string(window["id"].asInt())] = window["text"];
+    visit(window);
     for (const Json::Value& child : window["children"])
-        label_texts(child, labels);
+        each_window(child, visit);
+}
+
+// The text of every window of the class by its id.
+Json::Value texts(const Json::Value& panel, const char* window_class)
+{
+    Json::Value found(Json::objectValue);
+    each_window(panel, [&](const Json::Value& window) {
+        if (window["class"] == window_class)
+            found[std::to_string(window["id"].asInt())] = window["text"];
+    });
+    return found;
 }
 
 // The panel's bar (1273) scrolls the page: a row below the part a user sees gets the position
 // that brings its bottom into view.
-void scroll_positions(const Json::Value& window, std::vector<shown_row>& rows)
+void scroll_positions(const Json::Value& panel, std::vector<shown_row>& rows)
 {
-    if (window["id"] == 1273 && window["visible"].asBool()) {
+    each_window(panel, [&](const Json::Value& window) {
+        if (window["id"] != 1273 || !window["visible"].asBool())
+            return;
         const Json::Value& bar = window["scroll"];
         const int last = bar["max"].asInt() - bar["page"].asInt() + 1;
         const int seen = window["screen"][3].asInt() - 10;
         for (shown_row& row : rows)
             row.thumb = std::clamp(row.bottom - seen, 0, last);
-        return;
-    }
-    for (const Json::Value& child : window["children"])
-        scroll_positions(child, rows);
-}
-
-// Every edit's text by its id.
-void edit_texts(const Json::Value& window, Json::Value& texts)
-{
-    if (window["class"] == "Edit")
-        texts[std::to_string(window["id"].asInt())] = window["text"];
-    for (const Json::Value& child : window["children"])
-        edit_texts(child, texts);
-}
-Json::Value texts(const Json::Value& panel)
-{
-    Json::Value found(Json::objectValue);
-    edit_texts(panel, found);
-    return found;
+    });
 }
 
 std::size_t count(const std::string& text, const std::string& part)
@@ -120,14 +115,11 @@ void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::s
     }
 }
 
-bool has_control(const Json::Value& window, int id)
+bool has_control(const Json::Value& panel, int id)
 {
-    if (window["id"] == id)
-        return true;
-    for (const Json::Value& child : window["children"])
-        if (has_control(child, id))
-            return true;
-    return false;
+    bool found = false;
+    each_window(panel, [&](const Json::Value& window) { found = found || window["id"] == id; });
+    return found;
 }
 
 // The shown number one more, as a user types it.
@@ -141,10 +133,8 @@ std::string one_more(const std::string& shown)
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
 std::vector<shown_row> shown_rows(const Json::Value& panel)
 {
-    Json::Value labels(Json::objectValue);
-    label_texts(panel, labels);
     std::vector<shown_row> rows;
-    shown_rows(panel, labels, rows);
+    shown_rows(panel, texts(panel, "Static"), rows);
     scroll_positions(panel, rows);
     std::sort(rows.begin(), rows.end(), [](const shown_row& a, const shown_row& b) { return a.control < b.control; });
     return rows;
@@ -263,7 +253,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
     const std::string bad = "-30";
     std::string example;
-    Json::Value document, stored_sections;
+    Json::Value document, as_stored;
     host_run::host_output posted;
     int rows = 0, limited = 0, saved = 0, stored_refused = 0, unkeyed = 0;
     for (std::size_t at = begin; at < end; at += stride) {
@@ -277,7 +267,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
             document = document_edits::scratch_example(example, folder);
             document.removeMember("script");
             document_edits::save(document, folder / "stored.json");
-            stored_sections = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
+            as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
             posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
         }
         Json::Value prefix(Json::arrayValue);
@@ -292,7 +282,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
         // gives the limit; the others go on to OK.
         Json::Value typed = prefix;
         append_typed(typed, shown, 0, shown.size(), bad);
-        const Json::Value after = texts(panel_after(document, typed, swept.operation, err));
+        const Json::Value after = texts(panel_after(document, typed, swept.operation, err), "Edit");
         std::vector<shown_row> taken;
         for (const shown_row& row : shown)
             if (after[std::to_string(row.control)] == bad)
@@ -316,7 +306,7 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
             const Json::Value out = host_run::read_json(folder / "OUT.json");
             if (ran.err.find(save_refused) != std::string::npos) {
                 EXPECT_EQ(count(ran.err, save_refused), 1u) << ran.err;
-                EXPECT_EQ(window_run::stored_sections(out, folder), stored_sections);
+                EXPECT_EQ(window_run::stored_sections(out, folder), as_stored);
                 refused_rows.push_back(row);
                 continue;
             }
