@@ -93,13 +93,19 @@ void convert_validation(const Json::Value& functions, Json::Value& new_data)
         {"ReMachining", "ValidateRemachiningType", "ValidateRemachiningLabel"},
         {"WithinTolerance", "ValidateWithinType", "ValidateWithinLabel"},
     };
+    bool acts = false;
     for (const entry& e : entries) {
         const int action = functions.get(e.action_key, 0).asInt();
         const int target = functions.get(e.label_key, -1).asInt();
         Json::Value& member = new_data["validation"][e.name];
         member["action"] = legacy_action_text(action);
         member["goto_id"] = target;
+        acts = acts || action != 0;
     }
+    // The old form has no switch for its actions: one that does anything but continue switches
+    // the validation on, as the old program ran it.
+    if (acts)
+        new_data["validation"]["expanded"] = true;
 }
 
 }  // namespace

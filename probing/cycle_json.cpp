@@ -861,16 +861,29 @@ std::vector<std::wstring> old_values_not_taken(const Json::Value& root)
         const Json::Value& member = root[name];
         const Json::Value& converted_from = utility::json_member(member, "converted_from");
         const Json::Value& parameters = utility::json_member(member, "parameters");
-        if (!converted_from.isObject() || !parameters.isObject())
+        if (!converted_from.isObject())
             continue;
         const int kind = app_type_from_name(member["app_type"].isString() ? member["app_type"].asString() : "cycle_probing");
         std::shared_ptr<probe_cycle> cycle;
         // A cycle the control does not make is refused by name when it is loaded.
         if (!create_cycle(controller, cycle, text_of(member, "extension"), text_of(member, "id"), kind))
             continue;
-        for (const std::string& key : parameters.getMemberNames())
-            if (!cycle->find_parameter(utility::to_wstring(key, CP_UTF8)) && holds_old_value(parameters[key]))
-                named.push_back(old_value_text(converted_from, key, parameters[key]));
+        if (parameters.isObject())
+            for (const std::string& key : parameters.getMemberNames())
+                if (!cycle->find_parameter(utility::to_wstring(key, CP_UTF8)) && holds_old_value(parameters[key]))
+                    named.push_back(old_value_text(converted_from, key, parameters[key]));
+        // An old action the cycle offers no validation for: it would never run.
+        if (!cycle->validation_shown)
+            for (const char* entry : {"Scrap", "ReMachining", "WithinTolerance"}) {
+                const std::wstring action =
+                    text_of(utility::json_member(utility::json_member(member, "validation"), entry), "action");
+                if (action_from_name(action) > cycle::continue_action)
+                    named.push_back(utility::format(L"the old data file %s holds the action \"%s\" for \"%s\" of "
+                                                    L"'%s', which this cycle has no validation for",
+                                                    text_of(converted_from, "file"), action,
+                                                    utility::to_wstring(entry, CP_UTF8),
+                                                    text_of(converted_from, "cycle")));
+            }
     }
     return named;
 }

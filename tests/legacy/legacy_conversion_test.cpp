@@ -120,6 +120,7 @@ TEST(LegacyConversion, StrategyAndApplicationTypeFromTheHeader)
     }
 }
 
+// The old form has no switch for its actions: any that does not continue switches the validation on.
 TEST(LegacyConversion, ValidationEntriesTakeTheActionTableAndJumpTargets)
 {
     struct row {
@@ -131,13 +132,16 @@ TEST(LegacyConversion, ValidationEntriesTakeTheActionTableAndJumpTargets)
                       "WithinTolerance": {"action": "Continue", "goto_id": -1}})"},
         {R"({"ValidateScrapType": 1, "ValidateScrapLabel": 7, "ValidateRemachiningType": 2, "ValidateWithinType": 3})",
          R"({"ReMachining": {"action": "GotoGroup", "goto_id": -1}, "Scrap": {"action": "Stop", "goto_id": 7},
-             "WithinTolerance": {"action": "GotoOperation", "goto_id": -1}})"},
+             "WithinTolerance": {"action": "GotoOperation", "goto_id": -1}, "expanded": true})"},
         {R"({"ValidateScrapType": 4, "ValidateRemachiningType": 5, "ValidateRemachiningLabel": 2, "ValidateWithinType": 6})",
          R"({"ReMachining": {"action": "ManualEntry", "goto_id": 2}, "Scrap": {"action": "GotoEnd", "goto_id": -1},
-             "WithinTolerance": {"action": "UnknownAction", "goto_id": -1}})"},
+             "WithinTolerance": {"action": "UnknownAction", "goto_id": -1}, "expanded": true})"},
         {R"({"ValidateScrapType": -1, "ValidateWithinLabel": 0})",
          R"({"ReMachining": {"action": "Continue", "goto_id": -1}, "Scrap": {"action": "UnknownAction", "goto_id": -1},
-             "WithinTolerance": {"action": "Continue", "goto_id": 0}})"},
+             "WithinTolerance": {"action": "Continue", "goto_id": 0}, "expanded": true})"},
+        {R"({"ValidateScrapType": 0, "ValidateScrapLabel": 7, "ValidateRemachiningType": 0, "ValidateWithinType": 0})",
+         R"({"ReMachining": {"action": "Continue", "goto_id": -1}, "Scrap": {"action": "Continue", "goto_id": 7},
+             "WithinTolerance": {"action": "Continue", "goto_id": -1}})"},
     };
     for (const row& r : rows) {
         Json::Value current;

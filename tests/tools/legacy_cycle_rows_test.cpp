@@ -1,7 +1,8 @@
 // Every row of every old control's cycle map, through torvane-host post of old documents built
 // from the bundled examples: the example's first probing operation holds one old data file per
 // row, each old position given a value its current parameter takes (set apart from its
-// default where it can be). A row converts whole when its cycle posts what the same values
+// default where it can be), and the old validation actions Stop and GotoEnd, which switch the
+// current validation on (a cycle without validation names them at load). A row converts whole when its cycle posts what the same values
 // under the current keys post; a value its current cycle has no parameter for is named by one
 // box at load for the operation and its row converts without it; a row whose id no current cycle
 // of the machine bears is refused by name and writes no NC, and the post fails. Switched off
@@ -224,6 +225,8 @@ struct prepared_row {
     std::vector<std::pair<int, std::string>> lost;
     std::wstring name;  // the name the boxes give the cycle
     bool unknown = false;
+    // The current cycle offers no validation, so that the old actions are named at load.
+    bool actions_unused = false;
     // The current cycle's id and its controller's, and the given values of the parameters it has
     // switched off, by current key: what a user's saved defaults may hold.
     std::string cycle_id;
@@ -323,6 +326,8 @@ protected:
             file["CycleHeader"]["CycleID"] = row.old_id;
             file["GeometryObjects"]["PlaneID"] = 1;
             file["CycleParameters"] = parameters;
+            file["FunctionObjects"]["ValidateScrapType"] = 1;        // Stop
+            file["FunctionObjects"]["ValidateRemachiningType"] = 4;  // GotoEnd
             return Json::writeString(Json::StreamWriterBuilder(), file);
         };
         made.given = old_file(given);
@@ -344,6 +349,14 @@ protected:
         made.current["extension"] = extension;
         made.current["app_type"] = "cycle_probing";
         made.current["plane_id"] = 1;
+        // The old actions, which switch the validation on.
+        for (const auto& [entry, action] : {std::pair{"Scrap", "Stop"}, std::pair{"ReMachining", "GotoEnd"},
+                                            std::pair{"WithinTolerance", "Continue"}}) {
+            made.current["validation"][entry]["action"] = action;
+            made.current["validation"][entry]["goto_id"] = -1;
+        }
+        made.current["validation"]["expanded"] = true;
+        made.actions_unused = cycle && !cycle->validation_shown;
         for (const auto& [key, value] : made.values) {
             made.current["parameters"][key]["value"] = value;
             made.current["parameters"][key]["enabled"] = true;
@@ -389,17 +402,25 @@ protected:
         return L"";
     }
 
-    // The old values of no current parameter, as the box at load names them.
-    static std::string not_taken(const std::vector<prepared_row>& rows)
+    // The old values of no current parameter (where `lost_given`) and the old actions of a cycle
+    // without validation, as the box at load names them.
+    static std::string not_taken(const std::vector<prepared_row>& rows, bool lost_given)
     {
         std::string named;
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        const auto name = [&](const std::wstring& text) { named += (named.empty() ? "" : "; ") + utility::to_utf8(text); };
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::wstring old_id = utility::to_wstring(rows[i].old_id, CP_UTF8);
             for (const auto& [position, key] : rows[i].lost)
-                named += (named.empty() ? "" : "; ") + utility::to_utf8(utility::format(
-                             L"the old data file %d holds the value 3.5 at position %d of '%s', for the parameter "
-                             L"'%s' this cycle does not have",
-                             static_cast<int>(i + 1), position, utility::to_wstring(rows[i].old_id, CP_UTF8),
-                             utility::to_wstring(key, CP_UTF8)));
+                if (lost_given)
+                    name(utility::format(L"the old data file %d holds the value 3.5 at position %d of '%s', for the "
+                                         L"parameter '%s' this cycle does not have",
+                                         static_cast<int>(i + 1), position, old_id, utility::to_wstring(key, CP_UTF8)));
+            if (rows[i].actions_unused)
+                for (const auto& [action, entry] : {std::pair{L"Stop", L"Scrap"}, std::pair{L"GotoEnd", L"ReMachining"}})
+                    name(utility::format(L"the old data file %d holds the action \"%s\" for \"%s\" of '%s', which "
+                                         L"this cycle has no validation for",
+                                         static_cast<int>(i + 1), action, entry, old_id));
+        }
         return named;
     }
 
@@ -423,7 +444,7 @@ protected:
                                               id);
         std::vector<std::string> files;
         std::vector<bool> refused;
-        const std::string named = lost_given ? not_taken(rows) : "";
+        const std::string named = not_taken(rows, lost_given);
         std::string boxes =
             named.empty() ? "" : "Torvane Probing: Old values of the operation '" + operation + "' are not taken: " + named + "\n";
         bool any_refused = false;
