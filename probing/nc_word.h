@@ -34,10 +34,11 @@ enum class nc_word_rule { none, bare_word, variable };
 
 // Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
 // argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
-// or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
-// `closing` holds the mark after the text. The delimiters of a value format sit in the place its
-// template writes them in ("(PART '...')"), and that place in the argument lists and brackets
-// that enclose it ("CALL(1,[...])"), `around`: a mark that closes any of them is refused.
+// or "'...'"), or the delimiters of its value format where the format's marks before the text
+// open a place ("'%s'", "[%s]"); for a quote and a delimiter `closing` holds the mark after the
+// text. The quotes of a value format hide what encloses them; its brackets or list sit in what
+// they open, and that in the argument lists and brackets that enclose it ("CALL(1,[...])"),
+// `around`: a mark that closes any of them is refused.
 // A value format whose own marks close the place its template writes them in ("'%s'" in
 // "MSG '...'", "(%s)" in a comment) leaves its text outside every place, `closed`: `closing`
 // holds the mark, `around` that place, and no text is taken there.
