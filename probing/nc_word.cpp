@@ -501,7 +501,7 @@ std::wstring held_word_refusal(const probe_cycle& cycle)
 {
     const auto parameter = held_word_parameter(cycle);
     if (!parameter)
-        return {};
+        return cycle.finished_line_refusal();
     return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
                            parameter->key, written_word_refusal(cycle, *parameter));
 }

@@ -120,7 +120,8 @@ std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter
 std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter);
 // The first parameter whose value the cycle would not write (written_word_refusal), or null.
 std::shared_ptr<cycle::parameter> held_word_parameter(const probe_cycle& cycle);
-// Why, for that parameter: "the value X of the parameter 'KEY' ..."; empty when there is none.
+// Why, for that parameter: "the value X of the parameter 'KEY' ..."; else why a finished line of
+// the cycle would not read as its twin (finished_line_refusal); empty when there is none.
 std::wstring held_word_refusal(const probe_cycle& cycle);
 
 }  // namespace probing

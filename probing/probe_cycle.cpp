@@ -362,6 +362,10 @@ std::vector<word_place> probe_cycle::word_places(const cycle::parameter&, bool s
     return switched_on ? std::vector<word_place>{word_place{}} : std::vector<word_place>{};
 }
 
+std::wstring probe_cycle::finished_line_refusal() const {
+    return {};
+}
+
 bool probe_cycle::parameter_value_differs(const std::wstring& key, const utility::variant& value) const {
     const auto parameter = find_parameter(key);
     return parameter && parameter->value != value;

@@ -113,6 +113,7 @@ struct place_row {
     bool enabled;
     std::string posted;  // the line the copy posts; empty: refused for `reason`
     std::string reason;
+    bool read_back = false;  // refused by the finished line, which names the value the cycle holds
 };
 
 const std::string comment = "would split its NC block: inside a comment it takes no line breaks or \")\"";
@@ -175,6 +176,9 @@ const std::vector<place_row> rows = {
     {"word", "A\tB", true, "", bare},
     {"word", "A\xC2\x85" "B", true, "", bare},
     {"word", "A\xC2\xA0" "B", true, "", bare},
+    // A quote or a "," the bare word's marks leave in: the finished line reads it as a mark.
+    {"word", "A\"B", true, "", "would split its NC block: its \"\"\" is read as a mark of the finished line", true},
+    {"word", "A,B", true, "", "would split its NC block: its \",\" is read as a mark of the finished line", true},
     {"off", "7", false, " G1 X7\n", ""},
     {"off", "5 M30", false, "", bare},
     {"off", "5;M30", false, "", bare},
@@ -210,7 +214,8 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
         stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
         if (row.posted.empty())
             expected_err += "Torvane Probing: The cycle 'Point Check' of the operation '" + name +
-                            "' writes no NC: the stored value " + held(row.value) + " of the parameter '" + row.key +
+                            "' writes no NC: the " + (row.read_back ? "" : "stored ") + "value " + held(row.value) +
+                            " of the parameter '" + row.key +
                             "' " + row.reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
                             ", Misc 1 writes no NC\n";
         ++id;

@@ -23,6 +23,15 @@ enum class expansion_twin { output, value };
 // values (evaluate_condition_side).
 std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
                             const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups = false);
+
+// The expansion for reading a finished line: each value of a text parameter that takes a bare
+// word stands between the marks below, "\x02KEY\x1FVALUE\x03", and the label numbers read 0,
+// so that it takes no label of the pool and writes nothing.
+constexpr char text_start = '\x02';
+constexpr char text_key_end = '\x1F';
+constexpr char text_end = '\x03';
+std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
+                          expansion_twin twin);
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.
