@@ -12,6 +12,7 @@
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/cnc_definition/custom_cycles/value_format.h"
+#include "probing/nc_line.h"
 #include "probing/nc_word.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
@@ -147,6 +148,9 @@ std::vector<std::string> value_formats()
     std::vector<std::string> formats = {""};
     for (const place_kind& kind : probing::place_kinds())
         formats.push_back((kind.in == inside::arguments ? "F" : "") + std::string(1, kind.opening) + "%s" + kind.closing);
+    // Literal text after the text that opens nothing, before it, and both.
+    for (const char* literal : {"%s=1", "%s.", "X%s", "X%s/2"})
+        formats.push_back(literal);
     return formats;
 }
 
@@ -206,8 +210,8 @@ bool stays_inside(line_reader reader, const std::string& text)
 }
 
 // The refusals of a text written where `reader` stands (`refusal` of "A B", then of "A" and each
-// mark and "B"): a text that would leave the place is refused, a refused one names a mark it
-// holds, and every mark a refusal names is refused too.
+// mark and "B"): a text that would leave the place is refused and names a mark it holds, one that
+// stays inside it is taken, and every mark a refusal names is refused too.
 void expect_refusals(const std::function<std::string(const std::string&)>& refusal, const line_reader& reader,
                      const std::vector<std::string>& marks)
 {
@@ -216,8 +220,11 @@ void expect_refusals(const std::function<std::string(const std::string&)>& refus
     for (const std::string& mark : marks) {
         const std::string text = "A" + mark + "B";
         const std::string why = refusal(text);
-        if (!why.empty() || !stays_inside(reader, text)) {
+        if (!stays_inside(reader, text)) {
             EXPECT_TRUE(names(why, mark)) << (why.empty() ? "taken: " : "not named: ") << text << ": " << why;
+        } else if (mark != "," || std::find(reader.open.begin(), reader.open.end(), 'a') == reader.open.end()) {
+            // A "," inside a bracket or a list that a list encloses is refused too, for the list.
+            EXPECT_EQ(why, "") << "refused inside its place: " << text;
         }
         if (checked.insert(why).second) {
             for (const std::string& named : named_marks(why))
@@ -348,6 +355,62 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
     // a list or a comment is none on the 13 built-in controls whose comments are parenthesised
     // and the custom one.
     EXPECT_EQ(read_places, 14 * 26 + 4 * 28);
+}
+
+// The finished line read back alone, without the rules of the places: every place above, one and
+// two deep, and the bare place, with literal text of a value format before and after the text
+// (the place kinds' marks and the control's block marks among it), on every control. A text
+// made of a mark that would leave its place (the line reader's verdict), or, bare, would part
+// its word, is refused and named by that mark; a plain word is taken.
+TEST_F(PlaceMatrix, AFinishedLineReadsAsItsTwinOfPlainWordsOrItsTextIsRefusedByItsMark)
+{
+    std::vector<place_text> places = template_places();
+    places.push_back({"MSG ", ""});
+    put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
+    std::vector<std::wstring> controls = probing::builtin_controller_keys();
+    controls.push_back(L"shop");
+    // The literal text a value format writes around its text: none, text after it that opens
+    // nothing ("%s=1"), a word before and a mark after it, each mark of the place kinds before it.
+    std::vector<place_text> around = {{"", ""}, {"", "=1"}, {"X", "-"}, {"", "/2"}, {"", "."}};
+    for (const place_kind& kind : probing::place_kinds())
+        around.push_back({std::string(1, kind.opening), std::string(1, kind.closing)});
+    int read_lines = 0;
+    for (const std::wstring& name : controls) {
+        SCOPED_TRACE(utility::to_utf8(name));
+        const controller_ptr controller = created(name);
+        ASSERT_NE(controller, nullptr);
+        const bool parenthesis = probing::has_parenthesis_comments(controller.get());
+        std::vector<std::string> marks = tried_marks(controller.get());
+        marks.push_back(" ");
+        const bool slash_comments = std::find(marks.begin(), marks.end(), "//") != marks.end();
+        for (const place_text& place : places)
+            for (const place_text& format : around) {
+                const std::string before = without_backslashes(place.before) + format.before;
+                const std::string after = format.after + without_backslashes(place.after);
+                line_reader at_text(parenthesis, slash_comments);
+                at_text.read(before);
+                const bool bare = at_text.open.empty();
+                SCOPED_TRACE(before + "..." + after);
+                const auto changed = [&](const std::string& text) {
+                    const std::wstring line = utility::to_wstring(before + text + after, CP_UTF8);
+                    return probing::changed_block_of(controller.get(), line,
+                                                     {{utility::to_wstring(before, CP_UTF8).size(),
+                                                       utility::to_wstring(text, CP_UTF8).size()}});
+                };
+                EXPECT_FALSE(changed("AB").has_value());
+                for (const std::string& mark : marks) {
+                    const std::string text = "A" + mark + "B";
+                    const bool parts_word = bare && (mark == " " || mark == "," || mark == "\n");
+                    if (stays_inside(at_text, text) && !parts_word)
+                        continue;
+                    const auto refused = changed(text);
+                    ASSERT_TRUE(refused.has_value()) << "taken: " << text;
+                    EXPECT_EQ(utility::to_utf8(std::wstring(1, refused->mark)), mark.substr(mark.size() - 1)) << text;
+                    ++read_lines;
+                }
+            }
+    }
+    EXPECT_GT(read_lines, 0);
 }
 
 }  // namespace place_matrix_test
