@@ -57,7 +57,8 @@ std::wstring custom_cycle::finished_line_refusal() const
     });
     if (!holds_text)
         return {};
-    probe_nci_writer scratch;
+    // The marked expansion writes nothing and takes no label: one writer serves every reading.
+    static probe_nci_writer scratch;
     std::vector<std::string> lines;
     // The call as the composer writes it: the macro call, the start, each formatting written and
     // the end, apart by blanks with "spacing", each on a line of its own with "multiLine".
