@@ -1,11 +1,13 @@
 // Every place a template can open around a text (the program's place kinds) nested in every
-// other, one and two deep, and a value format of each kind's marks or none around the text, on
-// every built-in control and a custom control. Each text is read as a control reads the line it
-// lands in: one that would close a place around it, leave one open, part the list it sits in,
-// end the block or break the line is refused, its refusal naming the mark; a text without marks
-// is taken; every mark a refusal names is refused. The same for a custom output's placeholder
-// written there (open_place_at_end, enclosed_text_refusal). The marks tried are the place
-// kinds' and the control's block marks.
+// other, one and two deep, and a value format of each kind's marks, of literal text around the
+// text that opens nothing ("%s=1", "X%s/2") or none around the text, on every built-in control
+// and a custom control. Each text is read as a control reads the line it lands in: one that would
+// close a place around it, leave one open, part the list it sits in, end the block or break the
+// line is refused, its refusal naming the mark; one that stays inside its place is taken; every
+// mark a refusal names is refused. The same for a custom output's placeholder written there
+// (open_place_at_end, enclosed_text_refusal). Where a place leaves the text bare (a quote in the
+// same quote), a text is one word, by the rules and the finished line together. The marks tried
+// are the place kinds' and the control's block marks.
 #include "json_literal.h"
 #include "store_fixture.h"
 
@@ -233,6 +235,44 @@ void expect_refusals(const std::function<std::string(const std::string&)>& refus
     }
 }
 
+// A text the kit's cycle writes bare, with each value format: read with the cycle's rules and then
+// in its finished lines, it is taken where it stays one word in its place (or, where the format's
+// marks open a place, inside that place) and refused where it would part its word or leave the
+// place.
+void expect_bare_texts(probing::probe_cycle& cycle, const std::vector<std::string>& formats, const line_reader& at_place,
+                       std::vector<std::string> marks)
+{
+    marks.push_back(" ");
+    for (std::size_t f = 0; f < formats.size(); ++f) {
+        SCOPED_TRACE("bare, value format " + formats[f]);
+        const auto parameter = cycle.find_parameter(L"f" + std::to_wstring(f));
+        ASSERT_NE(parameter, nullptr);
+        const auto refusal = [&](const std::string& text) {
+            const utility::variant value(utility::to_wstring(text, CP_UTF8));
+            std::wstring why = probing::word_refusal(cycle, *parameter, value);
+            if (why.empty()) {
+                parameter->value = value;
+                why = cycle.finished_line_refusal();
+                parameter->value = utility::variant(std::wstring());
+            }
+            return utility::to_utf8(why);
+        };
+        const std::string format = formats[f].empty() ? "%s" : formats[f];
+        line_reader inside_format = at_place;
+        inside_format.read(format.substr(0, format.find("%s")));
+        const bool in_word = inside_format.open.empty();
+        EXPECT_EQ(refusal("AB"), "");
+        for (const std::string& mark : marks) {
+            const std::string text = "A" + mark + "B";
+            const bool leaves = !stays_inside(inside_format, text) || (in_word && (mark == " " || mark == ","));
+            if (leaves)
+                EXPECT_NE(refusal(text), "") << "taken: " << text;
+            else
+                EXPECT_EQ(refusal(text), "") << "refused inside its place: " << text;
+        }
+    }
+}
+
 class PlaceMatrix : public RegistryStoreFixture {
 protected:
     // The kit: one cycle for each template place, one text parameter of each value format written
@@ -282,7 +322,7 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
     put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
     std::vector<std::wstring> controls = probing::builtin_controller_keys();
     controls.push_back(L"shop");
-    int read_places = 0;
+    int read_places = 0, bare_places = 0;
     for (const std::wstring& name : controls) {
         SCOPED_TRACE(utility::to_utf8(name));
         const controller_ptr controller = created(name, {L"kit"});
@@ -306,8 +346,19 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
             template_reader.read(line_before + "A" + line_after);
             line_reader at_place(parenthesis, slash_comments);
             at_place.read(line_before);
-            if (!template_reader.open.empty() || template_reader.broken || at_place.open.empty())
+            if (!template_reader.open.empty() || template_reader.broken)
                 continue;
+            const auto prototype = std::find_if((*kit)->cycles_.begin(), (*kit)->cycles_.end(), [&](const auto& c) {
+                return c->id == L"kit_p" + std::to_wstring(p) + L"_inspection";
+            });
+            ASSERT_NE(prototype, (*kit)->cycles_.end());
+            const auto cycle = (*prototype)->create_instance();
+            ASSERT_TRUE(cycle->initialise(controller, *kit, 0)) << utility::to_utf8(win32::debug_output());
+            if (at_place.open.empty()) {
+                expect_bare_texts(*cycle, formats, at_place, marks);
+                ++bare_places;
+                continue;
+            }
             ++read_places;
 
             // A custom output's placeholder written there.
@@ -318,13 +369,6 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                                                                            utility::to_wstring(text, CP_UTF8)));
                 },
                 at_place, marks);
-
-            const auto prototype = std::find_if((*kit)->cycles_.begin(), (*kit)->cycles_.end(), [&](const auto& c) {
-                return c->id == L"kit_p" + std::to_wstring(p) + L"_inspection";
-            });
-            ASSERT_NE(prototype, (*kit)->cycles_.end());
-            const auto cycle = (*prototype)->create_instance();
-            ASSERT_TRUE(cycle->initialise(controller, *kit, 0)) << utility::to_utf8(win32::debug_output());
             for (std::size_t f = 0; f < formats.size(); ++f) {
                 SCOPED_TRACE("value format " + formats[f]);
                 const auto parameter = cycle->find_parameter(L"f" + std::to_wstring(f));
@@ -355,6 +399,8 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
     // a list or a comment is none on the 13 built-in controls whose comments are parenthesised
     // and the custom one.
     EXPECT_EQ(read_places, 14 * 26 + 4 * 28);
+    // A quote in the same quote, on every control.
+    EXPECT_EQ(bare_places, 18 * 2);
 }
 
 // The finished line read back alone, without the rules of the places: every place above, one and
