@@ -34,8 +34,9 @@ finished_line unmarked(const std::string& marked)
     for (std::size_t i = 0; i < wide.size(); ++i) {
         // A value format that cuts the text short ("%.3s") may cut its marks: what is left of
         // them is left out.
-        const std::size_t key_end = wide.find(static_cast<wchar_t>(text_key_end), i);
-        if (wide[i] == static_cast<wchar_t>(text_start) && key_end != std::wstring::npos) {
+        const std::size_t key_end =
+            wide[i] == static_cast<wchar_t>(text_start) ? wide.find(static_cast<wchar_t>(text_key_end), i) : wide.npos;
+        if (key_end != std::wstring::npos) {
             line.keys.push_back(wide.substr(i + 1, key_end - i - 1));
             line.texts.push_back({line.text.size(), 0});
             i = key_end;
