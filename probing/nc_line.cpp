@@ -144,13 +144,18 @@ std::optional<changed_block> changed_block_of(const cnc_definition::base* contro
     return std::nullopt;
 }
 
-std::wstring changed_block_text(wchar_t mark)
+std::wstring changed_mark_text(wchar_t mark)
 {
     const std::wstring name = mark == L'\n' || mark == L'\r' ? L"line break"
                               : std::iswspace(static_cast<wint_t>(mark)) || mark == 0xA0
                                   ? L"blank"
                                   : nc_line_local::quoted(std::wstring(1, mark));
-    return utility::format(L"would split its NC block: its %s is read as a mark of the finished line", name);
+    return utility::format(L"its %s is read as a mark of the finished line", name);
+}
+
+std::wstring changed_block_text(wchar_t mark)
+{
+    return L"would split its NC block: " + changed_mark_text(mark);
 }
 
 bool ends_in_line_comment(const cnc_definition::base* control, const std::wstring& text)

@@ -32,8 +32,9 @@ struct changed_block {
 std::optional<changed_block> changed_block_of(const cnc_definition::base* control, const std::wstring& line,
                                               const std::vector<outside_text>& texts);
 
-// "would split its NC block: its \"'\" is read as a mark of the finished line" (a blank and a line
-// break by name).
+// "its \"'\" is read as a mark of the finished line" (a blank and a line break by name), and the
+// refusal "would split its NC block: its ...".
+std::wstring changed_mark_text(wchar_t mark);
 std::wstring changed_block_text(wchar_t mark);
 
 // Whether the end of `text` lies in a comment that runs to the line's end: after a ";" outside a

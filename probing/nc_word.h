@@ -110,9 +110,15 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 // place refuses every text: "would split its NC block: its value format \"'%s'\" writes \"'\",
 // which would close the quoted text its template writes it in".
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
+// word_refusal, then, for a text it takes, the cycle's finished lines with the text in them
+// (probe_cycle::finished_line_refusal): "its \",\" is read as a mark of the finished line". For a
+// value typed or picked in a window.
+std::wstring typed_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                const utility::variant& value);
 // What a typed value leaves out where it is refused, for the Cycle page's box: "it is written bare
 // into the NC block, so it takes one word without blanks, ..." or "it is written into the NC block
-// inside a comment, so it takes no line breaks or \")\""; empty when it is taken.
+// inside a comment, so it takes no line breaks or \")\"", or what its finished line reads ("its \",\"
+// is read as a mark of the finished line"); empty when it is taken.
 std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter& parameter,
                                 const utility::variant& value);
 // word_refusal of the parameter's own value where the cycle writes it as the parameter is

@@ -353,7 +353,7 @@ void probe_cycle::set_parameter_enabled(const std::wstring& key, bool enabled) {
 
 bool probe_cycle::validate_parameter(const std::wstring& key, const utility::variant& value) {
     const auto parameter = find_parameter(key);
-    if (!parameter || !parameter->is_allowed(value) || !word_refusal(*this, *parameter, value).empty())
+    if (!parameter || !parameter->is_allowed(value) || !typed_word_refusal(*this, *parameter, value).empty())
         return false;
     return on_parameter_validate(parameter->id, key, value);
 }
@@ -363,6 +363,10 @@ std::vector<word_place> probe_cycle::word_places(const cycle::parameter&, bool s
 }
 
 std::wstring probe_cycle::finished_line_refusal() const {
+    return {};
+}
+
+std::wstring probe_cycle::finished_line_refusal(const cycle::parameter&, const utility::variant&) const {
     return {};
 }
 

@@ -108,6 +108,9 @@ public:
     // twin with each such value a plain word (probing/nc_line.h): "the value X of the parameter
     // 'KEY' would split its NC block: ..."; empty when every one reads so.
     virtual std::wstring finished_line_refusal() const;
+    // The same for `value` as the text of `parameter`, the other texts as plain words: "its \",\" is
+    // read as a mark of the finished line"; empty when its lines read so.
+    virtual std::wstring finished_line_refusal(const cycle::parameter& parameter, const utility::variant& value) const;
     virtual void on_meas_result_list_expanded(bool expanded);
     virtual void on_custom_log_list_expanded(bool expanded);
     virtual void on_meas_result_enabled(int result_id, const std::wstring& key, bool enabled);

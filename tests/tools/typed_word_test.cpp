@@ -274,6 +274,27 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
 }
 
+// The same bare text holding a quote or a ",", which no bare word's mark names: its finished
+// line would read it as a mark of the block, and the box says so.
+TEST_F(TypedWord, ACustomStringParameterIsRefusedWhereItsFinishedLineReadsAMark)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    write_text_parameter("K[{tname}]", "T1");
+
+    const std::vector<std::string> refused = {"T5\"M30", "T5,M30", "T5'M30"};
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "T5", refused);
+    const run_outcome outcome = run(document, steps);
+    EXPECT_EQ(outcome.exit_code, 0);
+    std::string boxes;
+    for (const std::string& text : refused)
+        boxes += "Torvane Probing: The value \"" + text + "\" of tname is not taken: its \"" + text.substr(2, 1) +
+                 "\" is read as a mark of the finished line.\n";
+    EXPECT_EQ(outcome.err, boxes);
+    EXPECT_EQ(stored_parameter(outcome.saved, "tname")["value"], "T5");
+    EXPECT_NE(outcome.posted.find(" T0 KT5 (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+}
+
 // A "float" parameter of the same Point Check, "B[{big}]", without a limit: a value above 1e9
 // typed on the Cycle page is saved, and the saved operation loads and posts it.
 TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)

@@ -114,6 +114,7 @@ public:
     // The call line, each manual entry and cycle move, the result lines and the branch texts,
     // expanded with their text parameters' values marked, each read beside its twin.
     std::wstring finished_line_refusal() const override;
+    std::wstring finished_line_refusal(const cycle::parameter& parameter, const utility::variant& value) const override;
 
     // Writes the pieces of the output through the writer (output_composer.h).
     class output_composer;

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
@@ -49,29 +50,31 @@ finished_line unmarked(const std::string& marked)
     return line;
 }
 
-}  // namespace finished_lines_local
+// The first text of the cycle's finished lines that does not read as its twin, by its parameter's
+// key, and its mark; with a candidate only the candidate's text.
+struct changed_text {
+    std::wstring key;
+    wchar_t mark;
+};
 
-std::wstring custom_cycle::finished_line_refusal() const
+std::optional<changed_text> first_changed_text(const custom_cycle& cycle, const marked_candidate* candidate)
 {
-    const bool holds_text = std::any_of(parameters.begin(), parameters.end(), [](const auto& p) {
-        return p->nc_word == nc_word_rule::bare_word && !p->value.to_wstring().empty();
-    });
-    if (!holds_text)
-        return {};
     // The marked expansion writes nothing and takes no label: one writer serves every reading.
     static probe_nci_writer scratch;
+    const auto expanded = [&](const std::string& text, int kind, expansion_twin twin) {
+        return expand_marked(text, scratch, kind, cycle, twin, candidate);
+    };
     std::vector<std::string> lines;
     // The call as the composer writes it: the macro call, the start, each formatting written and
     // the end, apart by blanks with "spacing", each on a line of its own with "multiLine".
-    const Json::Value& output = member(settings_json, "nc_output");
+    const Json::Value& output = member(cycle.settings_json, "nc_output");
     const std::string between = member_bool(output, "spacing") ? " " : "";
     const bool multi_line = member_bool(output, "multiLine");
-    std::string call = member_text(output, "marcoCall") + " " + member_text(cycle_json, "outputStart");
-    for (const auto& p : parameters) {
+    std::string call = member_text(output, "marcoCall") + " " + member_text(cycle.cycle_json, "outputStart");
+    for (const auto& p : cycle.parameters) {
         if (!p->enabled || p->only_when_formatted)
             continue;
-        const std::string text = expand_marked(utility::to_utf8(p->formatting), scratch, p->value_kind, *this,
-                                               expansion_twin::output);
+        const std::string text = expanded(utility::to_utf8(p->formatting), p->value_kind, expansion_twin::output);
         if (multi_line) {
             lines.push_back(call);
             call = text;
@@ -79,34 +82,58 @@ std::wstring custom_cycle::finished_line_refusal() const
             call += between + text;
         }
     }
-    lines.push_back(call + between + member_text(cycle_json, "outputEnd"));
+    lines.push_back(call + between + member_text(cycle.cycle_json, "outputEnd"));
     const bool collapse = member_bool(output, "remove_multiple_spaces");
     for (const char* list : {"manualEntries", "cycleMoves"})
-        for (const Json::Value* entry : elements(member(cycle_json, list))) {
-            const std::string text = expand_marked(member_text(*entry, list == std::string("manualEntries") ? "entry" : "move"),
-                                                   scratch, 2, *this, expansion_twin::output);
+        for (const Json::Value* entry : elements(member(cycle.cycle_json, list))) {
+            const std::string text = expanded(
+                member_text(*entry, list == std::string("manualEntries") ? "entry" : "move"), 2, expansion_twin::output);
             lines.push_back(collapse ? utility::collapse_spaces(text) : text);
         }
-    for (const auto& result : measurement_results)
+    for (const auto& result : cycle.measurement_results)
         lines.push_back(utility::to_utf8(result->value.to_wstring()) + "=" +
-                        expand_marked(utility::to_utf8(result->output), scratch, 2, *this, expansion_twin::value));
-    if (validation_shown)
+                        expanded(utility::to_utf8(result->output), 2, expansion_twin::value));
+    if (cycle.validation_shown)
         for (const char* key : {"validation_scrap", "validation_remachining", "validation_within"})
-            lines.push_back(expand_marked(member_text(member(cycle_json, "validation"), key), scratch, 2, *this,
-                                          expansion_twin::output));
-    const auto control = cnc_definition();
+            lines.push_back(expanded(member_text(member(cycle.cycle_json, "validation"), key), 2, expansion_twin::output));
+    const auto control = cycle.cnc_definition();
     for (const std::string& marked : lines) {
-        const finished_lines_local::finished_line line = finished_lines_local::unmarked(marked);
-        if (const auto changed = changed_block_of(control.get(), line.text, line.texts)) {
-            const std::wstring& key = line.keys[changed->text];
-            const cycle::parameter_ptr parameter = find_parameter(key);
-            return utility::format(L"the value %s of the parameter '%s' %s",
-                                   held_json_text(Json::Value(utility::to_utf8(parameter ? parameter->value.to_wstring()
-                                                                                         : std::wstring()))),
-                                   key, changed_block_text(changed->mark));
-        }
+        const finished_line line = unmarked(marked);
+        if (const auto changed = changed_block_of(control.get(), line.text, line.texts))
+            return changed_text{line.keys[changed->text], changed->mark};
     }
-    return {};
+    return std::nullopt;
+}
+
+bool takes_text(const cycle::parameter& parameter, const utility::variant& value)
+{
+    return parameter.nc_word == nc_word_rule::bare_word && !value.to_wstring().empty();
+}
+
+}  // namespace finished_lines_local
+
+std::wstring custom_cycle::finished_line_refusal() const
+{
+    using finished_lines_local::takes_text;
+    if (std::none_of(parameters.begin(), parameters.end(), [](const auto& p) { return takes_text(*p, p->value); }))
+        return {};
+    const auto changed = finished_lines_local::first_changed_text(*this, nullptr);
+    if (!changed)
+        return {};
+    const cycle::parameter_ptr parameter = find_parameter(changed->key);
+    return utility::format(L"the value %s of the parameter '%s' %s",
+                           held_json_text(Json::Value(utility::to_utf8(parameter ? parameter->value.to_wstring()
+                                                                                 : std::wstring()))),
+                           changed->key, changed_block_text(changed->mark));
+}
+
+std::wstring custom_cycle::finished_line_refusal(const cycle::parameter& parameter, const utility::variant& value) const
+{
+    if (!finished_lines_local::takes_text(parameter, value))
+        return {};
+    const marked_candidate candidate{&parameter, &value};
+    const auto changed = finished_lines_local::first_changed_text(*this, &candidate);
+    return changed ? changed_mark_text(changed->mark) : std::wstring();
 }
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -34,9 +34,9 @@ std::string wrapped(const std::string& text)
 class expansion {
 public:
     expansion(probe_nci_writer& writer, int result_kind, const probe_cycle& cycle, int depth, expansion_twin twin,
-              bool signed_groups, bool marked = false)
+              bool signed_groups, bool marked = false, const marked_candidate* candidate = nullptr)
         : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin), signed_groups_(signed_groups),
-          marked_(marked)
+          marked_(marked), candidate_(candidate)
     {
     }
 
@@ -137,14 +137,16 @@ private:
 
     std::string parameter_value(const cycle::parameter& p, const std::string& suffix, bool& as_text)
     {
-        const bool marks = marked_ && p.nc_word == nc_word_rule::bare_word && !p.value.to_wstring().empty();
+        const bool candidate = candidate_ && candidate_->parameter == &p;
+        const utility::variant& own = candidate ? *candidate_->value : p.value;
+        const bool marks = marked_ && (!candidate_ || candidate) && p.nc_word == nc_word_rule::bare_word &&
+                           !own.to_wstring().empty();
         const auto marked = [&](const std::string& text) {
             return marks ? text_start + utf8(p.key) + text_key_end + text + text_end : text;
         };
         if (!p.custom_value_formatting.empty()) {
-            const utility::variant value = marks ? utility::variant(utility::to_wstring(marked(utf8(p.value.to_wstring())),
-                                                                                        CP_UTF8))
-                                                 : p.value;
+            const utility::variant value =
+                marks ? utility::variant(utility::to_wstring(marked(utf8(own.to_wstring())), CP_UTF8)) : own;
             const std::string custom =
                 twin_ == expansion_twin::output
                     ? custom_cycle::apply_output_format(p.custom_value_formatting, value, p.value_kind)
@@ -156,7 +158,7 @@ private:
         }
         if (p.value_kind == 6) {
             as_text = true;
-            return marked(utf8(writer_.number_formats.format(p.value.to_wstring(), 6)));
+            return marked(utf8(writer_.number_formats.format(own.to_wstring(), 6)));
         }
         if (p.value_kind == 5)
             return vector_value(p.value.to_vector(), suffix, as_text);
@@ -194,7 +196,7 @@ private:
         if (p->enabled && (p->always_outputted ||
                            conditions_hold(p->conditions(), writer_, false, cycle_, p->all_conditions_must_be_valid,
                                            std::min(1, depth_ - 1), twin_)))
-            return expansion(writer_, p->value_kind, cycle_, depth_ - 1, twin_, signed_groups_, marked_)
+            return expansion(writer_, p->value_kind, cycle_, depth_ - 1, twin_, signed_groups_, marked_, candidate_)
                 .run(utf8(p->formatting));
         if (p->value_kind == 1)
             return "0";
@@ -224,6 +226,7 @@ private:
     const expansion_twin twin_;
     const bool signed_groups_;
     const bool marked_;
+    const marked_candidate* candidate_;
 };
 
 }  // namespace
@@ -235,9 +238,9 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
 }
 
 std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
-                          expansion_twin twin)
+                          expansion_twin twin, const marked_candidate* candidate)
 {
-    return expansion(writer, result_kind, cycle, 3, twin, false, true).run(text);
+    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).run(text);
 }
 
 std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,
