@@ -467,13 +467,25 @@ std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& para
     return nc_word_local::refusal_where(cycle, parameter, value, true);
 }
 
+std::wstring typed_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                const utility::variant& value)
+{
+    std::wstring why = word_refusal(cycle, parameter, value);
+    if (why.empty() && parameter.nc_word == nc_word_rule::bare_word && !value.is_null())
+        if (const std::wstring read = cycle.finished_line_refusal(parameter, value); !read.empty())
+            why = L"would split its NC block: " + read;
+    return why;
+}
+
 std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter& parameter,
                                 const utility::variant& value)
 {
     if (parameter.nc_word != nc_word_rule::bare_word || value.is_null())
         return {};
     const auto place = nc_word_local::refusing_place(cycle, parameter, value.to_wstring(), true);
-    if (!place || value.to_wstring().empty())
+    if (!place)
+        return value.to_wstring().empty() ? std::wstring() : cycle.finished_line_refusal(parameter, value);
+    if (value.to_wstring().empty())
         return {};
     const auto control = cycle.cnc_definition();
     if (place->in == word_place::inside::closed)
@@ -501,7 +513,7 @@ std::wstring held_word_refusal(const probe_cycle& cycle)
 {
     const auto parameter = held_word_parameter(cycle);
     if (!parameter)
-        return {};
+        return cycle.finished_line_refusal();
     return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
                            parameter->key, written_word_refusal(cycle, *parameter));
 }

@@ -34,10 +34,11 @@ enum class nc_word_rule { none, bare_word, variable };
 
 // Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
 // argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
-// or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
-// `closing` holds the mark after the text. The delimiters of a value format sit in the place its
-// template writes them in ("(PART '...')"), and that place in the argument lists and brackets
-// that enclose it ("CALL(1,[...])"), `around`: a mark that closes any of them is refused.
+// or "'...'"), or the delimiters of its value format where the format's marks before the text
+// open a place ("'%s'", "[%s]"); for a quote and a delimiter `closing` holds the mark after the
+// text. The quotes of a value format hide what encloses them; its brackets or list sit in what
+// they open, and that in the argument lists and brackets that enclose it ("CALL(1,[...])"),
+// `around`: a mark that closes any of them is refused.
 // A value format whose own marks close the place its template writes them in ("'%s'" in
 // "MSG '...'", "(%s)" in a comment) leaves its text outside every place, `closed`: `closing`
 // holds the mark, `around` that place, and no text is taken there.
@@ -109,9 +110,15 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 // place refuses every text: "would split its NC block: its value format \"'%s'\" writes \"'\",
 // which would close the quoted text its template writes it in".
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
+// word_refusal, then, for a text it takes, the cycle's finished lines with the text in them
+// (probe_cycle::finished_line_refusal): "its \",\" is read as a mark of the finished line". For a
+// value typed or picked in a window.
+std::wstring typed_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                const utility::variant& value);
 // What a typed value leaves out where it is refused, for the Cycle page's box: "it is written bare
 // into the NC block, so it takes one word without blanks, ..." or "it is written into the NC block
-// inside a comment, so it takes no line breaks or \")\""; empty when it is taken.
+// inside a comment, so it takes no line breaks or \")\"", or what its finished line reads ("its \",\"
+// is read as a mark of the finished line"); empty when it is taken.
 std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter& parameter,
                                 const utility::variant& value);
 // word_refusal of the parameter's own value where the cycle writes it as the parameter is
@@ -119,7 +126,8 @@ std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter
 std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter);
 // The first parameter whose value the cycle would not write (written_word_refusal), or null.
 std::shared_ptr<cycle::parameter> held_word_parameter(const probe_cycle& cycle);
-// Why, for that parameter: "the value X of the parameter 'KEY' ..."; empty when there is none.
+// Why, for that parameter: "the value X of the parameter 'KEY' ..."; else why a finished line of
+// the cycle would not read as its twin (finished_line_refusal); empty when there is none.
 std::wstring held_word_refusal(const probe_cycle& cycle);
 
 }  // namespace probing

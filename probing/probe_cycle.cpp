@@ -353,13 +353,21 @@ void probe_cycle::set_parameter_enabled(const std::wstring& key, bool enabled) {
 
 bool probe_cycle::validate_parameter(const std::wstring& key, const utility::variant& value) {
     const auto parameter = find_parameter(key);
-    if (!parameter || !parameter->is_allowed(value) || !word_refusal(*this, *parameter, value).empty())
+    if (!parameter || !parameter->is_allowed(value) || !typed_word_refusal(*this, *parameter, value).empty())
         return false;
     return on_parameter_validate(parameter->id, key, value);
 }
 
 std::vector<word_place> probe_cycle::word_places(const cycle::parameter&, bool switched_on) const {
     return switched_on ? std::vector<word_place>{word_place{}} : std::vector<word_place>{};
+}
+
+std::wstring probe_cycle::finished_line_refusal() const {
+    return {};
+}
+
+std::wstring probe_cycle::finished_line_refusal(const cycle::parameter&, const utility::variant&) const {
+    return {};
 }
 
 bool probe_cycle::parameter_value_differs(const std::wstring& key, const utility::variant& value) const {

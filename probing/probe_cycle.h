@@ -104,6 +104,13 @@ public:
     // Where its blocks write the text of `parameter` (probing/nc_word.h), the parameter switched
     // on when `switched_on`: one bare word where it is on, none where it is off.
     virtual std::vector<word_place> word_places(const cycle::parameter& parameter, bool switched_on) const;
+    // Why a finished line of its blocks that holds a text parameter's value would not read as its
+    // twin with each such value a plain word (probing/nc_line.h): "the value X of the parameter
+    // 'KEY' would split its NC block: ..."; empty when every one reads so.
+    virtual std::wstring finished_line_refusal() const;
+    // The same for `value` as the text of `parameter`, the other texts as plain words: "its \",\" is
+    // read as a mark of the finished line"; empty when its lines read so.
+    virtual std::wstring finished_line_refusal(const cycle::parameter& parameter, const utility::variant& value) const;
     virtual void on_meas_result_list_expanded(bool expanded);
     virtual void on_custom_log_list_expanded(bool expanded);
     virtual void on_meas_result_enabled(int result_id, const std::wstring& key, bool enabled);

@@ -39,6 +39,7 @@
 #include <json/value.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
 #include "probing/json_text.h"
+#include "probing/nc_line.h"
 #include "probing/nc_word.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
@@ -203,17 +204,30 @@ std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cy
     const bool parenthesis_comments = controller && controller->parenthesis_comments;
     const placeholder_table table = build_table(cycle, writer, parenthesis_comments);
     const std::wstring controller_id = controller ? controller->id : std::wstring();
+    const auto refused = [&](const replaced_placeholder& r, const std::wstring& why) {
+        return utility::format(L"the value %s of the placeholder %s of its custom output '%s' %s",
+                               held_json_text(Json::Value(utility::to_utf8(r.value))), r.placeholder, output.id, why);
+    };
     for (const std::wstring& line : output_lines(output)) {
         std::vector<replaced_placeholder> replaced;
         const std::wstring expanded = expand_line(line, table, controller_id, &replaced);
         for (const replaced_placeholder& r : replaced) {
-            const word_place place =
-                open_place_at_end(utility::to_utf8(expanded.substr(0, r.at)), has_parenthesis_comments(controller.get()));
+            const std::wstring before = expanded.substr(0, r.at);
+            if (ends_in_line_comment(controller.get(), before))
+                continue;
+            const word_place place = open_place_at_end(utility::to_utf8(before), has_parenthesis_comments(controller.get()));
+            if (place.in == word_place::inside::nothing && !r.value.empty() && !is_bare_word(controller.get(), r.value))
+                return refused(r, L"would split its NC block: written bare it takes one word without " +
+                                      bare_word_marks_text(controller.get()));
             if (const std::wstring why = enclosed_text_refusal(controller.get(), place, r.value); !why.empty())
-                return utility::format(L"the value %s of the placeholder %s of its custom output '%s' %s",
-                                       held_json_text(Json::Value(utility::to_utf8(r.value))), r.placeholder,
-                                       output.id, why);
+                return refused(r, why);
         }
+        // Whatever the rules let through, the finished line reads as its twin of plain words.
+        std::vector<outside_text> texts;
+        for (const replaced_placeholder& r : replaced)
+            texts.push_back({r.at, r.value.size()});
+        if (const auto changed = changed_block_of(controller.get(), expanded, texts))
+            return refused(replaced[changed->text], changed_block_text(changed->mark));
     }
     return {};
 }

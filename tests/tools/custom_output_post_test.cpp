@@ -611,6 +611,12 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
     const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
     const std::string list = "would split its NC block: inside an argument list it takes no line breaks, \",\", \";\", "
                              "\"~\", \"(\", \")\", \"[\", \"]\", \"\"\" or \"'\"";
+    const std::string bare = "would split its NC block: written bare it takes one word without blanks, line breaks, ";
+    const std::string bare_siemens = bare + "\";\" or \"~\"";
+    const std::string bare_fanuc = bare + "\";\", \"~\", \"(\" or \")\"";
+    const auto read_mark = [](const std::string& mark) {
+        return "would split its NC block: its \"" + mark + "\" is read as a mark of the finished line";
+    };
     const std::vector<control_case> controls = {
         {"siemens_hole.json",
          "posts/Siemens.pst",
@@ -620,7 +626,14 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
           {"MSG('{op.comment}')", "A\"B", "MSG('A\"B')\n", ""},
           // An argument of a call: the list's marks.
           {"PRB_NOTE(1,{op.comment},2)", "A)B", "", list},
-          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""}}},
+          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""},
+          // Bare, one word; after a ";", which opens a comment here, blanks.
+          {"G65 P9000 A{op.comment}", "1 M30", "", bare_siemens},
+          {"G65 P9000 A{op.comment}", "A\"B", "", read_mark("\"")},
+          {"G65 P9000 A{op.comment}", "A'B", "", read_mark("'")},
+          {"G65 P9000 A{op.comment}", "A,B", "", read_mark(",")},
+          {"G65 P9000 A{op.comment}", "LEFT", "G65 P9000 ALEFT\n", ""},
+          {"G65 P9000 ; {op.comment}", "1 M30", "G65 P9000 ; 1 M30\n", ""}}},
         {"renishaw_features.json",
          "posts/Fanuc Renishaw.pst",
          {{"DPRNT[\"{op.comment}\"]", "A\"B", "", double_quote},
@@ -631,7 +644,12 @@ TEST_F(CustomOutputPost, APlaceholderInsideItsLinesPlaceIsRefusedForTheMarkThatC
           // a list refuses too.
           {"PRB_NOTE(1,{op.comment},2)", "A,B", "", list},
           {"PRB_NOTE(1,{op.comment},2)", "A) B", "", list, "A] B"},
-          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""}}},
+          {"PRB_NOTE(1,{op.comment},2)", "A B", "PRB_NOTE(1,A B,2)\n", ""},
+          {"G65 P9000 A{op.comment}", "1 M30", "", bare_fanuc},
+          {"G65 P9000 A{op.comment}", "A\"B", "", read_mark("\"")},
+          {"G65 P9000 A{op.comment}", "A'B", "", read_mark("'")},
+          {"G65 P9000 A{op.comment}", "A,B", "", read_mark(",")},
+          {"G65 P9000 A{op.comment}", "LEFT", "G65 P9000 ALEFT\n", ""}}},
     };
     for (const control_case& control : controls) {
         SCOPED_TRACE(control.example);

@@ -18,6 +18,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,6 +113,7 @@ struct place_row {
     bool enabled;
     std::string posted;  // the line the copy posts; empty: refused for `reason`
     std::string reason;
+    bool read_back = false;  // refused by the finished line, which names the value the cycle holds
 };
 
 const std::string comment = "would split its NC block: inside a comment it takes no line breaks or \")\"";
@@ -124,8 +126,6 @@ const std::string single_quote = "would split its NC block: inside a quoted text
 const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
                             "\"]\", \";\", \"~\", \"(\", \")\", \"\"\" or \"'\"";
 const std::string bare = "would split its NC block";
-const std::string nested_format = "would split its NC block: inside the delimiters of its value format inside a "
-                                  "quoted text it takes no line breaks, \"\"\" or \"'\"";
 const std::string bracket_format =
     "would split its NC block: inside the delimiters of its value format inside a bracketed argument inside an "
     "argument list it takes no line breaks, \"]\", \"[\", \";\", \"~\", \"(\", \")\", \"\"\", \"'\" or \",\"";
@@ -176,13 +176,16 @@ const std::vector<place_row> rows = {
     {"word", "A\tB", true, "", bare},
     {"word", "A\xC2\x85" "B", true, "", bare},
     {"word", "A\xC2\xA0" "B", true, "", bare},
+    // A quote or a "," the bare word's marks leave in: the finished line reads it as a mark.
+    {"word", "A\"B", true, "", "would split its NC block: its \"\"\" is read as a mark of the finished line", true},
+    {"word", "A,B", true, "", "would split its NC block: its \",\" is read as a mark of the finished line", true},
     {"off", "7", false, " G1 X7\n", ""},
     {"off", "5 M30", false, "", bare},
     {"off", "5;M30", false, "", bare},
     {"offlist", "5 M30", false, "", bare},
     {"nested", "A B", true, " MSG '\"A B\"'\n", ""},
-    {"nested", "A\"B", true, "", nested_format},
-    {"nested", "A'B", true, "", nested_format},
+    {"nested", "A\"B", true, " MSG '\"A\"B\"'\n", ""},
+    {"nested", "A'B", true, "", delimiter},
     {"formatted", "2.5", true, " CALL(1,[2.5],2)\n", ""},
     {"formatted", "A[B", true, "", bracket_format},
     {"formatted", "A,B", true, "", bracket_format},
@@ -211,7 +214,8 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
         stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
         if (row.posted.empty())
             expected_err += "Torvane Probing: The cycle 'Point Check' of the operation '" + name +
-                            "' writes no NC: the stored value " + held(row.value) + " of the parameter '" + row.key +
+                            "' writes no NC: the " + (row.read_back ? "" : "stored ") + "value " + held(row.value) +
+                            " of the parameter '" + row.key +
                             "' " + row.reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
                             ", Misc 1 writes no NC\n";
         ++id;
@@ -281,20 +285,20 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
     }
 }
 
-// The place matrix of nested places: each value format's delimiters ("'%s'", "\"%s\"") written
-// by each template place that can hold them (a comment where the control's comments are
+// The place matrix of nested places: each value format's quotes ("'%s'", "\"%s\"") written by
+// each template place that can hold them (a comment where the control's comments are
 // parenthesised, a single and a double quoted text, a double quoted text inside a call's
-// argument list, whose only mark is the quote's, the call's argument list itself, a bracketed
-// argument inside a call's argument list, whose marks are the
-// bracket's and the list's, a comment inside a call's argument list, whose only mark is
-// the comment's, a quoted text inside a bracket, whose only mark is the quote's, a bracket inside
+// argument list, the call's argument list itself, a bracketed argument inside a call's argument
+// list, a comment inside a call's argument list, a quoted text inside a bracket, a bracket inside
 // a bracket and an argument list inside an argument list), on the custom control and as a user
 // extension of every control a bundled example posts for. Each combination is a text parameter of
 // its own, written by a manual entry line of its own; the operation is copied once for each
-// text: a text with a blank posts inside both places, and one holding the closing mark of
-// any (the format's, the template's around it or the one around that) is refused by name, every
-// mark named. A format whose mark is the quote its template writes it in ("'%s'" in
-// "MSG '...'", "\"%s\"" in "MSG(\"...\")") would close that quote: every text is refused.
+// text. Where the template's place is a comment or a quote, the format's quote is text there and
+// the text lies in the template's place: its closing mark is refused, the format's quote posts.
+// Elsewhere the format's quotes are the text's place, which hides what encloses it: only the
+// format's quote is refused, the marks of the lists and brackets around it post. A format whose
+// mark is the quote its template writes it in ("'%s'" in "MSG '...'", "\"%s\"" in
+// "MSG(\"...\")") would close that quote: every text is refused.
 struct format_kind {
     const char* format;
     const char* mark;
@@ -304,41 +308,40 @@ const format_kind formats[] = {{"'%s'", "'"}, {"\"%s\"", "\""}};
 struct template_kind {
     const char* before;              // the entry's text before the placeholder's group (a bracket escaped)
     const char* after;
-    const char* name;                // the place, as a refusal names it
-    std::vector<std::string> marks;  // its closing marks, as a refusal names them
+    const char* name;                // a comment or a quote, as a refusal names it; null: the format's quotes
+    const char* mark;                // that place's closing mark
     std::vector<std::string> tried;  // the marks a case tries
     bool comment;                    // only where comments are parenthesised
     const char* fitting = "A B";     // a text that posts inside the place
 };
-// An argument list's marks: its ",", the block's, every place's.
-const std::vector<std::string> list_marks = {",", ";", "~", "(", ")", "[", "]", "\"", "'"};
 const template_kind templates[] = {
-    {"(PART ", ")", "inside a comment", {")"}, {")"}, true},
-    {"MSG '", "'", "inside a quoted text", {"'"}, {"'"}, false},
-    {"MSG \"", "\"", "inside a quoted text", {"\""}, {"\""}, false},
+    {"(PART ", ")", "inside a comment", ")", {")"}, true},
+    {"MSG '", "'", "inside a quoted text", "'", {"'"}, false},
+    {"MSG \"", "\"", "inside a quoted text", "\"", {"\""}, false},
     // A quote inside an argument list hides the list: a "," in it posts.
-    {"MSG(\"", "\")", "inside a quoted text", {"\""}, {"\""}, false, "A, B"},
-    // The delimiters as an argument of a call: the list's marks as well as the format's.
-    {"CALL(1,", ",2)", "inside an argument list", list_marks, {",", ")", "\""}, false},
-    // A bracket inside an argument list: the list's marks as well as the bracket's.
-    {"CALL(1,\\[", "\\],2)", "inside a bracketed argument inside an argument list",
-     {"[", "]", ";", "~", "(", ")", "\"", "'", ","}, {",", ")"}, false},
+    {"MSG(\"", "\")", "inside a quoted text", "\"", {"\""}, false, "A, B"},
+    // The quotes as an argument of a call, inside a bracket inside a list, inside a bracket
+    // inside a bracket, inside a list inside a list: the marks of the lists and brackets post.
+    {"CALL(1,", ",2)", nullptr, "", {",", ")", "(", "[", ";", "'", "\""}, false},
+    {"CALL(1,\\[", "\\],2)", nullptr, "", {",", ")", "]"}, false},
     // A comment inside an argument list hides the list: a "," in it posts.
-    {"CALL(1,(NOTE ", "),2)", "inside a comment", {")"}, {")"}, true, "A, B"},
+    {"CALL(1,(NOTE ", "),2)", "inside a comment", ")", {")"}, true, "A, B"},
     // A quote inside a bracket hides the bracket: a "]" in it posts.
-    {"DPRNT\\[\"", "\"\\]", "inside a quoted text", {"\""}, {"\""}, false, "A] B"},
-    // A bracket inside a bracket, a list inside a list: the marks of one.
-    {"\\[1+\\[", "\\]\\]", "inside a bracketed argument inside a bracketed argument",
-     {"[", "]", ";", "~", "(", ")", "\"", "'"}, {"]", "[", "("}, false},
-    {"CALL(1,F(", "),2)", "inside an argument list inside an argument list", list_marks, {",", ")"}, false},
+    {"DPRNT\\[\"", "\"\\]", "inside a quoted text", "\"", {"\""}, false, "A] B"},
+    {"\\[1+\\[", "\\]\\]", nullptr, "", {"]", "[", "("}, false},
+    {"CALL(1,F(", "),2)", nullptr, "", {",", ")"}, false},
 };
+
+// Value formats whose mark after the text nothing before it opens: it is text written after the
+// value, which the template writes bare, where it is one word.
+const char* const literal_formats[] = {"%s=1", "%s-", "%s/2", "%s;", "%s.", "X%s=1"};
 
 struct nested_case {
     std::string key;
     std::string value;
     std::string posted;  // the entry's line as posted; empty: refused for `reason`
     std::string reason;
-    std::string absent;  // what a refused case leaves out of the program
+    std::string absent;  // the line a refused case leaves out of the program
 };
 
 std::string nested_key(std::size_t f, std::size_t t) { return "n" + std::to_string(f) + std::to_string(t); }
@@ -351,28 +354,6 @@ std::string unescaped(const std::string& text)
         if (c != '\\')
             shown += c;
     return shown;
-}
-
-// "line breaks, \"'\" or \")\"": the format's mark, then the template's others.
-std::string marks_text(const std::string& inner, const std::vector<std::string>& outer)
-{
-    std::vector<std::string> marks = {inner};
-    for (const std::string& mark : outer)
-        if (mark != inner)
-            marks.push_back(mark);
-    std::string text = "line breaks";
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        text += (i + 1 == marks.size() ? " or \"" : ", \"") + marks[i] + "\"";
-    return text;
-}
-
-// The marks with the control's own comment opening (Roeders' "//") after "~", where an argument
-// list or a bracket takes it.
-std::vector<std::string> with_comment_opening(std::vector<std::string> marks, const std::string& opening)
-{
-    if (const auto tilde = std::find(marks.begin(), marks.end(), "~"); !opening.empty() && tilde != marks.end())
-        marks.insert(tilde + 1, opening);
-    return marks;
 }
 
 // The parameters and entries of every combination the control takes, and the cases of each.
@@ -388,11 +369,12 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
                 continue;
             const std::string key = nested_key(f, t);
             const std::string inner = format.mark;
-            const std::string line_of_fitting =
-                unescaped(place.before) + inner + place.fitting + inner + unescaped(place.after);
+            const auto line_of = [&](const std::string& text) {
+                return unescaped(place.before) + inner + text + inner + unescaped(place.after);
+            };
             // The format's mark closes a quote of the same mark: no text is taken, none is the
             // default.
-            const bool closes = place.marks == std::vector<std::string>{inner};
+            const bool closes = place.name && place.mark == inner;
             Json::Value p = text_parameter(static_cast<int>(40 + 10 * f + t), key.c_str(), "", closes ? "" : "A");
             p["custom_value_formatting"] = format.format;
             cycle["params"].append(p);
@@ -402,24 +384,47 @@ std::vector<nested_case> nest_places(Json::Value& cycle, bool parenthesis_commen
                 const std::string reason = "would split its NC block: its value format " + held(format.format) +
                                            " writes \"" + inner + "\", which would close the quoted text its "
                                            "template writes it in";
-                cases.push_back({key, place.fitting, "", reason, line_of_fitting});
-                cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
+                cases.push_back({key, place.fitting, "", reason, line_of(place.fitting)});
+                cases.push_back({key, "A" + inner + "B", "", reason, line_of("A" + inner + "B")});
+                continue;
+            }
+            cases.push_back({key, place.fitting, line_of(place.fitting), "", ""});
+            if (place.name) {
+                const std::string reason = "would split its NC block: " + std::string(place.name) +
+                                           " it takes no line breaks or \"" + place.mark + "\"";
+                cases.push_back({key, "A" + inner + "B", line_of("A" + inner + "B"), "", ""});
+                for (const std::string& outer : place.tried)
+                    cases.push_back({key, "A" + outer + "B", "", reason, line_of("A" + outer + "B")});
+                if (place.comment)
+                    cases.push_back({key, "A) G0 B90. (", "", reason, line_of("A) G0 B90. (")});
                 continue;
             }
             const std::string reason =
-                "would split its NC block: inside the delimiters of its value format " + std::string(place.name) +
-                " it takes no " +
-                marks_text(inner, with_comment_opening(place.marks, comment_opening));
-            cases.push_back({key, place.fitting, line_of_fitting, "", ""});
-            cases.push_back({key, "A" + inner + "B", "", reason, "A" + inner + "B"});
-            for (const std::string& outer : place.tried)
+                "would split its NC block: inside the delimiters of its value format it takes no line breaks or \"" +
+                inner + "\"";
+            cases.push_back({key, "A" + inner + "B", "", reason, line_of("A" + inner + "B")});
+            std::vector<std::string> posting = place.tried;
+            if (!comment_opening.empty())
+                posting.push_back(comment_opening);
+            for (const std::string& outer : posting)
                 if (outer != inner)
-                    cases.push_back({key, "A" + outer + "B", "", reason, "A" + outer + "B"});
-            if (!comment_opening.empty() && with_comment_opening(place.marks, comment_opening) != place.marks)
-                cases.push_back({key, "A" + comment_opening + "B", "", reason, "A" + comment_opening + "B"});
-            if (place.comment)
-                cases.push_back({key, "A) G0 B90. (", "", reason, "A) G0 B90. ("});
+                    cases.push_back({key, "A" + outer + "B", line_of("A" + outer + "B"), "", ""});
         }
+    for (std::size_t f = 0; f < std::size(literal_formats); ++f) {
+        const std::string key = "l" + std::to_string(f);
+        const std::string format = literal_formats[f];
+        const auto line_of = [&](const std::string& text) {
+            return " S" + format.substr(0, format.find("%s")) + text + format.substr(format.find("%s") + 2) + "\n";
+        };
+        Json::Value p = text_parameter(static_cast<int>(70 + f), key.c_str(), "", "A");
+        p["custom_value_formatting"] = format;
+        cycle["params"].append(p);
+        cycle["manualEntries"].append(line("entry", ("S[{" + key + "}]").c_str()));
+        for (const char* word : {"A", "1.5"})
+            cases.push_back({key, word, line_of(word), "", ""});
+        for (const char* splitting : {"1) G0 B90. (", "1 M30"})
+            cases.push_back({key, splitting, "", "would split its NC block", line_of(splitting)});
+    }
     return cases;
 }
 
@@ -442,13 +447,21 @@ std::string copy_for_cases(Json::Value& document, int operation, const std::stri
         stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
         ++id;
     };
-    // The texts that post, each of its own parameter, in one copy.
-    std::vector<const nested_case*> posting;
-    for (const nested_case& c : cases)
-        if (!c.posted.empty())
-            posting.push_back(&c);
-    if (!posting.empty())
-        copy_holding(posting);
+    // The texts that post in as few copies as hold each parameter's once.
+    std::vector<std::vector<const nested_case*>> posting;
+    for (const nested_case& c : cases) {
+        if (c.posted.empty())
+            continue;
+        const auto free = std::find_if(posting.begin(), posting.end(), [&](const auto& copy) {
+            return std::none_of(copy.begin(), copy.end(), [&](const nested_case* held) { return held->key == c.key; });
+        });
+        if (free == posting.end())
+            posting.push_back({&c});
+        else
+            free->push_back(&c);
+    }
+    for (const auto& copy : posting)
+        copy_holding(copy);
     for (const nested_case& c : cases)
         if (c.posted.empty()) {
             expected_err += "Torvane Probing: The cycle '" + cycle_name + "' of the operation '" + name +

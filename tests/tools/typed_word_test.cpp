@@ -134,6 +134,20 @@ protected:
                 shop_control_definition::parameter_entry(20, "tname", "string", formatting, default_value));
         });
     }
+    // The example with a point at X40 Y30 Z-5 to measure, its entity id `point`.
+    Json::Value scratch_with_point(const std::string& example, int& point) const
+    {
+        return scratch(example, [&](Json::Value& edited) {
+            point = document_edits::next_entity_id(edited);
+            Json::Value entity = document_edits::line_entity(point, 40, 30, 40, 30, -5);
+            entity.removeMember("start");
+            entity.removeMember("end");
+            entity["type"] = "point";
+            for (const double value : {40.0, 30.0, -5.0})
+                entity["position"].append(value);
+            edited["entities"].append(entity);
+        });
+    }
     // The stored entry of parameter `key` in the saved document's new operation (the one with
     // the highest id).
     static Json::Value stored_parameter(const Json::Value& saved, const std::string& key)
@@ -260,6 +274,27 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
 }
 
+// The same bare text holding a quote or a ",", which no bare word's mark names: its finished
+// line would read it as a mark of the block, and the box says so.
+TEST_F(TypedWord, ACustomStringParameterIsRefusedWhereItsFinishedLineReadsAMark)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    write_text_parameter("K[{tname}]", "T1");
+
+    const std::vector<std::string> refused = {"T5\"M30", "T5,M30", "T5'M30"};
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "T5", refused);
+    const run_outcome outcome = run(document, steps);
+    EXPECT_EQ(outcome.exit_code, 0);
+    std::string boxes;
+    for (const std::string& text : refused)
+        boxes += "Torvane Probing: The value \"" + text + "\" of tname is not taken: its \"" + text.substr(2, 1) +
+                 "\" is read as a mark of the finished line.\n";
+    EXPECT_EQ(outcome.err, boxes);
+    EXPECT_EQ(stored_parameter(outcome.saved, "tname")["value"], "T5");
+    EXPECT_NE(outcome.posted.find(" T0 KT5 (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+}
+
 // A "float" parameter of the same Point Check, "B[{big}]", without a limit: a value above 1e9
 // typed on the Cycle page is saved, and the saved operation loads and posts it.
 TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)
@@ -332,18 +367,8 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.example);
-        // A point at X40 Y30 Z-5 to measure.
         int point = 0;
-        Json::Value document = scratch(r.example, [&](Json::Value& edited) {
-            point = document_edits::next_entity_id(edited);
-            Json::Value entity = document_edits::line_entity(point, 40, 30, 40, 30, -5);
-            entity.removeMember("start");
-            entity.removeMember("end");
-            entity["type"] = "point";
-            for (const double value : {40.0, 30.0, -5.0})
-                entity["position"].append(value);
-            edited["entities"].append(entity);
-        });
+        Json::Value document = scratch_with_point(r.example, point);
         shop_control_definition::write_kit_extension(place(), place() / "shared", document, r.control, r.start,
                                                      r.formatting, r.end);
         Json::Value steps = new_cycle_steps("Kit Check", "Workpiece Inspection", "Select points", point, true);
@@ -371,6 +396,29 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
             << posted.err;
         EXPECT_EQ(posted.out.find("A B"), std::string::npos) << posted.out;
     }
+}
+
+// The extension's text written bare, "S[{s1}]", with the value format "%s=1" on the Fanuc
+// control of the Renishaw macros: the "=1" after the text opens nothing, so the text is one word
+// there, and a text with a blank or a comment mark typed on the Cycle page is refused with the
+// bare word's box.
+TEST_F(TypedWord, AValueFormatsMarkAfterTheTextKeepsABareTextOneWord)
+{
+    int point = 0;
+    Json::Value document = scratch_with_point("renishaw_alignment.json", point);
+    shop_control_definition::write_kit_extension(place(), place() / "shared", document, "fanuc", "G65 P9811",
+                                                 "S[{s1}]", "");
+    const fs::path kit = place() / "shared" / "custom_cycles" / "custom_extensions" / "kit" / "extension_config.json";
+    Json::Value definition = host_run::read_json(kit);
+    for (Json::Value& parameter : definition["cycles"][0]["params"])
+        if (parameter["name_id"] == "s1")
+            parameter["custom_value_formatting"] = "%s=1";
+    std::ofstream(kit, std::ios::binary) << definition.toStyledString();
+
+    const std::vector<std::string> refused = {"1) G0 B90. (", "1 M30", "1;M30"};
+    Json::Value steps = new_cycle_steps("Kit Check", "Workpiece Inspection", "Select points", point, true);
+    type_then_ok(steps, 11009, "T5", refused);
+    expect_word_kept(run(document, steps), "s1", "T5", refused, " G65 P9811 X40. Y30. Z-5. A3 D-1 S5. H45. R0. T0 ST5=1 \n");
 }
 
 // examples/custom_control_builder.json with more texts typed into the Base Settings' Prefix

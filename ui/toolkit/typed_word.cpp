@@ -15,7 +15,7 @@ bool refuses_typed_word(const probing::probe_cycle* cycle, ParameterField& field
 {
     const auto parameter = cycle ? cycle->find_parameter(field.key) : nullptr;
     const utility::variant typed = field.GetValue();
-    if (!parameter || probing::word_refusal(*cycle, *parameter, typed).empty())
+    if (!parameter || probing::typed_word_refusal(*cycle, *parameter, typed).empty())
         return false;
     field.SetValue(parameter->value);
     // The edit shows the value the parameter keeps.

@@ -1,17 +1,20 @@
 // Every place a template can open around a text (the program's place kinds) nested in every
-// other, one and two deep, and a value format of each kind's marks or none around the text, on
-// every built-in control and a custom control. Each text is read as a control reads the line it
-// lands in: one that would close a place around it, leave one open, part the list it sits in,
-// end the block or break the line is refused, its refusal naming the mark; a text without marks
-// is taken; every mark a refusal names is refused. The same for a custom output's placeholder
-// written there (open_place_at_end, enclosed_text_refusal). The marks tried are the place
-// kinds' and the control's block marks.
+// other, one and two deep, and a value format of each kind's marks, of literal text around the
+// text that opens nothing ("%s=1", "X%s/2") or none around the text, on every built-in control
+// and a custom control. Each text is read as a control reads the line it lands in: one that would
+// close a place around it, leave one open, part the list it sits in, end the block or break the
+// line is refused, its refusal naming the mark; one that stays inside its place is taken; every
+// mark a refusal names is refused. The same for a custom output's placeholder written there
+// (open_place_at_end, enclosed_text_refusal). Where a place leaves the text bare (a quote in the
+// same quote), a text is one word, by the rules and the finished line together. The marks tried
+// are the place kinds' and the control's block marks.
 #include "json_literal.h"
 #include "store_fixture.h"
 
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/cnc_definition/custom_cycles/value_format.h"
+#include "probing/nc_line.h"
 #include "probing/nc_word.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
@@ -147,6 +150,9 @@ std::vector<std::string> value_formats()
     std::vector<std::string> formats = {""};
     for (const place_kind& kind : probing::place_kinds())
         formats.push_back((kind.in == inside::arguments ? "F" : "") + std::string(1, kind.opening) + "%s" + kind.closing);
+    // Literal text after the text that opens nothing, before it, and both.
+    for (const char* literal : {"%s=1", "%s.", "X%s", "X%s/2"})
+        formats.push_back(literal);
     return formats;
 }
 
@@ -206,8 +212,8 @@ bool stays_inside(line_reader reader, const std::string& text)
 }
 
 // The refusals of a text written where `reader` stands (`refusal` of "A B", then of "A" and each
-// mark and "B"): a text that would leave the place is refused, a refused one names a mark it
-// holds, and every mark a refusal names is refused too.
+// mark and "B"): a text that would leave the place is refused and names a mark it holds, one that
+// stays inside it is taken, and every mark a refusal names is refused too.
 void expect_refusals(const std::function<std::string(const std::string&)>& refusal, const line_reader& reader,
                      const std::vector<std::string>& marks)
 {
@@ -216,12 +222,53 @@ void expect_refusals(const std::function<std::string(const std::string&)>& refus
     for (const std::string& mark : marks) {
         const std::string text = "A" + mark + "B";
         const std::string why = refusal(text);
-        if (!why.empty() || !stays_inside(reader, text)) {
+        if (!stays_inside(reader, text)) {
             EXPECT_TRUE(names(why, mark)) << (why.empty() ? "taken: " : "not named: ") << text << ": " << why;
+        } else if (mark != "," || std::find(reader.open.begin(), reader.open.end(), 'a') == reader.open.end()) {
+            // A "," inside a bracket or a list that a list encloses is refused too, for the list.
+            EXPECT_EQ(why, "") << "refused inside its place: " << text;
         }
         if (checked.insert(why).second) {
             for (const std::string& named : named_marks(why))
                 EXPECT_NE(refusal("A" + named + "B"), "") << named << " named by " << why;
+        }
+    }
+}
+
+// A text the kit's cycle writes bare, with each value format: read with the cycle's rules and then
+// in its finished lines, it is taken where it stays one word in its place (or, where the format's
+// marks open a place, inside that place) and refused where it would part its word or leave the
+// place.
+void expect_bare_texts(probing::probe_cycle& cycle, const std::vector<std::string>& formats, const line_reader& at_place,
+                       std::vector<std::string> marks)
+{
+    marks.push_back(" ");
+    for (std::size_t f = 0; f < formats.size(); ++f) {
+        SCOPED_TRACE("bare, value format " + formats[f]);
+        const auto parameter = cycle.find_parameter(L"f" + std::to_wstring(f));
+        ASSERT_NE(parameter, nullptr);
+        const auto refusal = [&](const std::string& text) {
+            const utility::variant value(utility::to_wstring(text, CP_UTF8));
+            std::wstring why = probing::word_refusal(cycle, *parameter, value);
+            if (why.empty()) {
+                parameter->value = value;
+                why = cycle.finished_line_refusal();
+                parameter->value = utility::variant(std::wstring());
+            }
+            return utility::to_utf8(why);
+        };
+        const std::string format = formats[f].empty() ? "%s" : formats[f];
+        line_reader inside_format = at_place;
+        inside_format.read(format.substr(0, format.find("%s")));
+        const bool in_word = inside_format.open.empty();
+        EXPECT_EQ(refusal("AB"), "");
+        for (const std::string& mark : marks) {
+            const std::string text = "A" + mark + "B";
+            const bool leaves = !stays_inside(inside_format, text) || (in_word && (mark == " " || mark == ","));
+            if (leaves)
+                EXPECT_NE(refusal(text), "") << "taken: " << text;
+            else
+                EXPECT_EQ(refusal(text), "") << "refused inside its place: " << text;
         }
     }
 }
@@ -275,7 +322,7 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
     put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
     std::vector<std::wstring> controls = probing::builtin_controller_keys();
     controls.push_back(L"shop");
-    int read_places = 0;
+    int read_places = 0, bare_places = 0;
     for (const std::wstring& name : controls) {
         SCOPED_TRACE(utility::to_utf8(name));
         const controller_ptr controller = created(name, {L"kit"});
@@ -299,8 +346,19 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
             template_reader.read(line_before + "A" + line_after);
             line_reader at_place(parenthesis, slash_comments);
             at_place.read(line_before);
-            if (!template_reader.open.empty() || template_reader.broken || at_place.open.empty())
+            if (!template_reader.open.empty() || template_reader.broken)
                 continue;
+            const auto prototype = std::find_if((*kit)->cycles_.begin(), (*kit)->cycles_.end(), [&](const auto& c) {
+                return c->id == L"kit_p" + std::to_wstring(p) + L"_inspection";
+            });
+            ASSERT_NE(prototype, (*kit)->cycles_.end());
+            const auto cycle = (*prototype)->create_instance();
+            ASSERT_TRUE(cycle->initialise(controller, *kit, 0)) << utility::to_utf8(win32::debug_output());
+            if (at_place.open.empty()) {
+                expect_bare_texts(*cycle, formats, at_place, marks);
+                ++bare_places;
+                continue;
+            }
             ++read_places;
 
             // A custom output's placeholder written there.
@@ -311,13 +369,6 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                                                                            utility::to_wstring(text, CP_UTF8)));
                 },
                 at_place, marks);
-
-            const auto prototype = std::find_if((*kit)->cycles_.begin(), (*kit)->cycles_.end(), [&](const auto& c) {
-                return c->id == L"kit_p" + std::to_wstring(p) + L"_inspection";
-            });
-            ASSERT_NE(prototype, (*kit)->cycles_.end());
-            const auto cycle = (*prototype)->create_instance();
-            ASSERT_TRUE(cycle->initialise(controller, *kit, 0)) << utility::to_utf8(win32::debug_output());
             for (std::size_t f = 0; f < formats.size(); ++f) {
                 SCOPED_TRACE("value format " + formats[f]);
                 const auto parameter = cycle->find_parameter(L"f" + std::to_wstring(f));
@@ -348,6 +399,64 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
     // a list or a comment is none on the 13 built-in controls whose comments are parenthesised
     // and the custom one.
     EXPECT_EQ(read_places, 14 * 26 + 4 * 28);
+    // A quote in the same quote, on every control.
+    EXPECT_EQ(bare_places, 18 * 2);
+}
+
+// The finished line read back alone, without the rules of the places: every place above, one and
+// two deep, and the bare place, with literal text of a value format before and after the text
+// (the place kinds' marks and the control's block marks among it), on every control. A text
+// made of a mark that would leave its place (the line reader's verdict), or, bare, would part
+// its word, is refused and named by that mark; a plain word is taken.
+TEST_F(PlaceMatrix, AFinishedLineReadsAsItsTwinOfPlainWordsOrItsTextIsRefusedByItsMark)
+{
+    std::vector<place_text> places = template_places();
+    places.push_back({"MSG ", ""});
+    put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
+    std::vector<std::wstring> controls = probing::builtin_controller_keys();
+    controls.push_back(L"shop");
+    // The literal text a value format writes around its text: none, text after it that opens
+    // nothing ("%s=1"), a word before and a mark after it, each mark of the place kinds before it.
+    std::vector<place_text> around = {{"", ""}, {"", "=1"}, {"X", "-"}, {"", "/2"}, {"", "."}};
+    for (const place_kind& kind : probing::place_kinds())
+        around.push_back({std::string(1, kind.opening), std::string(1, kind.closing)});
+    int read_lines = 0;
+    for (const std::wstring& name : controls) {
+        SCOPED_TRACE(utility::to_utf8(name));
+        const controller_ptr controller = created(name);
+        ASSERT_NE(controller, nullptr);
+        const bool parenthesis = probing::has_parenthesis_comments(controller.get());
+        std::vector<std::string> marks = tried_marks(controller.get());
+        marks.push_back(" ");
+        const bool slash_comments = std::find(marks.begin(), marks.end(), "//") != marks.end();
+        for (const place_text& place : places)
+            for (const place_text& format : around) {
+                const std::string before = without_backslashes(place.before) + format.before;
+                const std::string after = format.after + without_backslashes(place.after);
+                line_reader at_text(parenthesis, slash_comments);
+                at_text.read(before);
+                const bool bare = at_text.open.empty();
+                SCOPED_TRACE(before + "..." + after);
+                const auto changed = [&](const std::string& text) {
+                    const std::wstring line = utility::to_wstring(before + text + after, CP_UTF8);
+                    return probing::changed_block_of(controller.get(), line,
+                                                     {{utility::to_wstring(before, CP_UTF8).size(),
+                                                       utility::to_wstring(text, CP_UTF8).size()}});
+                };
+                EXPECT_FALSE(changed("AB").has_value());
+                for (const std::string& mark : marks) {
+                    const std::string text = "A" + mark + "B";
+                    const bool parts_word = bare && (mark == " " || mark == "," || mark == "\n");
+                    if (stays_inside(at_text, text) && !parts_word)
+                        continue;
+                    const auto refused = changed(text);
+                    ASSERT_TRUE(refused.has_value()) << "taken: " << text;
+                    EXPECT_EQ(utility::to_utf8(std::wstring(1, refused->mark)), mark.substr(mark.size() - 1)) << text;
+                    ++read_lines;
+                }
+            }
+    }
+    EXPECT_GT(read_lines, 0);
 }
 
 }  // namespace place_matrix_test

@@ -111,6 +111,10 @@ public:
     // text before it in its block leaves open: a quote, a comment, an argument list, a bracket,
     // or the closing mark of the parameter's own value format.
     std::vector<word_place> word_places(const cycle::parameter& parameter, bool switched_on) const override;
+    // The call line, each manual entry and cycle move, the result lines and the branch texts,
+    // expanded with their text parameters' values marked, each read beside its twin.
+    std::wstring finished_line_refusal() const override;
+    std::wstring finished_line_refusal(const cycle::parameter& parameter, const utility::variant& value) const override;
 
     // Writes the pieces of the output through the writer (output_composer.h).
     class output_composer;

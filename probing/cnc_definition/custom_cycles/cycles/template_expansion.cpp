@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/geometry/custom_geometry.h"
+#include "probing/nc_word.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/debug_log.h"
 #include "utility/text.h"
@@ -33,8 +34,9 @@ std::string wrapped(const std::string& text)
 class expansion {
 public:
     expansion(probe_nci_writer& writer, int result_kind, const probe_cycle& cycle, int depth, expansion_twin twin,
-              bool signed_groups)
-        : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin), signed_groups_(signed_groups)
+              bool signed_groups, bool marked = false, const marked_candidate* candidate = nullptr)
+        : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin), signed_groups_(signed_groups),
+          marked_(marked), candidate_(candidate)
     {
     }
 
@@ -116,13 +118,16 @@ private:
             return parameter_value(*p, suffix, as_text);
         if (name == "Cycle_Next_Label_Number_As_String" || name == "Cycle_Current_Label_Number_As_String") {
             as_text = true;
-            return custom_cycle::label_number_text(name);
+            return marked_ ? "0" : custom_cycle::label_number_text(name);
         }
         if (name == "Cycle_Output_Next_Label_Number") {
             as_text = true;
-            writer_.write_sequence_number();
+            if (!marked_)
+                writer_.write_sequence_number();
             return std::string();
         }
+        if (marked_ && (name == "Cycle_Next_Label_Number" || name == "Cycle_Current_Label_Number"))
+            return "0";
         const std::string text = custom_cycle::builtin_variable(name, writer_, cycle_);
         double number = 0.0;
         if (utility::is_number(utility::to_wstring(text, CP_UTF8)) && read_leading_number(text, number) && number < 0)
@@ -132,11 +137,20 @@ private:
 
     std::string parameter_value(const cycle::parameter& p, const std::string& suffix, bool& as_text)
     {
+        const bool candidate = candidate_ && candidate_->parameter == &p;
+        const utility::variant& own = candidate ? *candidate_->value : p.value;
+        const bool marks = marked_ && (!candidate_ || candidate) && p.nc_word == nc_word_rule::bare_word &&
+                           !own.to_wstring().empty();
+        const auto marked = [&](const std::string& text) {
+            return marks ? text_start + utf8(p.key) + text_key_end + text + text_end : text;
+        };
         if (!p.custom_value_formatting.empty()) {
+            const utility::variant value =
+                marks ? utility::variant(utility::to_wstring(marked(utf8(own.to_wstring())), CP_UTF8)) : own;
             const std::string custom =
                 twin_ == expansion_twin::output
-                    ? custom_cycle::apply_output_format(p.custom_value_formatting, p.value, p.value_kind)
-                    : custom_cycle::apply_value_format(p.custom_value_formatting, p.value, p.value_kind);
+                    ? custom_cycle::apply_output_format(p.custom_value_formatting, value, p.value_kind)
+                    : custom_cycle::apply_value_format(p.custom_value_formatting, value, p.value_kind);
             if (!custom.empty()) {
                 as_text = true;
                 return custom;
@@ -144,7 +158,7 @@ private:
         }
         if (p.value_kind == 6) {
             as_text = true;
-            return utf8(writer_.number_formats.format(p.value.to_wstring(), 6));
+            return marked(utf8(writer_.number_formats.format(own.to_wstring(), 6)));
         }
         if (p.value_kind == 5)
             return vector_value(p.value.to_vector(), suffix, as_text);
@@ -182,8 +196,8 @@ private:
         if (p->enabled && (p->always_outputted ||
                            conditions_hold(p->conditions(), writer_, false, cycle_, p->all_conditions_must_be_valid,
                                            std::min(1, depth_ - 1), twin_)))
-            return expand_template(utf8(p->formatting), writer_, p->value_kind, cycle_, depth_ - 1, twin_,
-                                   signed_groups_);
+            return expansion(writer_, p->value_kind, cycle_, depth_ - 1, twin_, signed_groups_, marked_, candidate_)
+                .run(utf8(p->formatting));
         if (p->value_kind == 1)
             return "0";
         if (p->value_kind == 4)
@@ -211,6 +225,8 @@ private:
     const int depth_;
     const expansion_twin twin_;
     const bool signed_groups_;
+    const bool marked_;
+    const marked_candidate* candidate_;
 };
 
 }  // namespace
@@ -219,6 +235,12 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
                             const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups)
 {
     return expansion(writer, result_kind, cycle, depth, twin, signed_groups).run(text);
+}
+
+std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
+                          expansion_twin twin, const marked_candidate* candidate)
+{
+    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).run(text);
 }
 
 std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,

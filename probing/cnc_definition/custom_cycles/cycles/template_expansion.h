@@ -12,6 +12,12 @@ namespace probing {
 class probe_cycle;
 class probe_nci_writer;
 }  // namespace probing
+namespace probing::cycle {
+class parameter;
+}
+namespace utility {
+class variant;
+}
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
@@ -23,6 +29,21 @@ enum class expansion_twin { output, value };
 // values (evaluate_condition_side).
 std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
                             const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups = false);
+
+// The expansion for reading a finished line: each value of a text parameter that takes a bare
+// word stands between the marks below, "\x02KEY\x1FVALUE\x03", and the label numbers read 0,
+// so that it takes no label of the pool and writes nothing.
+constexpr char text_start = '\x02';
+constexpr char text_key_end = '\x1F';
+constexpr char text_end = '\x03';
+// With a candidate, only its parameter's value is marked, and that value is `value` in place of the
+// parameter's own.
+struct marked_candidate {
+    const cycle::parameter* parameter;
+    const utility::variant* value;
+};
+std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
+                          expansion_twin twin, const marked_candidate* candidate = nullptr);
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.

@@ -40,6 +40,18 @@ bool same_place(const word_place& a, const word_place& b)
            std::equal(a.around.begin(), a.around.end(), b.around.begin(), b.around.end(), same_place);
 }
 
+// The place of a text inside what its value format's marks before it open: a quote hides what
+// encloses it, so only its own mark closes it; else the format's closing mark delimits the text
+// inside what they open ("[%s]", "F(%s)").
+word_place format_place(const word_place& opened, const std::string& after)
+{
+    if (opened.in == inside::quote)
+        return {inside::delimiter, opened.closing, {}};
+    if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) && !is_name_character(after.front()))
+        return {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {opened}};
+    return opened;
+}
+
 class finder {
 public:
     finder(const custom_cycle& cycle, const cycle::parameter& wanted, bool switched_on)
@@ -99,10 +111,10 @@ private:
 
     void add(const std::string& before)
     {
-        word_place place = open_place_at_end(before, parenthesis_comments_);
+        const word_place template_place = open_place_at_end(before, parenthesis_comments_);
+        word_place place = template_place;
         if (!wanted_.custom_value_formatting.empty()) {
             const std::string marked = format_custom_value(wanted_.custom_value_formatting, utility::variant(L"\x01"), 6);
-            const word_place template_place = place;
             const char mark = closing_mark(template_place);
             const std::size_t at = marked.find('\x01');
             // A mark of the format that closes the template's quote or comment leaves the text
@@ -110,23 +122,12 @@ private:
             if (at != std::string::npos && mark != 0 && marked.find(mark) != std::string::npos) {
                 place = {inside::closed, std::wstring(1, static_cast<wchar_t>(mark)), {template_place}};
             } else if (at != std::string::npos) {
-                place = open_place_at_end(before + marked.substr(0, at), parenthesis_comments_);
-                const std::string after = marked.substr(at + 1);
-                // The format's own closing mark delimits the text inside the template's place, or
-                // inside what the format's marks before the text open there ("'\"%s\"'", "[%s]"),
-                // but in a comment, where only its ")" counts.
-                if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
-                    !is_name_character(after.front())) {
-                    const word_place format_place = place;
-                    const word_place opened = open_place_at_end(marked.substr(0, at), parenthesis_comments_);
-                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {}};
-                    const bool format_opens = template_place.in != inside::comment && opened.in != inside::nothing &&
-                                              !(opened.in == inside::quote && opened.closing == place.closing);
-                    if (format_opens)
-                        place.around.push_back(format_place);
-                    else if (template_place.in != inside::nothing)
-                        place.around.push_back(template_place);
-                }
+                // The format's text is a place of its own only where its marks before the text
+                // open one; a mark after the text that nothing opened is text written after it
+                // ("%s=1"), and the text stays where the template writes it.
+                const word_place opened = open_place_at_end(before + marked.substr(0, at), parenthesis_comments_);
+                if (!same_place(opened, template_place))
+                    place = format_place(opened, marked.substr(at + 1));
             }
         }
         const auto same = [&](const word_place& p) { return same_place(p, place); };

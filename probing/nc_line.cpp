@@ -1,0 +1,172 @@
+#include "probing/nc_line.h"
+
+#include "probing/cnc_definition/base.h"
+#include "probing/nc_word.h"
+#include "utility/format.h"
+
+#include <cwctype>
+#include <utility>
+
+namespace probing {
+
+namespace nc_line_local {
+
+// What is open where a character is read, innermost last: a quote's own mark, 'c' a "( … )"
+// comment, 'l' a comment to the line's end, 'a' an argument list, 'b' a bracket; each with the
+// number of "," read at its level. The block and the word (outside every place) the line is in.
+struct reading {
+    std::vector<std::pair<wchar_t, int>> open;
+    int block = 0;
+    int word = 0;
+
+    bool operator==(const reading&) const = default;
+};
+
+bool is_name_character(wchar_t c) { return std::iswalnum(static_cast<wint_t>(c)) || c == L'_'; }
+
+bool is_control(wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+class reader {
+public:
+    explicit reader(const cnc_definition::base* control)
+        : control_(control), parenthesis_(has_parenthesis_comments(control)),
+          slashes_(control && control->id == L"roeders")
+    {
+    }
+
+    // The reading after `c`.
+    void read(wchar_t c)
+    {
+        const wchar_t before = previous_;
+        previous_ = c;
+        const wchar_t top = now.open.empty() ? 0 : now.open.back().first;
+        if (is_control(c)) {
+            ++now.block;
+        } else if (top == L'"' || top == L'\'') {
+            if (c == top)
+                now.open.pop_back();
+        } else if (top == L'c') {
+            if (c == L')')
+                now.open.pop_back();
+        } else if (top == L'l') {
+            // A "~" continues the block on the next line even after a comment.
+            if (c == L'~')
+                ++now.block;
+        } else if (c == L'"' || c == L'\'') {
+            now.open.push_back({c, 0});
+        } else if (c == L'(') {
+            now.open.push_back({parenthesis_ && !is_name_character(before) ? L'c' : L'a', 0});
+        } else if (c == L'[') {
+            now.open.push_back({L'b', 0});
+        } else if (c == L')' || c == L']') {
+            if (top == (c == L')' ? L'a' : L'b'))
+                now.open.pop_back();
+            else
+                ++now.block;
+        } else if (c == L',' && top == L'a') {
+            ++now.open.back().second;
+        } else if (c == L',' && now.open.empty()) {
+            // Outside every place a "," parts words as a blank does.
+            ++now.word;
+        } else if (c == L';') {
+            if (parenthesis_)
+                ++now.block;
+            else
+                now.open.push_back({L'l', 0});
+        } else if (c == L'~') {
+            ++now.block;
+        } else if (slashes_ && c == L'/' && before == L'/') {
+            now.open.push_back({L'l', 0});
+        } else if (now.open.empty() && !is_bare_word(control_, std::wstring(1, c))) {
+            ++now.word;
+        }
+    }
+
+    reading now;
+
+private:
+    const cnc_definition::base* control_;
+    const bool parenthesis_;
+    const bool slashes_;
+    wchar_t previous_ = L' ';
+};
+
+// The reading before each character of the line.
+std::vector<reading> readings(const cnc_definition::base* control, const std::wstring& line)
+{
+    std::vector<reading> before;
+    reader r(control);
+    for (const wchar_t c : line) {
+        before.push_back(r.now);
+        r.read(c);
+    }
+    before.push_back(r.now);
+    return before;
+}
+
+std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+}  // namespace nc_line_local
+
+std::optional<changed_block> changed_block_of(const cnc_definition::base* control, const std::wstring& line,
+                                              const std::vector<outside_text>& texts)
+{
+    using nc_line_local::reading;
+    // The twin: each text the plain word "A" (none where the text is empty).
+    std::wstring twin;
+    std::vector<outside_text> twin_texts;
+    std::size_t from = 0;
+    for (const outside_text& text : texts) {
+        twin += line.substr(from, text.at - from);
+        twin_texts.push_back({twin.size(), text.size == 0 ? 0u : 1u});
+        twin += text.size == 0 ? L"" : L"A";
+        from = text.at + text.size;
+    }
+    twin += line.substr(from);
+    const std::vector<reading> read = nc_line_local::readings(control, line);
+    const std::vector<reading> read_twin = nc_line_local::readings(control, twin);
+    // Each character of a text leaves the reading as the text found it; the line's own
+    // characters read as the twin's, up to the next text.
+    std::size_t at = 0, twin_at = 0;
+    for (std::size_t t = 0; t <= texts.size(); ++t) {
+        const std::size_t end = t < texts.size() ? texts[t].at : line.size();
+        for (; at < end; ++at, ++twin_at)
+            if (!(read[at] == read_twin[twin_at]) || !(read[at + 1] == read_twin[twin_at + 1]))
+                return changed_block{t == 0 ? 0 : t - 1, t == 0 ? line[at] : line[texts[t - 1].at + texts[t - 1].size - 1]};
+        if (t == texts.size())
+            break;
+        for (std::size_t i = 0; i < texts[t].size; ++i)
+            if (!(read[texts[t].at + i + 1] == read[texts[t].at]))
+                return changed_block{t, line[texts[t].at + i]};
+        at = texts[t].at + texts[t].size;
+        twin_at = twin_texts[t].at + twin_texts[t].size;
+    }
+    return std::nullopt;
+}
+
+std::wstring changed_mark_text(wchar_t mark)
+{
+    const std::wstring name = mark == L'\n' || mark == L'\r' ? L"line break"
+                              : std::iswspace(static_cast<wint_t>(mark)) || mark == 0xA0
+                                  ? L"blank"
+                                  : nc_line_local::quoted(std::wstring(1, mark));
+    return utility::format(L"its %s is read as a mark of the finished line", name);
+}
+
+std::wstring changed_block_text(wchar_t mark)
+{
+    return L"would split its NC block: " + changed_mark_text(mark);
+}
+
+bool ends_in_line_comment(const cnc_definition::base* control, const std::wstring& text)
+{
+    nc_line_local::reader r(control);
+    for (const wchar_t c : text)
+        r.read(c);
+    for (const auto& [kind, parts] : r.now.open)
+        if (kind == L'l')
+            return true;
+    return false;
+}
+
+}  // namespace probing
