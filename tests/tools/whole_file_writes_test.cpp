@@ -42,8 +42,9 @@ const std::string limited = "trap '' XFSZ; ulimit -f 4; ";
 // The source files outside the writer itself that call one of its entries.
 std::set<std::string> writer_callers()
 {
-    return source_calls::files_calling({"write_whole_file(", "write_json_file(", "write_json_file_utf8("},
-                                       {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
+    return source_calls::files_calling(
+        {"write_whole_file(", "write_whole_json_file(", "write_json_file(", "write_json_file_utf8("},
+        {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
 }
 
 class WholeFileWrites : public host_run::folder_test {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace host {
 namespace {
@@ -310,10 +311,13 @@ std::string to_base64(const void* data, std::size_t size)
 
 whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document)
 {
+    // Checked as read_file reads it back: its texts, then its bytes.
+    if (std::string place = control_character_place(document, "$", false); !place.empty())
+        return {refused_by_reader, {}, std::move(place)};
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    return write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
+    return write_whole_json_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced, false);
 }
 
 void load_document(const std::filesystem::path& file)

@@ -78,9 +78,22 @@ bool escapes_control(std::string_view text, std::size_t at)
     return value != std::string_view::npos && is_refused_control(static_cast<unsigned>(value));
 }
 
-// The offset of the first control character inside a string of the JSON text, raw (any byte
-// below 0x20, or 0x7F) or, with `escapes`, escaped (the backslash's offset); npos when none.
-std::size_t first_control_in_string(std::string_view text, bool escapes)
+bool is_high_surrogate(std::size_t value) { return value >= 0xD800 && value <= 0xDBFF; }
+bool is_low_surrogate(std::size_t value) { return value >= 0xDC00 && value <= 0xDFFF; }
+
+// What a string of a JSON text holds that no file may: nothing, a control character, or an
+// escaped surrogate that is not half of a pair ("\ud800" with no "\udc00" after it).
+enum class string_problem { none, control, lone_surrogate };
+
+struct string_fault {
+    string_problem problem = string_problem::none;
+    std::size_t at = std::string_view::npos;
+};
+
+// The first control character inside a string of the JSON text, raw (any byte below 0x20, or
+// 0x7F) or, with `escapes`, escaped (at the backslash), and the first escaped lone surrogate
+// (at its backslash); none when there is neither.
+string_fault first_fault_in_string(std::string_view text, bool escapes)
 {
     enum class place { outside, string, line_comment, block_comment };
     place at = place::outside;
@@ -95,12 +108,19 @@ std::size_t first_control_in_string(std::string_view text, bool escapes)
             break;
         case place::string:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return i;
+                return {string_problem::control, i};
             if (c == '\\') {
                 if (escapes && escapes_control(text, i))
-                    return i;
+                    return {string_problem::control, i};
                 if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0x20)
-                    return i + 1;
+                    return {string_problem::control, i + 1};
+                const std::size_t value = i + 1 < text.size() && text[i + 1] == 'u' ? hex4_value(text, i + 2)
+                                                                                  : std::string_view::npos;
+                if (is_high_surrogate(value) && text.compare(i + 6, 2, "\\u") == 0 &&
+                    is_low_surrogate(hex4_value(text, i + 8)))
+                    i += 6;  // the pair's first half; its second is taken below
+                else if (is_high_surrogate(value) || is_low_surrogate(value))
+                    return {string_problem::lone_surrogate, i};
                 ++i;  // the escaped character
             } else if (c == '"') {
                 at = place::outside;
@@ -118,7 +138,7 @@ std::size_t first_control_in_string(std::string_view text, bool escapes)
             break;
         }
     }
-    return std::string_view::npos;
+    return {};
 }
 
 std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
@@ -133,12 +153,29 @@ std::size_t first_control_character(std::string_view text)
     return std::string_view::npos;
 }
 
-std::size_t first_non_utf8_byte(const std::string& text)
+std::size_t first_non_utf8_byte(std::string_view text)
 {
     for (std::size_t at = 0, length = 0; at < text.size(); at += length)
         if ((length = utf8_sequence_length(text, at)) == 0)
             return at;
     return std::string::npos;
+}
+
+std::string text_refusal(std::string_view text, bool json, bool escapes)
+{
+    if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
+        return "it is not UTF-8 (byte " + std::to_string(bad) + ")";
+    if (!json) {
+        const std::size_t control = first_control_character(text);
+        return control == std::string_view::npos ? std::string()
+                                                 : "it holds a control character (byte " + std::to_string(control) + ")";
+    }
+    const string_fault fault = first_fault_in_string(text, escapes);
+    if (fault.problem == string_problem::none)
+        return {};
+    return std::string(fault.problem == string_problem::control ? "it holds a control character inside a text"
+                                                                : "it holds a lone surrogate inside a text") +
+           " (byte " + std::to_string(fault.at) + ")";
 }
 
 std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes)
@@ -162,15 +199,8 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
             refusal = cannot_read(failure);
     }
     ::close(descriptor);
-    if (refusal.empty()) {
-        if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
-            refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
-        else if (const std::size_t control =
-                     json ? first_control_in_string(text, escapes) : first_control_character(text);
-                 control != std::string::npos)
-            refusal = std::string(json ? "it holds a control character inside a text" : "it holds a control character") +
-                      " (byte " + std::to_string(control) + ")";
-    }
+    if (refusal.empty())
+        refusal = text_refusal(text, json, escapes);
     if (!refusal.empty())
         text.clear();
     else if (text.starts_with("\xEF\xBB\xBF"))
