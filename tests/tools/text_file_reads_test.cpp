@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace text_file_reads_test {
@@ -378,6 +379,34 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
                 EXPECT_EQ(slurp(kind.file), bytes);
                 EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
             }
+
+    // An escaped surrogate that is no half of a pair, either half, is refused at its backslash
+    // as the raw one is, in a text and in a member name of every kind, where the parser took a
+    // low half for bytes that are no UTF-8; a pair is taken.
+    for (const file_kind& kind : kinds)
+        for (const auto& [escape, at] :
+             {std::pair{std::string("\\udc00"), kind.places.front()}, std::pair{std::string("\\uDBFF"), kind.places.back()}}) {
+            const std::string bytes =
+                replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + escape + at.quoted.substr(at.split));
+            SCOPED_TRACE(std::string(kind.name) + ": " + escape + " in " + at.quoted);
+            fs::remove_all(folder / "shared");
+            write(kind.file, bytes);
+            if (kind.file == user_definition())
+                fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
+            const expected wanted = kind.refused(
+                "it holds a lone surrogate inside a text (byte " + std::to_string(bytes.find(escape)) + ")", at.in_name,
+                true);
+            const host_output result = host(kind.command);
+            EXPECT_EQ(result.exit_code, wanted.exit_code);
+            EXPECT_EQ(result.err, wanted.err);
+            EXPECT_EQ(result.out, wanted.out);
+            EXPECT_EQ(slurp(kind.file), bytes);
+        }
+    fs::remove_all(folder / "shared");
+    write(doc, replaced(rotation_text, "\"Toolpath Group-1\"", "\"a\\ud800\\udc00b Toolpath Group-1\""));
+    const host_output paired = post(doc);
+    EXPECT_EQ(paired.exit_code, 0);
+    EXPECT_EQ(paired.err, "");
 }
 
 // The batch FILE is read whole by the one reader as plain text, and standard input is checked

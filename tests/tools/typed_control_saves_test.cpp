@@ -1,0 +1,129 @@
+// A DEL typed into an edit (a classic edit inserts one on Ctrl+Backspace) is dropped as the
+// other control characters are, through the bundled examples run as a user runs them on a copy:
+// the post's probing section, a custom output's line, a mill-turn axis combination's name, a
+// language file's row and a custom cycle's code row are saved without it, and the file saved
+// reads back, where each held the raw byte its reader then refused.
+#include "document_edits.h"
+#include "host_run.h"
+#include "script_steps.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace typed_control_saves_test {
+
+namespace fs = std::filesystem;
+using host_run::host_output;
+using script_steps::on_control;
+
+class TypedControlSaves : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        fs::copy(fs::path(torvane_test::source_dir()) / "examples", folder / "examples", fs::copy_options::recursive);
+        fs::create_directories(folder / "shared" / "translation");
+    }
+
+    host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("cd '" + (folder / "examples").string() + "' && TORVANE_SHARED_DIRECTORY='" +
+                                          (folder / "shared").string() + "' timeout 60 '" + torvane_test::bin_dir() +
+                                          "/torvane-host' " + arguments,
+                                      folder);
+    }
+
+    // The example `name` with the text of its step typing `typed` into `control` replaced by
+    // `text`, saved over its copy.
+    void retype(const std::string& name, int control, const std::string& typed, const std::string& text) const
+    {
+        Json::Value document = host_run::read_json(folder / "examples" / name);
+        bool found = false;
+        for (Json::Value& step : document["script"])
+            if (step["kind"] == "type" && step["control"] == control && step["text"] == typed) {
+                step["text"] = text;
+                found = true;
+            }
+        ASSERT_TRUE(found) << name << " types no \"" << typed << "\" into " << control;
+        document_edits::save(document, folder / "examples" / name);
+        // The document holds the typed DEL escaped, as a step's keystrokes may.
+        std::string bytes = host_run::slurp(folder / "examples" / name);
+        for (std::size_t at = bytes.find('\x7F'); at != std::string::npos; at = bytes.find('\x7F', at))
+            bytes.replace(at, 1, "\\u007f");
+        std::ofstream(folder / "examples" / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+};
+
+TEST_F(TypedControlSaves, ATypedDelIsDroppedFromEverySavedText)
+{
+    // The settings panel's Language page: French chosen, then German, its first row typed and
+    // updated, OK.
+    Json::Value settings = host_run::read_json(folder / "examples" / "heidenhain_probing_settings.json");
+    settings["script"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& step :
+         {on_control("tab", 1599, "Language"), on_control("choose", 6402, "French"),
+          on_control("choose", 6402, "German"), on_control("type", 294960022, "Recht"),
+          on_control("click", 294960021), on_control("click", 4)})
+        settings["script"].append(step);
+    document_edits::save(settings, folder / "examples" / "language_update.json");
+    // The mill-turn page opened on its machine's configuration with nothing done: it reads it.
+    Json::Value mill_turn = host_run::read_json(folder / "examples" / "xml_configuration_mill_turn.json");
+    mill_turn["script"] = Json::Value(Json::arrayValue);
+    document_edits::save(mill_turn, folder / "examples" / "mill_turn_read.json");
+    std::ofstream(folder / "shared" / "translation" / "fr.json") << "{\"Copyrights\": \"Droits\"}\n";
+    std::ofstream(folder / "shared" / "translation" / "de.json") << "{\"Copyrights\": \"Rechte\"}\n";
+
+    const struct {
+        const char* name;
+        std::string example;
+        int control;
+        std::string typed;
+        std::string with_del;
+        std::string command;
+        fs::path written;
+        std::string text;      // the file holds it, as typed without the DEL
+        std::string read_back;  // a command that reads the file next
+    } rows[] = {
+        {"the post's probing section", "xml_configuration.json", 8015, "M19\r\nFN 0: Q1900 = +1",
+         "M19\x7F\r\nFN 0: Q1900 = +1", "run xml_configuration.json m_main_xml_configuration --save saved.json",
+         folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst", "<SubString>M19</SubString>", "post saved.json"},
+        {"a custom output's line", "heidenhain_custom_output.json", 294960020,
+         "; HOLE {op.cut_number} D{result.diameter_actual}", "; HOLE\x7F {op.cut_number} D{result.diameter_actual}",
+         "run heidenhain_custom_output.json m_main_custom_log --save saved.json",
+         folder / "examples" / "posts" / "Heidenhain TNC640 custom output.pst", "; HOLE {op.cut_number}",
+         "post saved.json"},
+        {"a mill-turn axis combination's name", "xml_configuration_mill_turn.json", 294960009, "Main spindle",
+         "Main\x7F spindle", "run xml_configuration_mill_turn.json m_main_xml_configuration",
+         folder / "examples" / "machines" / "xml_configuration" / "Probing.config", "<Name>Main spindle</Name>",
+         "run mill_turn_read.json m_main_xml_configuration"},
+        {"a language file's row", "language_update.json", 294960022, "Recht", "Recht\x7F" "e",
+         "run language_update.json m_open_probing_settings", folder / "shared" / "translation" / "de.json",
+         "\"Rechte\"", "run language_update.json m_open_probing_settings"},
+        {"a custom cycle's code row", "custom_cycle_builder.json", 294960104, "G65 P9811", "G65 P9811\x7F",
+         "run custom_cycle_builder.json m_main_custom_cycle_builder",
+         folder / "shared" / "custom_cycles" / "custom_controls" / "gauge_cell_cycles" / "control_config.json",
+         "\"G65 P9811\"", "post gauge_cell_cycles_point.json"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(retype(row.example, row.control, row.typed, row.with_del));
+        const host_output saved = host(row.command);
+        EXPECT_EQ(saved.exit_code, 0);
+        EXPECT_EQ(saved.err, "");
+        const std::string written = host_run::slurp(row.written);
+        EXPECT_EQ(written.find('\x7F'), std::string::npos) << written;
+        EXPECT_NE(written.find(row.text), std::string::npos) << written;
+        const host_output read = host(row.read_back);
+        EXPECT_EQ(read.exit_code, 0);
+        EXPECT_EQ(read.err, "");
+    }
+}
+
+}  // namespace typed_control_saves_test
