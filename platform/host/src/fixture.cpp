@@ -311,13 +311,19 @@ std::string to_base64(const void* data, std::size_t size)
 
 whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document)
 {
-    // Checked as read_file reads it back: its texts, then its bytes.
-    if (std::string place = control_character_place(document, "$", false); !place.empty())
-        return {refused_by_reader, {}, std::move(place)};
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    return write_whole_json_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced, false);
+    const std::string bytes = Json::writeString(builder, document) + '\n';
+    // Checked as read_file reads it back. An escape of a control character may be a script step's
+    // keystrokes, which the texts' walk, taken only then, lets through.
+    if (!text_refusal(bytes, true).empty()) {
+        if (std::string place = control_character_place(document, "$", false); !place.empty())
+            return {refused_by_reader, {}, std::move(place)};
+        if (std::string refusal = text_refusal(bytes, true, false); !refusal.empty())
+            return {refused_by_reader, {}, std::move(refusal)};
+    }
+    return write_whole_file(file, bytes, disk_sync::forced);
 }
 
 void load_document(const std::filesystem::path& file)

@@ -3,6 +3,8 @@
 #include <torvane/whole_file.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
@@ -98,7 +100,7 @@ string_fault first_fault_in_string(std::string_view text, bool escapes)
     enum class place { outside, string, line_comment, block_comment };
     place at = place::outside;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+        char c = text[i];
         switch (at) {
         case place::outside:
             if (c == '"')
@@ -107,6 +109,9 @@ string_fault first_fault_in_string(std::string_view text, bool escapes)
                 at = text[++i] == '/' ? place::line_comment : place::block_comment;
             break;
         case place::string:
+            // The plain characters of a text, taken in one go.
+            while (i + 1 < text.size() && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+                c = text[++i];
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return {string_problem::control, i};
             if (c == '\\') {
@@ -155,9 +160,16 @@ std::size_t first_control_character(std::string_view text)
 
 std::size_t first_non_utf8_byte(std::string_view text)
 {
-    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        // ASCII eight bytes at a time: a file is mostly ASCII, and a writer checks all of it.
+        std::uint64_t eight = 0;
+        while (at + 8 <= text.size() && (std::memcpy(&eight, text.data() + at, 8), (eight & 0x8080808080808080u) == 0))
+            at += 8;
+        if (at == text.size())
+            break;
         if ((length = utf8_sequence_length(text, at)) == 0)
             return at;
+    }
     return std::string::npos;
 }
 
