@@ -18,7 +18,8 @@ bool written(const host::whole_file_write& made, const std::wstring& path, const
     if (made.failure == 0)
         return true;
     if (!made.refused.empty())
-        write_log(format(L"%s - Cannot write '%s': %s\n", std::wstring(caller), path, to_wstring(made.refused, CP_UTF8)));
+        write_log(
+            format(L"%s - Cannot write '%s': %s\n", std::wstring(caller), path, to_wstring(made.refused, CP_UTF8)));
     else
         log_write_failure(caller, path, made.failure);
     if (!made.kept.empty())

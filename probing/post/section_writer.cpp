@@ -208,7 +208,8 @@ bool save_section(const ProbingAppSettings& settings, pugi::xml_document& docume
     // A section the reader would refuse is not written: the post stays as it is.
     const std::string section = saved_with_line_breaks_escaped(document);
     if (const std::wstring problem = probing::section_control_problem(section); !problem.empty()) {
-        utility::write_log(utility::format(L"rewrite_section - Cannot write '%s': %s\n", settings.files.post_path, problem));
+        utility::write_log(
+            utility::format(L"rewrite_section - Cannot write '%s': %s\n", settings.files.post_path, problem));
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }

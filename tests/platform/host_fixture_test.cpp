@@ -133,13 +133,14 @@ TEST_F(HostFixture, ASavedDocumentLoadsAsTheSameDocument)
 TEST_F(HostFixture, ASaveItsReaderWouldRefuseIsRefusedByNameAndKeepsTheOldFile)
 {
     const fs::path saved = folder / "saved.json";
+    const std::string in_comment = ": cannot write the file: $.operations[0].comment: it holds a control character";
     const struct {
         const char* name;
         char16_t character;
         std::string reason;  // after the file's name
     } rows[] = {
-        {"a DEL", u'\x7F', ": cannot write the file: $.operations[0].comment: it holds a control character inside a text"},
-        {"an ESC", u'\x1B', ": cannot write the file: $.operations[0].comment: it holds a control character inside a text"},
+        {"a DEL", u'\x7F', in_comment + " inside a text"},
+        {"an ESC", u'\x1B', in_comment + " inside a text"},
         {"a lone low half", u'\xDC00', ": cannot write the file: it is not UTF-8 (byte "},
     };
     for (const auto& row : rows) {

@@ -388,7 +388,8 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
     // low half for bytes that are no UTF-8; a pair is taken.
     for (const file_kind& kind : kinds)
         for (const auto& [escape, at] :
-             {std::pair{std::string("\\udc00"), kind.places.front()}, std::pair{std::string("\\uDBFF"), kind.places.back()}}) {
+             {std::pair{std::string("\\udc00"), kind.places.front()},
+              std::pair{std::string("\\uDBFF"), kind.places.back()}}) {
             const std::string bytes =
                 replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + escape + at.quoted.substr(at.split));
             SCOPED_TRACE(std::string(kind.name) + ": " + escape + " in " + at.quoted);

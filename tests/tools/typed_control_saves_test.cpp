@@ -1,8 +1,8 @@
-// A DEL typed into an edit (a classic edit inserts one on Ctrl+Backspace) is dropped as the
-// other control characters are, through the bundled examples run as a user runs them on a copy:
+// A control character typed into an edit is dropped, DEL (which a classic edit inserts on
+// Ctrl+Backspace) as the others, through the bundled examples run as a user runs them on a copy:
 // the post's probing section, a custom output's line, a mill-turn axis combination's name, a
-// language file's row and a custom cycle's code row are saved without it, and the file saved
-// reads back, where each held the raw byte its reader then refused.
+// language file's row and a custom cycle's code row are saved without them, and the file saved
+// reads back, where each held the raw DEL its reader then refused.
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
@@ -53,7 +53,7 @@ protected:
             }
         ASSERT_TRUE(found) << name << " types no \"" << typed << "\" into " << control;
         document_edits::save(document, folder / "examples" / name);
-        // The document holds the typed DEL escaped, as a step's keystrokes may.
+        // The document holds the typed DEL escaped, as a step's keystrokes may hold any control.
         std::string bytes = host_run::slurp(folder / "examples" / name);
         for (std::size_t at = bytes.find('\x7F'); at != std::string::npos; at = bytes.find('\x7F', at))
             bytes.replace(at, 1, "\\u007f");
@@ -61,8 +61,21 @@ protected:
     }
 };
 
-TEST_F(TypedControlSaves, ATypedDelIsDroppedFromEverySavedText)
+TEST_F(TypedControlSaves, ATypedControlCharacterIsDroppedFromEverySavedText)
 {
+    // Every control character but Backspace, which takes the character before, and Enter, which a
+    // multi-line edit takes as a line break; DEL last.
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c)
+        if (c != '\b' && c != '\r')
+            controls += c;
+    controls += '\x7F';
+    // What no saved file may hold of them: all but tab and line feed.
+    std::string refused;
+    for (const char c : controls)
+        if (c != '\t' && c != '\n')
+            refused += c;
+
     // The settings panel's Language page: French chosen, then German, its first row typed and
     // updated, OK.
     Json::Value settings = host_run::read_json(folder / "examples" / "heidenhain_probing_settings.json");
@@ -85,40 +98,42 @@ TEST_F(TypedControlSaves, ATypedDelIsDroppedFromEverySavedText)
         std::string example;
         int control;
         std::string typed;
-        std::string with_del;
+        std::string with_controls;
         std::string command;
         fs::path written;
-        std::string text;      // the file holds it, as typed without the DEL
+        std::string text;      // the file holds it, as typed without the controls
         std::string read_back;  // a command that reads the file next
     } rows[] = {
         {"the post's probing section", "xml_configuration.json", 8015, "M19\r\nFN 0: Q1900 = +1",
-         "M19\x7F\r\nFN 0: Q1900 = +1", "run xml_configuration.json m_main_xml_configuration --save saved.json",
+         "M19" + controls + "\r\nFN 0: Q1900 = +1",
+         "run xml_configuration.json m_main_xml_configuration --save saved.json",
          folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst", "<SubString>M19</SubString>", "post saved.json"},
         {"a custom output's line", "heidenhain_custom_output.json", 294960020,
-         "; HOLE {op.cut_number} D{result.diameter_actual}", "; HOLE\x7F {op.cut_number} D{result.diameter_actual}",
+         "; HOLE {op.cut_number} D{result.diameter_actual}",
+         "; HOLE" + controls + " {op.cut_number} D{result.diameter_actual}",
          "run heidenhain_custom_output.json m_main_custom_log --save saved.json",
          folder / "examples" / "posts" / "Heidenhain TNC640 custom output.pst", "; HOLE {op.cut_number}",
          "post saved.json"},
         {"a mill-turn axis combination's name", "xml_configuration_mill_turn.json", 294960009, "Main spindle",
-         "Main\x7F spindle", "run xml_configuration_mill_turn.json m_main_xml_configuration",
+         "Main" + controls + " spindle", "run xml_configuration_mill_turn.json m_main_xml_configuration",
          folder / "examples" / "machines" / "xml_configuration" / "Probing.config", "<Name>Main spindle</Name>",
          "run mill_turn_read.json m_main_xml_configuration"},
-        {"a language file's row", "language_update.json", 294960022, "Recht", "Recht\x7F" "e",
+        {"a language file's row", "language_update.json", 294960022, "Recht", "Recht" + controls + "e",
          "run language_update.json m_open_probing_settings", folder / "shared" / "translation" / "de.json",
          "\"Rechte\"", "run language_update.json m_open_probing_settings"},
-        {"a custom cycle's code row", "custom_cycle_builder.json", 294960104, "G65 P9811", "G65 P9811\x7F",
+        {"a custom cycle's code row", "custom_cycle_builder.json", 294960104, "G65 P9811", "G65 P9811" + controls,
          "run custom_cycle_builder.json m_main_custom_cycle_builder",
          folder / "shared" / "custom_cycles" / "custom_controls" / "gauge_cell_cycles" / "control_config.json",
          "\"G65 P9811\"", "post gauge_cell_cycles_point.json"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_NO_FATAL_FAILURE(retype(row.example, row.control, row.typed, row.with_del));
+        ASSERT_NO_FATAL_FAILURE(retype(row.example, row.control, row.typed, row.with_controls));
         const host_output saved = host(row.command);
         EXPECT_EQ(saved.exit_code, 0);
         EXPECT_EQ(saved.err, "");
         const std::string written = host_run::slurp(row.written);
-        EXPECT_EQ(written.find('\x7F'), std::string::npos) << written;
+        EXPECT_EQ(written.find_first_of(refused), std::string::npos) << written;
         EXPECT_NE(written.find(row.text), std::string::npos) << written;
         const host_output read = host(row.read_back);
         EXPECT_EQ(read.exit_code, 0);

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -162,9 +162,11 @@ std::size_t first_non_utf8_byte(std::string_view text)
 {
     for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
         // ASCII eight bytes at a time: a file is mostly ASCII, and a writer checks all of it.
-        std::uint64_t eight = 0;
-        while (at + 8 <= text.size() && (std::memcpy(&eight, text.data() + at, 8), (eight & 0x8080808080808080u) == 0))
-            at += 8;
+        for (std::uint64_t eight = 0; at + 8 <= text.size(); at += 8) {
+            std::memcpy(&eight, text.data() + at, 8);
+            if ((eight & 0x8080808080808080u) != 0)
+                break;
+        }
         if (at == text.size())
             break;
         if ((length = utf8_sequence_length(text, at)) == 0)
@@ -179,8 +181,9 @@ std::string text_refusal(std::string_view text, bool json, bool escapes)
         return "it is not UTF-8 (byte " + std::to_string(bad) + ")";
     if (!json) {
         const std::size_t control = first_control_character(text);
-        return control == std::string_view::npos ? std::string()
-                                                 : "it holds a control character (byte " + std::to_string(control) + ")";
+        if (control == std::string_view::npos)
+            return {};
+        return "it holds a control character (byte " + std::to_string(control) + ")";
     }
     const string_fault fault = first_fault_in_string(text, escapes);
     if (fault.problem == string_problem::none)
