@@ -1,12 +1,15 @@
 // A control character typed into an edit is dropped, DEL (which a classic edit inserts on
 // Ctrl+Backspace) as the others, through the bundled examples run as a user runs them on a copy:
 // the post's probing section, a custom output's line, a mill-turn axis combination's name, a
-// language file's row and a custom cycle's code row are saved without them, and the file saved
-// reads back, where each held the raw DEL its reader then refused.
+// language file's row and a custom cycle's code row are saved without them, every JSON file the
+// run forced to the disk reads through the one reader, and the file saved reads back with its
+// next command, where each held the raw DEL its reader then refused.
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
 #include "support/test_paths.h"
+
+#include <torvane/text_file.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,12 +36,26 @@ protected:
         fs::create_directories(folder / "shared" / "translation");
     }
 
-    host_output host(const std::string& arguments) const
+    // torvane-host in the examples' copy; with `synced`, the files it forced to the disk (a
+    // temporary's as the file it is written for) noted there by the preloaded sync log.
+    host_output host(const std::string& arguments, std::set<fs::path>* synced = nullptr) const
     {
-        return host_run::run_captured("cd '" + (folder / "examples").string() + "' && TORVANE_SHARED_DIRECTORY='" +
-                                          (folder / "shared").string() + "' timeout 60 '" + torvane_test::bin_dir() +
-                                          "/torvane-host' " + arguments,
-                                      folder);
+        const fs::path log = folder / "syncs.txt";
+        fs::remove(log);
+        const std::string sync_log = "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=\"" +
+                                     std::string(torvane_test::bin_dir()) +
+                                     "/libtorvane_sync_log.so${LD_PRELOAD:+:$LD_PRELOAD}\" TORVANE_SYNC_LOG='" +
+                                     log.string() + "' ";
+        const host_output ran = host_run::run_captured(
+            "cd '" + (folder / "examples").string() + "' && " + (synced ? sync_log : std::string()) +
+                "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' timeout 60 '" +
+                torvane_test::bin_dir() + "/torvane-host' " + arguments,
+            folder);
+        std::ifstream lines(log);
+        for (std::string line; synced && std::getline(lines, line);)
+            if (!line.ends_with("/"))
+                synced->insert(line.substr(0, line.find(".writing-")));
+        return ran;
     }
 
     // The example `name` with the text of its step typing `typed` into `control` replaced by
@@ -118,9 +136,11 @@ TEST_F(TypedControlSaves, ATypedControlCharacterIsDroppedFromEverySavedText)
          "Main" + controls + " spindle", "run xml_configuration_mill_turn.json m_main_xml_configuration",
          folder / "examples" / "machines" / "xml_configuration" / "Probing.config", "<Name>Main spindle</Name>",
          "run mill_turn_read.json m_main_xml_configuration"},
-        {"a language file's row", "language_update.json", 294960022, "Recht", "Recht" + controls + "e",
-         "run language_update.json m_open_probing_settings", folder / "shared" / "translation" / "de.json",
-         "\"Rechte\"", "run language_update.json m_open_probing_settings"},
+        // With Latin-1 letters and a character beyond the first plane, which the file keeps.
+        {"a language file's row", "language_update.json", 294960022, "Recht",
+         "Recht" + controls + "e caf\xC3\xA9 \xF0\x9F\x98\x80", "run language_update.json m_open_probing_settings",
+         folder / "shared" / "translation" / "de.json", "\"Rechte caf\xC3\xA9 \xF0\x9F\x98\x80\"",
+         "run language_update.json m_open_probing_settings"},
         {"a custom cycle's code row", "custom_cycle_builder.json", 294960104, "G65 P9811", "G65 P9811" + controls,
          "run custom_cycle_builder.json m_main_custom_cycle_builder",
          folder / "shared" / "custom_cycles" / "custom_controls" / "gauge_cell_cycles" / "control_config.json",
@@ -129,9 +149,18 @@ TEST_F(TypedControlSaves, ATypedControlCharacterIsDroppedFromEverySavedText)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(retype(row.example, row.control, row.typed, row.with_controls));
-        const host_output saved = host(row.command);
+        std::set<fs::path> synced;
+        const host_output saved = host(row.command, &synced);
         EXPECT_EQ(saved.exit_code, 0);
         EXPECT_EQ(saved.err, "");
+        // Every JSON file the run kept reads through the one reader (a saved document's typed
+        // keystrokes as its reader takes them).
+        EXPECT_TRUE(synced.contains(fs::canonical(row.written))) << row.written;
+        for (const fs::path& file : synced)
+            if (file.extension() == ".json") {
+                EXPECT_EQ(host::text_refusal(host_run::slurp(file), true, file.filename() != "saved.json"), "")
+                    << file;
+            }
         const std::string written = host_run::slurp(row.written);
         EXPECT_EQ(written.find_first_of(refused), std::string::npos) << written;
         EXPECT_NE(written.find(row.text), std::string::npos) << written;
