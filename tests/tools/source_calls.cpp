@@ -41,4 +41,10 @@ std::set<std::string> files_calling(std::initializer_list<const char*> calls, co
     return {each.begin(), each.end()};
 }
 
+std::set<std::string> writer_callers()
+{
+    return files_calling({"write_whole_file(", "write_whole_json_file(", "write_json_file(", "write_json_file_utf8("},
+                         {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
+}
+
 }  // namespace source_calls

@@ -16,5 +16,7 @@ std::set<std::string> files_calling(std::initializer_list<const char*> calls, co
 // calls is there twice.
 std::multiset<std::string> calls_in_files(std::initializer_list<const char*> calls,
                                           const std::set<std::string>& excluded);
+// The files outside the one writer itself that call one of its entries.
+std::set<std::string> writer_callers();
 
 }  // namespace source_calls
