@@ -113,10 +113,16 @@ protected:
         return all;
     }
 
-    // Every JSON file in `synced` reads through the one reader (a saved document's typed
-    // keystrokes as its reader takes them).
-    static void expect_read(const std::set<fs::path>& synced)
+    // `command` succeeds with no word, forcing `written` to the disk, and every JSON file it forced
+    // there reads through the one reader (a saved document's typed keystrokes as its reader takes
+    // them).
+    void expect_saved(const std::string& command, const fs::path& written) const
     {
+        std::set<fs::path> synced;
+        const host_output saved = host(command, &synced);
+        EXPECT_EQ(saved.exit_code, 0);
+        EXPECT_EQ(saved.err, "");
+        EXPECT_TRUE(synced.contains(fs::canonical(written))) << written;
         for (const fs::path& file : synced)
             if (file.extension() == ".json") {
                 EXPECT_EQ(host::text_refusal(host_run::slurp(file), true, file.filename() != "saved.json"), "")
@@ -184,12 +190,7 @@ TEST_F(TypedControlSaves, ATypedControlCharacterIsDroppedFromEverySavedText)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(retype(row.example, row.control, row.typed, row.with_controls));
-        std::set<fs::path> synced;
-        const host_output saved = host(row.command, &synced);
-        EXPECT_EQ(saved.exit_code, 0);
-        EXPECT_EQ(saved.err, "");
-        EXPECT_TRUE(synced.contains(fs::canonical(row.written))) << row.written;
-        expect_read(synced);
+        expect_saved(row.command, row.written);
         const std::string written = host_run::slurp(row.written);
         EXPECT_EQ(written.find_first_of(refused), std::string::npos) << written;
         EXPECT_NE(written.find(row.text), std::string::npos) << written;
@@ -301,12 +302,7 @@ TEST_F(TypedControlSaves, EachKeptFileKindSavesWhatItReadsBackOrRefusesItByName)
         SCOPED_TRACE(row.caller);
         // Saved: the typed controls dropped, the rest as given; the held ones are refused below.
         put(row.input, row.input_bytes, row.typed ? letters + controls : letters);
-        std::set<fs::path> synced;
-        const host_output saved = host(row.command, &synced);
-        EXPECT_EQ(saved.exit_code, 0);
-        EXPECT_EQ(saved.err, "");
-        EXPECT_TRUE(synced.contains(fs::canonical(row.written))) << row.written;
-        expect_read(synced);
+        expect_saved(row.command, row.written);
         std::string expected = row.saved;
         expected.replace(expected.find(mark), mark.size(), row.letters);
         const std::string written = row.written.extension() == ".json" ? texts(host_run::read_json(row.written))
