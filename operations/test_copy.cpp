@@ -129,8 +129,8 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);
     // The copy is written whole: one that cannot be written leaves the old copy and is named.
-    if (utility::write_whole_file(copy_path, std::string_view(text.data(), text.size()), utility::disk_sync::forced,
-                                  L"operation::write_test_copy()"))
+    if (utility::write_whole_json_file(copy_path, std::string_view(text.data(), text.size()),
+                                       L"operation::write_test_copy()"))
         return true;
     message_box(L"Torvane Probing",
                 utility::format(translate_format(L"The test copy %s cannot be written"), copy_path) + cut_file_note(copy_path));

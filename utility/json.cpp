@@ -9,6 +9,7 @@
 #include "utility/whole_file.h"
 
 #include <afxwin.h>
+#include <torvane/text_file.h>
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -82,21 +83,55 @@ std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value
     return {};
 }
 
+namespace {
+
+// Why the styled writer would not save `text` as it stands: it cuts a member name at a NUL
+// and writes a byte outside UTF-8 as U+FFFD; empty when it would.
+std::wstring unsaved_text(std::string_view text, bool name) {
+    if (name && text.find('\0') != std::string_view::npos) return L"it holds a control character inside a member name";
+    if (host::first_non_utf8_byte(text) != std::string_view::npos) return L"it holds a text that is not UTF-8";
+    return {};
+}
+
+// The first text or member name under `value` that the styled writer would not save as it stands.
+std::wstring unsaved_value(const Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (value.isString() && value.getString(&begin, &end))
+        return unsaved_text(std::string_view(begin, static_cast<std::size_t>(end - begin)), false);
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (value.isObject()) {
+            begin = member.memberName(&end);
+            if (std::wstring why = unsaved_text(std::string_view(begin, static_cast<std::size_t>(end - begin)), true);
+                !why.empty())
+                return why;
+        }
+        if (std::wstring why = unsaved_value(*member); !why.empty()) return why;
+    }
+    return {};
+}
+
+}  // namespace
+
 bool write_json_file(const std::wstring& path, const Json::Value& value) {
+    if (const std::wstring why = unsaved_value(value); !why.empty()) {
+        write_log(format(L"write_json_file - Cannot write '%s': %s\n", path, why));
+        return false;
+    }
     // The styled writer is deprecated, but its output is the file format.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     Json::StyledWriter writer;
     const std::string text = writer.write(value);
 #pragma GCC diagnostic pop
-    return write_whole_file(path, text, disk_sync::forced, L"write_json_file");
+    return write_whole_json_file(path, text, L"write_json_file");
 }
 
 bool write_json_file_utf8(const std::wstring& path, const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "    ";
     builder["emitUTF8"] = true;
-    return write_whole_file(path, Json::writeString(builder, value), disk_sync::forced, L"write_json_file_utf8");
+    return write_whole_json_file(path, Json::writeString(builder, value), L"write_json_file_utf8");
 }
 
 bool variant_to_json(Json::Value& target, const variant& value) {

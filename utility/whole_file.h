@@ -21,6 +21,10 @@ using host::disk_sync;
 // the file itself leaves it cut, its whole copy then kept with the new bytes (finished by the
 // file's next read or write) and named in a second trace line.
 bool write_whole_file(const std::wstring& path, std::string_view bytes, disk_sync sync, const wchar_t* caller);
+// write_whole_file, forced to the disk, of a JSON file the one reader reads back
+// (utility/text_file.h): new bytes it would refuse are not written, the trace line naming the
+// reason and its byte (host::write_whole_json_file).
+bool write_whole_json_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller);
 // The whole copy of the new bytes that a write in place cut part way left beside the file at
 // `path` (torvane/whole_file.h); empty when there is none.
 std::wstring cut_write_copy(const std::wstring& path);

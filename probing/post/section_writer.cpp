@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "utility/files.h"
+#include "utility/debug_log.h"
 #include "utility/fresh_file.h"
 #include "app/folders.h"
 #include "app/message_box.h"
@@ -204,10 +205,17 @@ std::vector<pugi::xml_node> probing_roots(pugi::xml_document& document)
 // box, when the post was not written.
 bool save_section(const ProbingAppSettings& settings, pugi::xml_document& document)
 {
+    // A section the reader would refuse is not written: the post stays as it is.
+    const std::string section = saved_with_line_breaks_escaped(document);
+    if (const std::wstring problem = probing::section_control_problem(section); !problem.empty()) {
+        utility::write_log(
+            utility::format(L"rewrite_section - Cannot write '%s': %s\n", settings.files.post_path, problem));
+        show_writer_message(L"PostSectionNotWritten");
+        return false;
+    }
     // The temporary is made afresh: a link or a FIFO planted under its name refuses the write.
     const std::wstring temporary = settings.files.post_path + L"-temporary";
-    const utility::fresh_file made(temporary, saved_with_line_breaks_escaped(document),
-                                   L"rewrite_section");
+    const utility::fresh_file made(temporary, section, L"rewrite_section");
     if (!made.made()) {
         show_writer_message(L"PostSectionNotWritten");
         return false;

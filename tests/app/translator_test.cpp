@@ -207,6 +207,36 @@ TEST_F(TranslatorTest, FailedCustomTranslationsShowTheirBoxes)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
+// A definition's custom translations, the translator's second read: an escaped control
+// character or lone surrogate in a text or a language's name is refused by name with its byte
+// and nothing of the table is taken.
+TEST_F(TranslatorTest, CustomTranslationsWithAnEscapedControlOrLoneSurrogateAreRefusedByName)
+{
+    const struct {
+        std::string text;
+        std::string escape;
+        const wchar_t* reason;
+    } rows[] = {
+        {R"({"de": {"Scrap": "Aus\u001bschuss"}})", "\\u001b", L"it holds a control character inside a text"},
+        {R"({"d\u0000e": {"Scrap": "Ausschuss"}})", "\\u0000", L"it holds a control character inside a text"},
+        {R"({"de": {"Scrap": "Aus\udc00schuss"}})", "\\udc00", L"it holds a lone surrogate inside a text"},
+        {R"({"d\ud800e": {"Scrap": "Ausschuss"}})", "\\ud800", L"it holds a lone surrogate inside a text"},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::filesystem::path file = folder / ("custom_" + std::to_string(++n) + ".json");
+        write(file, row.text);
+        win32::clear_message_boxes();
+        probing::translator t;
+        EXPECT_FALSE(t.load_custom_translations(file.wstring()));
+        EXPECT_TRUE(t.custom_tables_by_language.empty());
+        EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"The custom definition file " + file.wstring() +
+                                                          L" cannot be used: " + row.reason + L" (byte " +
+                                                          std::to_wstring(row.text.find(row.escape)) + L")"}));
+    }
+}
+
 TEST_F(TranslatorTest, FilesNestedBeyondTheReadersLimitOrWithTrailingTextFailToParse)
 {
     const std::string deep = "{\"Yes\": " + std::string(1001, '[') + std::string(1001, ']') + "}";

@@ -128,6 +128,37 @@ TEST_F(HostFixture, ASavedDocumentLoadsAsTheSameDocument)
     EXPECT_TRUE(document["operations"][2].isMember("record"));
 }
 
+// A save whose document its reader would refuse is refused by name and writes nothing: a
+// control character or a lone surrogate half in an operation's comment, however it came there.
+TEST_F(HostFixture, ASaveItsReaderWouldRefuseIsRefusedByNameAndKeepsTheOldFile)
+{
+    const fs::path saved = folder / "saved.json";
+    const std::string in_comment = ": cannot write the file: $.operations[0].comment: it holds a control character";
+    const struct {
+        const char* name;
+        char16_t character;
+        std::string reason;  // after the file's name
+    } rows[] = {
+        {"a DEL", u'\x7F', in_comment + " inside a text"},
+        {"an ESC", u'\x1B', in_comment + " inside a text"},
+        {"a lone low half", u'\xDC00', ": cannot write the file: it is not UTF-8 (byte "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        host::load_document(example_document);
+        std::ofstream(saved, std::ios::binary | std::ios::trunc) << "{}\n";
+        operations()[0].comment[4] = row.character;
+        try {
+            host::save_document(saved);
+            ADD_FAILURE() << "saved";
+        } catch (const host::document_error& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, saved.string().size() + row.reason.size()),
+                      saved.string() + row.reason);
+        }
+        EXPECT_EQ(read_text(saved), "{}\n");
+    }
+}
+
 TEST_F(HostFixture, AnOperationChangedByTheHostIsSavedRaw)
 {
     host::load_document(example_document);

@@ -330,6 +330,41 @@ TEST_F(UiControls, ACancelledComboListRestoresTheSelectionAndTheWheelStepsOneIte
     EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 18);
 }
 
+// A typed control character is no text in an edit of any style: each of U+0000 to U+001F and
+// DEL (which a classic edit inserts on Ctrl+Backspace) is dropped, but Backspace, which takes
+// the character before, and Enter in a multi-line edit that wants it; a read-only edit takes none.
+TEST_F(UiControls, AnEditOfEveryStyleDropsATypedControlCharacter) {
+    const struct {
+        const char* name;
+        DWORD style;
+    } styles[] = {
+        {"single line", 0},
+        {"scrolling", ES_AUTOHSCROLL},
+        {"multi-line", ES_MULTILINE},
+        {"multi-line wanting Enter", ES_MULTILINE | ES_WANTRETURN},
+        {"numbers only", ES_NUMBER},
+        {"read-only", ES_READONLY},
+    };
+    for (const auto& style : styles) {
+        HWND edit = make_control(L"Edit", style.style, {10, 10, 110, 30}, 8);
+        SetFocus(edit);
+        for (wchar_t c = 0; c <= 0x7F; c = c == 0x1F ? 0x7F : c + 1) {
+            SCOPED_TRACE(std::string(style.name) + ", U+" + std::to_string(static_cast<int>(c)));
+            SetWindowTextW(edit, L"");
+            ui::type_text(std::wstring(L"1") + c + L"2");
+            ui::pump();
+            wchar_t text[16] = {};
+            GetWindowTextW(edit, text, 16);
+            const std::wstring typed = (style.style & ES_READONLY) ? L""
+                                       : c == 8                    ? L"2"
+                                       : c == L'\r' && (style.style & ES_WANTRETURN) ? L"1\r\n2"
+                                                                                     : L"12";
+            EXPECT_EQ(std::wstring(text), typed);
+        }
+        DestroyWindow(edit);
+    }
+}
+
 // An owner-drawn list's field is drawn selected only while the list has the focus: taking the
 // focus away paints it plain again, so a picture taken then shows no highlight.
 TEST_F(UiControls, AnOwnerDrawnComboFieldIsSelectedOnlyWhileFocused) {

@@ -9,10 +9,11 @@ namespace source_calls {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> files_calling(std::initializer_list<const char*> calls, const std::set<std::string>& excluded)
+std::multiset<std::string> calls_in_files(std::initializer_list<const char*> calls,
+                                          const std::set<std::string>& excluded)
 {
     const fs::path source = torvane_test::source_dir();
-    std::set<std::string> found;
+    std::multiset<std::string> found;
     for (const char* room : {"app", "cam", "commands", "legacy", "operations", "platform", "probing", "report", "tools",
                              "ui", "utility"})
         for (const auto& entry : fs::recursive_directory_iterator(source / room)) {
@@ -22,13 +23,28 @@ std::set<std::string> files_calling(std::initializer_list<const char*> calls, co
             std::ifstream in(entry.path());
             for (std::string line; std::getline(in, line);) {
                 line = line.substr(0, line.find("//"));
+                bool calling = false;
                 for (const char* call : calls)
                     if (const std::size_t at = line.find(call);
                         at != std::string::npos && at > 0 && std::string(":( =!").find(line[at - 1]) != std::string::npos)
-                        found.insert(name);
+                        calling = true;
+                if (calling)
+                    found.insert(name);
             }
         }
     return found;
+}
+
+std::set<std::string> files_calling(std::initializer_list<const char*> calls, const std::set<std::string>& excluded)
+{
+    const std::multiset<std::string> each = calls_in_files(calls, excluded);
+    return {each.begin(), each.end()};
+}
+
+std::set<std::string> writer_callers()
+{
+    return files_calling({"write_whole_file(", "write_whole_json_file(", "write_json_file(", "write_json_file_utf8("},
+                         {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
 }
 
 }  // namespace source_calls

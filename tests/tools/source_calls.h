@@ -12,5 +12,11 @@ namespace source_calls {
 // relative to the source folder, other than `excluded`, with a line that, before any comment,
 // calls one of `calls` (each given as "name(").
 std::set<std::string> files_calling(std::initializer_list<const char*> calls, const std::set<std::string>& excluded);
+// The same files, each once for each line of it that calls one of `calls`: a file with two
+// calls is there twice.
+std::multiset<std::string> calls_in_files(std::initializer_list<const char*> calls,
+                                          const std::set<std::string>& excluded);
+// The files outside the one writer itself that call one of its entries.
+std::set<std::string> writer_callers();
 
 }  // namespace source_calls

@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace text_file_reads_test {
@@ -56,10 +57,10 @@ std::string not_utf8(const std::string& text, char byte)
     return "it is not UTF-8 (byte " + std::to_string(text.find(byte)) + ")";
 }
 
-// The source files outside the reader itself that call the one reader.
-std::set<std::string> reader_callers()
+// The calls of the one reader outside the reader itself, each as its source file.
+std::multiset<std::string> reader_calls()
 {
-    return source_calls::files_calling(
+    return source_calls::calls_in_files(
         {"read_text_file(", "read_json_file(", "read_whole_json_object("},
         {"utility/json.cpp", "utility/text_file.cpp", "platform/host/src/text_file.cpp"});
 }
@@ -287,7 +288,7 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
     };
     struct file_kind {
         const char* name;
-        std::vector<const char*> callers;  // the source files whose calls of the reader read it
+        std::vector<const char*> callers;  // the source file of each call of the reader that reads it
         fs::path file;
         std::string text;
         std::vector<place> places;
@@ -343,16 +344,19 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
          "test-operation '" + test_copy.string() + "'",
          [&](const std::string&, bool, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
     };
-    // The calls a post never makes have their escaped controls in their own tests: the builder's
-    // load and copy (BaseSettingsFileTest, DefinitionLifecycle), the XML configuration's
-    // catalogue (Catalogue) and the language page's save (TranslationTest).
-    // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
-    // runs the same inputs through it. The batch file (tools/torvane-host/batch_command.cpp) is
-    // plain text: its own test below.
-    std::set<std::string> callers = {"probing/cycle_defaults.cpp", "tools/torvane-host/batch_command.cpp"};
+    // Each call is a row of its own, a second call in a file too. The calls a post never makes
+    // have their escaped controls in their own tests: the builder's load and copy
+    // (BaseSettingsFileTest, DefinitionLifecycle), the XML configuration's catalogue (Catalogue),
+    // the language page's save (TranslationTest) and a definition's custom translations
+    // (TranslatorTest, the translator's second call). The cycle defaults' call
+    // (probing/cycle_defaults.cpp) is the save's: CycleDefaultsSave runs the same inputs through
+    // it. The preferences' second call is the save's, below. The batch file
+    // (tools/torvane-host/batch_command.cpp) is plain text: its own test below.
+    std::multiset<std::string> callers = {"probing/cycle_defaults.cpp", "tools/torvane-host/batch_command.cpp",
+                                          "app/translator.cpp", "app/preferences.cpp"};
     for (const file_kind& kind : kinds)
         callers.insert(kind.callers.begin(), kind.callers.end());
-    EXPECT_EQ(callers, reader_callers());
+    EXPECT_EQ(callers, reader_calls());
 
     const std::string controls[] = {"\\u0000", "\\u0001", "\\u001b", std::string(1, '\0'), "\x01", "\x1b"};
     for (const file_kind& kind : kinds)
@@ -378,6 +382,56 @@ TEST_F(TextFileReads, AControlCharacterRawOrEscapedIsRefusedByNameInEveryKindOfF
                 EXPECT_EQ(slurp(kind.file), bytes);
                 EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
             }
+
+    // An escaped surrogate that is no half of a pair, either half, is refused at its backslash
+    // as the raw one is, in a text and in a member name of every kind, where the parser took a
+    // low half for bytes that are no UTF-8; a pair is taken.
+    for (const file_kind& kind : kinds)
+        for (const auto& [escape, at] :
+             {std::pair{std::string("\\udc00"), kind.places.front()},
+              std::pair{std::string("\\uDBFF"), kind.places.back()}}) {
+            const std::string bytes =
+                replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + escape + at.quoted.substr(at.split));
+            SCOPED_TRACE(std::string(kind.name) + ": " + escape + " in " + at.quoted);
+            fs::remove_all(folder / "shared");
+            write(kind.file, bytes);
+            if (kind.file == user_definition())
+                fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
+            const expected wanted = kind.refused(
+                "it holds a lone surrogate inside a text (byte " + std::to_string(bytes.find(escape)) + ")", at.in_name,
+                true);
+            const host_output result = host(kind.command);
+            EXPECT_EQ(result.exit_code, wanted.exit_code);
+            EXPECT_EQ(result.err, wanted.err);
+            EXPECT_EQ(result.out, wanted.out);
+            EXPECT_EQ(slurp(kind.file), bytes);
+        }
+    // The preferences' save reads the file again before it writes over it: the probing settings'
+    // OK on preferences refused at the load names the file again and leaves it byte for byte.
+    const fs::path settings = folder / "settings.json";
+    write(settings, example_text("heidenhain_probing_settings.json"));
+    for (const std::string& control : {std::string("\\u001b"), std::string("\\udc00")})
+        for (const place& at : kinds[3].places) {
+            const std::string bytes = replaced(kinds[3].text, at.quoted,
+                                               at.quoted.substr(0, at.split) + control + at.quoted.substr(at.split));
+            SCOPED_TRACE("the preferences' save: " + control + " in " + at.quoted);
+            fs::remove_all(folder / "shared");
+            write(preferences, bytes);
+            const std::string reason =
+                std::string(control == "\\u001b" ? "it holds a control character" : "it holds a lone surrogate") +
+                " inside a text (byte " + std::to_string(bytes.find(control)) + ")";
+            const host_output result = host("run '" + settings.string() + "' m_open_probing_settings");
+            EXPECT_EQ(result.exit_code, 0);
+            const std::string named = "Torvane Probing: The preferences file " + preferences.string();
+            EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), named + " is not taken: " + reason + "\n");
+            EXPECT_NE(result.err.find(named + " is not saved over: " + reason + "\n"), std::string::npos) << result.err;
+            EXPECT_EQ(slurp(preferences), bytes);
+        }
+    fs::remove_all(folder / "shared");
+    write(doc, replaced(rotation_text, "\"Toolpath Group-1\"", "\"a\\ud800\\udc00b Toolpath Group-1\""));
+    const host_output paired = post(doc);
+    EXPECT_EQ(paired.exit_code, 0);
+    EXPECT_EQ(paired.err, "");
 }
 
 // The batch FILE is read whole by the one reader as plain text, and standard input is checked

@@ -39,13 +39,6 @@ using host_run::slurp;
 // 2 KiB (4 KiB where the shell's ulimit counts blocks of 1024 bytes): less than any file below.
 const std::string limited = "trap '' XFSZ; ulimit -f 4; ";
 
-// The source files outside the writer itself that call one of its entries.
-std::set<std::string> writer_callers()
-{
-    return source_calls::files_calling({"write_whole_file(", "write_json_file(", "write_json_file_utf8("},
-                                       {"utility/whole_file.cpp", "utility/json.cpp", "platform/host/src/whole_file.cpp"});
-}
-
 class WholeFileWrites : public host_run::folder_test {
 protected:
     void SetUp() override
@@ -571,7 +564,7 @@ TEST_F(WholeFileWrites, AWriteInPlaceFailingPartWayIsNamedWithTheCopyOfItsNewByt
                                      "platform/win32/src/registry.cpp", "platform/host/src/holder_json.cpp"};
     for (const auto& kind : kinds)
         callers.insert(kind.callers.begin(), kind.callers.end());
-    EXPECT_EQ(callers, writer_callers());
+    EXPECT_EQ(callers, source_calls::writer_callers());
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const std::string old_bytes = fs::exists(kind.file) ? slurp(kind.file) : "{\"old\": true}\n";

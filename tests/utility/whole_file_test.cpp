@@ -11,6 +11,7 @@
 #include <win32_standin.h>
 
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace whole_file_test {
 
@@ -803,6 +805,83 @@ TEST_F(WholeFile, AFreshFileRefusesAFolderUnderItsName)
     EXPECT_FALSE(refused.read(bytes));
     EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + file.wstring() + L"': File exists\n");
     EXPECT_TRUE(fs::is_directory(file));
+}
+
+// What the JSON writers write, the one reader reads: a text holding any control character, a
+// lone surrogate half, a pair, a character beyond the first plane or Latin-1 letters, in a text
+// or a member name, written over a file by each of them, is either refused by name with the old
+// file kept byte for byte, or read back as it was saved.
+TEST_F(WholeFile, EachJsonWriterRefusesWhatTheReaderWouldRefuseAndWritesWhatReadsBack)
+{
+    struct text_case {
+        std::string name;
+        std::string text;
+        bool refused;
+    };
+    std::vector<text_case> texts;
+    for (int c = 0; c < 0x20; ++c)
+        texts.push_back({"U+" + std::to_string(c), std::string("a") + static_cast<char>(c) + "b",
+                         c != '\t' && c != '\n' && c != '\r'});
+    texts.push_back({"DEL", "a\x7F" "b", true});
+    texts.push_back({"a lone high half", "a\xED\xA0\x80" "b", true});
+    texts.push_back({"a lone low half", "a\xED\xB0\x80" "b", true});
+    texts.push_back({"the last lone low half", "a\xED\xBF\xBF" "b", true});
+    texts.push_back({"a pair's character", "a\xF0\x90\x80\x80" "b", false});
+    texts.push_back({"a character beyond the first plane", "a\xF0\x9F\x98\x80" "b", false});
+    texts.push_back({"Latin-1 letters", "caf\xC3\xA9 \xC3\x96l \xC3\x9F", false});
+
+    const struct {
+        const char* name;
+        const wchar_t* caller;  // the trace line's
+        std::function<bool(const fs::path&, const Json::Value&)> write;
+    } writers[] = {
+        {"write_json_file", L"write_json_file", [](const fs::path& file, const Json::Value& value) {
+             return utility::write_json_file(file.wstring(), value);
+         }},
+        {"write_json_file_utf8", L"write_json_file_utf8", [](const fs::path& file, const Json::Value& value) {
+             return utility::write_json_file_utf8(file.wstring(), value);
+         }},
+        {"write_whole_json_file", L"compact", [](const fs::path& file, const Json::Value& value) {
+             Json::StreamWriterBuilder builder;
+             builder["indentation"] = "";
+             builder["emitUTF8"] = true;
+             return utility::write_whole_json_file(file.wstring(), Json::writeString(builder, value), L"compact");
+         }},
+    };
+    const fs::path file = folder / "kept.json";
+    const std::string old_bytes = "{\"old\": true}\n";
+    for (const auto& writer : writers)
+        for (const text_case& c : texts)
+            for (const bool in_name : {false, true}) {
+                SCOPED_TRACE(std::string(writer.name) + ", " + c.name + (in_name ? " in a member name" : " in a text"));
+                Json::Value value(Json::objectValue);
+                if (in_name)
+                    value[c.text] = 1;
+                else
+                    value["note"] = c.text;
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << old_bytes;
+                win32::clear_debug_output();
+                const bool written = writer.write(file, value);
+                EXPECT_EQ(written, !c.refused);
+                if (!written) {
+                    EXPECT_EQ(read(file), old_bytes);
+                    const std::wstring line = win32::debug_output();
+                    // The reader's reason: a control character or a lone surrogate inside a
+                    // text, or a byte outside UTF-8, each at its byte; what the styled writer
+                    // would change: a NUL it cuts a member name at, a text outside UTF-8.
+                    const std::wstring start = std::wstring(writer.caller) + L" - Cannot write '" +
+                                               file.wstring() + L"': it ";
+                    EXPECT_EQ(line.substr(0, start.size()), start) << line;
+                    EXPECT_TRUE(line.ends_with(L")\n") ? line.find(L" (byte ") != std::wstring::npos
+                                                       : line.ends_with(L"inside a member name\n") ||
+                                                             line.ends_with(L"a text that is not UTF-8\n"))
+                        << line;
+                    continue;
+                }
+                Json::Value back;
+                EXPECT_EQ(utility::read_json_file(file.wstring(), back), L"");
+                EXPECT_EQ(back, value);
+            }
 }
 
 }  // namespace whole_file_test

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace host {
 namespace {
@@ -313,7 +314,16 @@ whole_file_write write_json_file(const std::filesystem::path& file, const Json::
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    return write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
+    const std::string bytes = Json::writeString(builder, document) + '\n';
+    // Checked as read_file reads it back. An escape of a control character may be a script step's
+    // keystrokes, which the texts' walk, taken only then, lets through.
+    if (!text_refusal(bytes, true).empty()) {
+        if (std::string place = control_character_place(document, "$", false); !place.empty())
+            return {refused_by_reader, {}, std::move(place)};
+        if (std::string refusal = text_refusal(bytes, true, false); !refusal.empty())
+            return {refused_by_reader, {}, std::move(refusal)};
+    }
+    return write_whole_file(file, bytes, disk_sync::forced);
 }
 
 void load_document(const std::filesystem::path& file)

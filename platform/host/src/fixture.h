@@ -61,7 +61,8 @@ std::filesystem::path file_system_path(const std::wstring& path);
 std::wstring wide_path(const std::filesystem::path& path);
 std::string to_base64(const void* data, std::size_t size);
 // Writes `document` whole (write_whole_file) as indented UTF-8 JSON ending in a newline; what
-// the write left (a failure: the old file kept, unless the write cut it).
+// the write left (a failure: the old file kept, unless the write cut it). A document that
+// read_file would refuse is not written (`refused_by_reader`, `refused` naming the place).
 whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document);
 
 // The sections of the document, loaded in this order (each may refer to what the ones before

@@ -3,7 +3,9 @@
 #include <torvane/whole_file.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -78,14 +80,27 @@ bool escapes_control(std::string_view text, std::size_t at)
     return value != std::string_view::npos && is_refused_control(static_cast<unsigned>(value));
 }
 
-// The offset of the first control character inside a string of the JSON text, raw (any byte
-// below 0x20, or 0x7F) or, with `escapes`, escaped (the backslash's offset); npos when none.
-std::size_t first_control_in_string(std::string_view text, bool escapes)
+bool is_high_surrogate(std::size_t value) { return value >= 0xD800 && value <= 0xDBFF; }
+bool is_low_surrogate(std::size_t value) { return value >= 0xDC00 && value <= 0xDFFF; }
+
+// What a string of a JSON text holds that no file may: nothing, a control character, or an
+// escaped surrogate that is not half of a pair ("\ud800" with no "\udc00" after it).
+enum class string_problem { none, control, lone_surrogate };
+
+struct string_fault {
+    string_problem problem = string_problem::none;
+    std::size_t at = std::string_view::npos;
+};
+
+// The first control character inside a string of the JSON text, raw (any byte below 0x20, or
+// 0x7F) or, with `escapes`, escaped (at the backslash), and the first escaped lone surrogate
+// (at its backslash); none when there is neither.
+string_fault first_fault_in_string(std::string_view text, bool escapes)
 {
     enum class place { outside, string, line_comment, block_comment };
     place at = place::outside;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+        char c = text[i];
         switch (at) {
         case place::outside:
             if (c == '"')
@@ -94,13 +109,23 @@ std::size_t first_control_in_string(std::string_view text, bool escapes)
                 at = text[++i] == '/' ? place::line_comment : place::block_comment;
             break;
         case place::string:
+            // The plain characters of a text, taken in one go.
+            while (i + 1 < text.size() && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+                c = text[++i];
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return i;
+                return {string_problem::control, i};
             if (c == '\\') {
                 if (escapes && escapes_control(text, i))
-                    return i;
+                    return {string_problem::control, i};
                 if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0x20)
-                    return i + 1;
+                    return {string_problem::control, i + 1};
+                const std::size_t value = i + 1 < text.size() && text[i + 1] == 'u' ? hex4_value(text, i + 2)
+                                                                                  : std::string_view::npos;
+                if (is_high_surrogate(value) && text.compare(i + 6, 2, "\\u") == 0 &&
+                    is_low_surrogate(hex4_value(text, i + 8)))
+                    i += 6;  // the pair's first half; its second is taken below
+                else if (is_high_surrogate(value) || is_low_surrogate(value))
+                    return {string_problem::lone_surrogate, i};
                 ++i;  // the escaped character
             } else if (c == '"') {
                 at = place::outside;
@@ -118,7 +143,7 @@ std::size_t first_control_in_string(std::string_view text, bool escapes)
             break;
         }
     }
-    return std::string_view::npos;
+    return {};
 }
 
 std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
@@ -133,12 +158,39 @@ std::size_t first_control_character(std::string_view text)
     return std::string_view::npos;
 }
 
-std::size_t first_non_utf8_byte(const std::string& text)
+std::size_t first_non_utf8_byte(std::string_view text)
 {
-    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        // ASCII eight bytes at a time: a file is mostly ASCII, and a writer checks all of it.
+        for (std::uint64_t eight = 0; at + 8 <= text.size(); at += 8) {
+            std::memcpy(&eight, text.data() + at, 8);
+            if ((eight & 0x8080808080808080u) != 0)
+                break;
+        }
+        if (at == text.size())
+            break;
         if ((length = utf8_sequence_length(text, at)) == 0)
             return at;
+    }
     return std::string::npos;
+}
+
+std::string text_refusal(std::string_view text, bool json, bool escapes)
+{
+    if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
+        return "it is not UTF-8 (byte " + std::to_string(bad) + ")";
+    if (!json) {
+        const std::size_t control = first_control_character(text);
+        if (control == std::string_view::npos)
+            return {};
+        return "it holds a control character (byte " + std::to_string(control) + ")";
+    }
+    const string_fault fault = first_fault_in_string(text, escapes);
+    if (fault.problem == string_problem::none)
+        return {};
+    return std::string(fault.problem == string_problem::control ? "it holds a control character inside a text"
+                                                                : "it holds a lone surrogate inside a text") +
+           " (byte " + std::to_string(fault.at) + ")";
 }
 
 std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes)
@@ -162,15 +214,8 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
             refusal = cannot_read(failure);
     }
     ::close(descriptor);
-    if (refusal.empty()) {
-        if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
-            refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
-        else if (const std::size_t control =
-                     json ? first_control_in_string(text, escapes) : first_control_character(text);
-                 control != std::string::npos)
-            refusal = std::string(json ? "it holds a control character inside a text" : "it holds a control character") +
-                      " (byte " + std::to_string(control) + ")";
-    }
+    if (refusal.empty())
+        refusal = text_refusal(text, json, escapes);
     if (!refusal.empty())
         text.clear();
     else if (text.starts_with("\xEF\xBB\xBF"))

@@ -1,5 +1,7 @@
 #include <torvane/whole_file.h>
 
+#include <torvane/text_file.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #include <system_error>
 
@@ -59,11 +62,15 @@ bool read_all(int descriptor, std::string& bytes, int& failure)
 
 std::string write_failure_reason(int failure)
 {
-    return failure == not_a_regular_file ? "it is not a regular file" : std::generic_category().message(failure);
+    return failure == not_a_regular_file  ? "it is not a regular file"
+           : failure == refused_by_reader ? "its reader would refuse it"
+                                          : std::generic_category().message(failure);
 }
 
 std::string write_failure_text(const whole_file_write& made)
 {
+    if (!made.refused.empty())
+        return made.refused;
     std::string text = write_failure_reason(made.failure);
     if (!made.kept.empty())
         text += "; the file is cut, its new bytes are in '" + made.kept.string() + "'";
@@ -445,6 +452,14 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
     if (sync == disk_sync::forced)
         whole_file::sync_folder(target.parent_path());
     return {};
+}
+
+whole_file_write write_whole_json_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync,
+                                       bool escapes)
+{
+    if (std::string refusal = text_refusal(bytes, true, escapes); !refusal.empty())
+        return {refused_by_reader, {}, std::move(refusal)};
+    return write_whole_file(path, bytes, sync);
 }
 
 }  // namespace host

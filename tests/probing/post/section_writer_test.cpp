@@ -635,6 +635,44 @@ TEST_F(SectionWriter, EveryByteOutsideTheSectionStaysAndItsLinesEndAsThePostsLin
     EXPECT_EQ(text.substr(text.size() - 20), "\n#</torvane_probing>") << text;
 }
 
+// A text the post's reader would refuse (a control character in a setting or a custom output's
+// line, whatever let it through) is not written: one box, the trace line naming the post and
+// the character, the post byte for byte and no backup made.
+TEST_F(SectionWriter, ASectionItsReaderWouldRefuseIsNotWrittenAndThePostIsKept)
+{
+    ASSERT_TRUE(acquire_application(false));
+    const struct {
+        const char* name;
+        std::wstring text;
+        std::wstring character;
+    } rows[] = {
+        {"a DEL", L"M19\x7F" L"FN 0", L"U+007F"},
+        // The XML writer writes the others as character references.
+        {"an ESC", L"M19\x1B" L"FN 0", L"&#27;"},
+        {"a U+0001", L"\x01", L"&#01;"},
+    };
+    for (const auto& row : rows)
+        for (const auto write : {&ProbingAppSettings::write_to_post, &ProbingAppSettings::write_custom_logs_to_post}) {
+            SCOPED_TRACE(row.name);
+            ProbingAppSettings settings = loaded();
+            settings.post.machine_type = row.text;
+            probing_app()->custom_logs = {{L"Hole", L"", {}, {}, {}, {row.text}, true}};
+            win32::clear_message_boxes();
+            win32::clear_debug_output();
+            EXPECT_FALSE((settings.*write)());
+            expect_one_box(not_written);
+            EXPECT_NE(win32::debug_output().find(L"rewrite_section - Cannot write '" + post.wstring() +
+                                                 L"': its probing section holds a control character (" +
+                                                 row.character + L")\n"),
+                      std::wstring::npos)
+                << win32::debug_output();
+            EXPECT_EQ(read_file(post), original_post);
+            EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
+            EXPECT_FALSE(fs::exists(temporary()));
+        }
+    probing_app()->custom_logs.clear();
+}
+
 TEST_F(SectionWriter, ASectionNestedDeeperThanAThousandLevelsIsNotRewritten)
 {
     ASSERT_TRUE(acquire_application(false));

@@ -15,10 +15,15 @@ namespace host {
 // inside a string or a member name (comments skipped), raw (a byte below 0x20, 0x7F) or
 // escaped ("\b", "\f", "\u0000" to "\u001F" but "\u0009", "\u000A", "\u000D", and "\u007F": N the
 // backslash's byte; without `escapes` only the raw one, for a reader that looks at the parsed
-// texts itself), and without `json` "it holds a control character (byte N)" for any of U+0000
-// to U+001F but tab, line feed and carriage return, or U+007F. `text` is left empty when the
-// file is refused.
+// texts itself), "it holds a lone surrogate inside a text (byte N)" with `json` for an escaped
+// surrogate that is no half of a pair ("\uD800" to "\uDFFF", N its backslash's byte), and
+// without `json` "it holds a control character (byte N)" for any of U+0000 to U+001F but tab,
+// line feed and carriage return, or U+007F. `text` is left empty when the file is refused.
 std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes = true);
+
+// Why read_text_file would refuse a file of the bytes `text` (before its byte order mark is
+// dropped); empty when it would read it. A writer checks a file's new bytes with it.
+std::string text_refusal(std::string_view text, bool json, bool escapes = true);
 
 // The offset of the first control character of `text` that no file may hold (U+0000 to U+001F
 // but tab, line feed and carriage return, and U+007F); npos when none.
@@ -31,6 +36,6 @@ std::string unreadable_input(int descriptor);
 
 // The offset of the first byte of `text` that is no part of well-formed UTF-8 (no overlong
 // form, no surrogate, nothing above U+10FFFF); npos when there is none.
-std::size_t first_non_utf8_byte(const std::string& text);
+std::size_t first_non_utf8_byte(std::string_view text);
 
 }  // namespace host

@@ -22,16 +22,21 @@ enum class disk_sync {
 // The failure of a target that is no regular file: a device, a FIFO or a socket, or a link to one.
 constexpr int not_a_regular_file = -1;
 
-// The reason a failure is said with: "it is not a regular file", else the system's text of the
-// error number.
+// The failure of new bytes that the file's reader would refuse: nothing is written.
+constexpr int refused_by_reader = -2;
+
+// The reason a failure is said with: "it is not a regular file", "its reader would refuse
+// it", else the system's text of the error number.
 std::string write_failure_reason(int failure);
 
 // What a whole write left: `failure` 0 when the file holds the new bytes, else the error
 // number of the step that failed; `kept` names the temporary that holds the new bytes when
-// the file itself was cut part way.
+// the file itself was cut part way; `refused` the reader's reason, with its byte, for
+// `refused_by_reader`.
 struct whole_file_write {
     int failure = 0;
     std::filesystem::path kept;
+    std::string refused = {};
 };
 
 // Writes `bytes` to a temporary of this write's own, "<path>.writing-<process>-<count>"
@@ -52,11 +57,19 @@ struct whole_file_write {
 // read (whole_file_to_read) copies into it. A cut file that cannot be finished so is refused
 // before anything is written, `kept` naming its copy. Temporaries of `path` whose process is
 // gone (a write killed before its rename) are removed first.
-// The failure of `made` in words: write_failure_reason, and where the file was cut, "; the file
-// is cut, its new bytes are in '<temporary>'".
+// The failure of `made` in words: its reader's reason where it was refused, else
+// write_failure_reason, and where the file was cut, "; the file is cut, its new bytes are in
+// '<temporary>'".
 std::string write_failure_text(const whole_file_write& made);
 
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync);
+
+// write_whole_file of a UTF-8 text file that read_text_file reads back (torvane/text_file.h,
+// as JSON, its escapes looked at with `escapes`): new bytes it would refuse are refused
+// (`refused_by_reader`, `refused` its reason) before anything is written, so that no write that
+// succeeds leaves a file its reader refuses.
+whole_file_write write_whole_json_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync,
+                                       bool escapes = true);
 
 // The file a reader of `path` reads: `path`, once a write in place cut part way is finished (its
 // whole copy "<path>.writing-whole" written into it under its lock, synced, and removed); the

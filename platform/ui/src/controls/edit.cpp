@@ -35,7 +35,7 @@ void type_character(HWND handle, wchar_t c) {
     if (c == L'\r') {
         if (!(style & ES_MULTILINE) || !(style & ES_WANTRETURN)) return;
         insert = L"\r\n";
-    } else if (c < 0x20) {
+    } else if (c < 0x20 || c == 0x7F) {  // a control character, DEL too (Ctrl+Backspace), is no text
         return;
     }
     if ((style & ES_NUMBER) && (c < L'0' || c > L'9')) return;
