@@ -177,6 +177,38 @@ bool post_frame::name_is_plural() const
     return named > 1;
 }
 
+std::wstring post_frame::shift_name() const
+{
+    if (!(utility::length(offset_) > 0.0))
+        return {};
+    return L"the plane's shift of (" + utility::shortest_number(offset_.x()) + L", " +
+           utility::shortest_number(offset_.y()) + L", " + utility::shortest_number(offset_.z()) + L")";
+}
+
+namespace post_frame_local {
+
+bool turns_or_scales(const post_frame& frame, const std::array<double, 3>& given)
+{
+    return std::fabs(frame.degrees()) > 1e-9 || given != std::array<double, 3>{1.0, 1.0, 1.0};
+}
+
+}  // namespace post_frame_local
+
+std::wstring post_frame::given_name() const
+{
+    const std::wstring shift = shift_name();
+    if (!post_frame_local::turns_or_scales(*this, given_factors_))
+        return shift;
+    return shift.empty() ? name() : shift + L" and " + name();
+}
+
+const wchar_t* post_frame::given_verb() const
+{
+    const bool other = post_frame_local::turns_or_scales(*this, given_factors_);
+    const bool plural = !shift_name().empty() ? other : name_is_plural();
+    return plural ? L" take" : L" takes";
+}
+
 std::wstring post_frame::collapsed_axes() const
 {
     std::vector<wchar_t> named;

@@ -73,6 +73,14 @@ public:
     std::wstring name() const;
     // The name is of more than one thing ("the axis factors X -1 and Y -1"), for its verb.
     bool name_is_plural() const;
+    // The plane's offset as the post gave it, each number as given: "the plane's shift of (0, 0,
+    // 30)"; empty for none.
+    std::wstring shift_name() const;
+    // All the post gave, the shift first, then the turn and the factors (name) where either is
+    // given: "the plane's shift of (10, 0, 0) and the plane's turn of 90 degrees"; empty for a
+    // frame that moves nothing. With its verb: " takes" or " take".
+    std::wstring given_name() const;
+    const wchar_t* given_verb() const;
     // The axes whose factor is 0 or below collapsing_factor in size, which takes every position
     // along them to one place within the posted precision: "X", "X and Z"; empty for none.
     std::wstring collapsed_axes() const;
@@ -90,7 +98,8 @@ private:
 }  // namespace probing
 
 // The frame's moves on a cycle's parameter handles, each assigning through parameter::set_value
-// (a refused value is skipped) and skipping an empty handle.
+// and skipping an empty handle; a value refused there refuses the cycle's post, named
+// (refused_value_watch).
 namespace probing::cycle {
 
 // The plane's offset added to the parameters of each axis, when its length is above 0.

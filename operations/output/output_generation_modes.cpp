@@ -13,6 +13,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/result_without_variable.h"
 #include "utility/format.h"
+#include "utility/number_format.h"
 
 #include <torvane/op_list.h>
 
@@ -83,6 +84,24 @@ int companion_id(int operation_id)
     const Json::Value link = cam::ReadOperationLinkJson(operation_id);
     const Json::Value& dummy = link.isObject() ? link["dummy_id"] : Json::Value::nullSingleton();
     return dummy.isInt() ? dummy.asInt() : 0;
+}
+
+// The cycle's own parameters into the frame it posts in. Every value the frame gives a
+// parameter must hold: one it refuses (outside its limit, not a finite number) would leave that
+// parameter at its place in frame 0, so it refuses the cycle, named (frame_refusal).
+bool prepare_in_frame(probe_cycle& cycle)
+{
+    const std::wstring frame = cycle.output_frame().given_name();
+    if (frame.empty())
+        return cycle.on_prepare_output();
+    const cycle::refused_value_watch watch;
+    if (!cycle.on_prepare_output())
+        return false;
+    if (!watch.refused())
+        return true;
+    cycle.frame_refusal = utility::format(L"%s%s the parameter '%s' to %s, %s", frame, cycle.output_frame().given_verb(),
+                                          watch.key(), utility::shortest_text(watch.value()), watch.why());
+    return false;
 }
 
 }  // namespace
@@ -160,7 +179,7 @@ bool output_generation::output_cycle(int operation_id, int misc)
             cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" are" : L" is") +
                                    L" no turn of its plane, and it posts only in a turned plane";
     }
-    if (!cycle || !cycle->frame_refusal.empty() || !cycle->on_prepare_output()) {
+    if (!cycle || !cycle->frame_refusal.empty() || !prepare_in_frame(*cycle)) {
         if (cycle && !cycle->frame_refusal.empty())
             show_output_refusal(*cycle, operation_id, cycle->frame_refusal);
         writer.write_status(3);

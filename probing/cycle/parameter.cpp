@@ -12,6 +12,7 @@ namespace {
 
 // The add-in runs on the host's one thread; a copy is made within one call.
 parameter_copies* active_copies = nullptr;
+refused_value_watch* active_watch = nullptr;
 
 }  // namespace
 
@@ -150,8 +151,33 @@ bool parameter::is_allowed(const utility::variant& candidate) const {
     return !(candidate < min) && !(candidate > max);
 }
 
+refused_value_watch::refused_value_watch()
+{
+    active_watch = this;
+}
+
+refused_value_watch::~refused_value_watch()
+{
+    active_watch = nullptr;
+}
+
+bool refused_value_watch::admits(const parameter& p, const utility::variant& value)
+{
+    const bool finite = !active_watch || !value.is_double() || std::isfinite(value.to_double());
+    if (finite && p.is_allowed(value))
+        return true;
+    if (active_watch && !active_watch->refused_) {
+        active_watch->refused_ = true;
+        active_watch->key_ = p.key;
+        active_watch->value_ = value;
+        active_watch->why_ = !finite ? L"not a finite number" : p.options.empty() ? L"outside its limit"
+                                                                                  : L"none of its options";
+    }
+    return false;
+}
+
 void parameter::set_value(const utility::variant& new_value) {
-    if (!is_allowed(new_value))
+    if (!refused_value_watch::admits(*this, new_value))
         return;
     previous_value = value;
     value = new_value;

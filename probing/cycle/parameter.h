@@ -167,6 +167,33 @@ private:
     std::size_t strays_ = 0;
 };
 
+// While one lives, the first value parameter::set_value refuses (outside its limit, none of its
+// options, or, while it lives, not a finite number) is kept with its parameter's key, so that a
+// caller whose every assignment must hold (the frame a cycle posts in) sees the one it lost. One
+// at a time.
+class refused_value_watch {
+public:
+    refused_value_watch();
+    ~refused_value_watch();
+    refused_value_watch(const refused_value_watch&) = delete;
+    refused_value_watch& operator=(const refused_value_watch&) = delete;
+
+    bool refused() const { return refused_; }
+    const std::wstring& key() const { return key_; }
+    const utility::variant& value() const { return value_; }
+    // "outside its limit", "none of its options" or "not a finite number".
+    const wchar_t* why() const { return why_; }
+
+    // Whether `value` stands: on its refusal the first one is kept while a watch lives.
+    static bool admits(const parameter& p, const utility::variant& value);
+
+private:
+    bool refused_ = false;
+    std::wstring key_;
+    utility::variant value_;
+    const wchar_t* why_ = L"";
+};
+
 // Not optional, or optional and enabled.
 bool is_active(const parameter& p);
 // The value of an active parameter that holds one; the empty variant otherwise (also for

@@ -198,6 +198,63 @@ TEST(PostFrame, NamesTheFrameAsThePostGaveIt)
     EXPECT_TRUE(factors(90.0, -1.0, 1.0).name_is_plural());
 }
 
+// The whole frame with its verb, the shift first: a box names what refuses a value.
+TEST(PostFrame, NamesAllThePostGaveTheShiftFirst)
+{
+    const struct {
+        post_frame frame;
+        const wchar_t* named;
+    } cases[] = {
+        {post_frame(0.0, {99920.0, 0.0, 0.0}, {1.0, 1.0, 1.0}), L"the plane's shift of (99920, 0, 0) takes"},
+        {post_frame(90.0, {10.0, 0.0, 0.5}, {1.0, 1.0, 1.0}),
+         L"the plane's shift of (10, 0, 0.5) and the plane's turn of 90 degrees take"},
+        {factors(0.0, 5000.0, 1.0), L"the axis factor X 5000 takes"},
+        {factors(0.0, -1.0, -1.0), L"the axis factors X -1 and Y -1 take"},
+        {post_frame(0.0, {0.0, -20.0, 0.0}, {1.0, 1.0, 2.0}), L"the plane's shift of (0, -20, 0) and the axis factor Z 2 take"},
+        {turned(0.0), L" takes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.frame.given_name() + c.frame.given_verb(), c.named);
+    // The mill's frame leaves the scale out, and names it as the post gave it.
+    EXPECT_EQ(factors(0.0, 5000.0, 1.0).unscaled().given_name(), L"the axis factor X 5000");
+}
+
+// While a watch lives, the first value a parameter refuses (past its range, none of its options,
+// not a finite number) is kept with its key and why; a refused value changes nothing, watched or
+// not.
+TEST(PostFrame, AWatchKeepsTheFirstValueAParameterRefuses)
+{
+    const auto x = real(10.0), a = axis(1);
+    {
+        const refused_value_watch watch;
+        x->set_value(50.0);
+        EXPECT_FALSE(watch.refused());
+        x->set_value(100010.0);
+        a->set_value(7);
+        EXPECT_TRUE(watch.refused());
+        EXPECT_EQ(watch.key(), L"pos");
+        EXPECT_EQ(watch.value(), variant(100010.0));
+        EXPECT_EQ(std::wstring(watch.why()), L"outside its limit");
+        EXPECT_DOUBLE_EQ(x->value.to_double(), 50.0);
+    }
+    {
+        const refused_value_watch watch;
+        a->set_value(7);
+        x->set_value(std::nan(""));
+        EXPECT_EQ(watch.key(), L"axis");
+        EXPECT_EQ(std::wstring(watch.why()), L"none of its options");
+        EXPECT_DOUBLE_EQ(x->value.to_double(), 50.0);
+    }
+    {
+        const refused_value_watch watch;
+        x->set_value(HUGE_VAL);
+        EXPECT_EQ(std::wstring(watch.why()), L"not a finite number");
+        EXPECT_DOUBLE_EQ(x->value.to_double(), 50.0);
+    }
+    x->set_value(100010.0);
+    EXPECT_DOUBLE_EQ(x->value.to_double(), 50.0);
+}
+
 // A factor of 0, or one so small that a metre of travel posts within a thousandth of a
 // millimetre, takes its axis to a point; a factor at the bound or above keeps it.
 TEST(PostFrame, AFactorTooSmallToKeepThePartCollapsesItsAxis)

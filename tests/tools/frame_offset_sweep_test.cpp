@@ -413,8 +413,10 @@ bool read_own_moves(cut_line& line)
 }
 
 // MillPlus: the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000", the cycle blocks
-// G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, the targets among them; G621's B1= the
-// target on its measuring axis I1=; every other address a size, a distance, a number), and the
+// G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, an inspection's targets among them
+// and G634's, which it computes from its holes; G621's B1= the target on its measuring axis I1=; a
+// datum's targets, I5=1, the values its zero gives the feature, stay as typed; every other address
+// a size, a distance, a number), and the
 // tolerance branch "If E11 > 150.05 || E12 > 40.05 Then", whose bands lie about the targets of
 // the measured values O1= (X) and O2= (Y), or G621's O1= on its axis.
 class millplus_table : public word_table {
@@ -429,6 +431,9 @@ public:
                 if (w.address == "I1=")
                     i1 = std::abs(std::atoi(w.number.c_str()));
             const bool point = line.words[0].number == "621";
+            bool datum = false;
+            for (const word& w : line.words)
+                datum = datum || (w.address == "I5=" && w.number == "1" && line.words[0].number != "634");
             for (word& w : line.words) {
                 const std::string& a = w.address;
                 if (a.size() == 1 || ((a.size() == 2 || a.size() == 3) && a.back() == '=' &&
@@ -436,6 +441,8 @@ public:
                     w.axis = letter_axis(a[0]);
                 if (point && a == "B1=")
                     w.axis = i1 - 1;
+                if (datum && (a == "B1=" || a == "X1=" || a == "Y1=" || a == "Z1="))
+                    w.axis = stays;
                 if (a == "O1=")
                     measured_[std::atoi(w.number.c_str())] = point ? i1 - 1 : 0;
                 if (a == "O2=" && !point)

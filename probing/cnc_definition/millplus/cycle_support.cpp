@@ -226,11 +226,17 @@ void write_target_tolerances(probe_cycle& cycle, probe_nci_writer& writer, const
                            settings.upper_tolerance, settings.lower_tolerance);
 }
 
-void shift_targets(const probe_cycle& cycle, const target_settings& settings)
+void shift_target_centre(const probe_cycle& cycle, const target_settings& settings)
 {
     apply_origin_shift(cycle, {{settings.target_setpoint_1, 0},
                                {settings.target_setpoint_2, 1},
                                {settings.target_setpoint_3, 2}});
+}
+
+void shift_targets(const probe_cycle& cycle, const target_settings& settings)
+{
+    if (is_category(cycle, CycleCategory::inspection))
+        shift_target_centre(cycle, settings);
 }
 
 }  // namespace probing::millplus_detail

@@ -151,6 +151,9 @@ void append_target_words(std::vector<nc_word>& words, const target_settings& set
 void write_target_tolerances(probe_cycle& cycle, probe_nci_writer& writer, const target_settings& settings);
 // The target centre shifted with the feature it belongs to, so that its words and the bands about
 // it lie in the frame.
+void shift_target_centre(const probe_cycle& cycle, const target_settings& settings);
+// The same for an inspection, whose targets are the feature's nominal; a datum's targets are the
+// values the measured feature is given in the zero it sets, and stay as typed.
 void shift_targets(const probe_cycle& cycle, const target_settings& settings);
 
 }  // namespace probing::millplus_detail

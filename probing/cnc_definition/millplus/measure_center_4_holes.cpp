@@ -127,7 +127,8 @@ bool millplus::cycles::measure_center_4_holes::on_generate_toolpath(toolpath& pa
 bool millplus::cycles::measure_center_4_holes::on_prepare_output()
 {
     shift_pattern(clearance_height);
-    millplus_detail::shift_targets(*this, *this);
+    // The target centre, computed from the picked holes, moves with them in every category.
+    millplus_detail::shift_target_centre(*this, *this);
     return true;
 }
 

@@ -84,9 +84,12 @@ bool millplus::cycles::measure_point::on_generate_toolpath(toolpath& path)
 bool millplus::cycles::measure_point::on_prepare_output()
 {
     apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {meas_height, 2}, {clearance_height, 2}});
-    // The target position lies on the measuring axis and moves with the point.
-    const int axis = meas_axis_3d->value.to_int();
-    apply_origin_shift(*this, {{target_setpoint, axis == 1 ? 0 : axis == 2 ? 1 : 2}});
+    // An inspection's target position lies on the measuring axis and moves with the point; a
+    // datum's is the value the point is given in the zero it sets, and stays as typed.
+    if (is_category(*this, CycleCategory::inspection)) {
+        const int axis = meas_axis_3d->value.to_int();
+        apply_origin_shift(*this, {{target_setpoint, axis == 1 ? 0 : axis == 2 ? 1 : 2}});
+    }
     return true;
 }
 

@@ -128,17 +128,23 @@ TEST_F(MillPlusPointTouch, OneTouchAlongTheSignedAxis)
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasurePoint, TheOriginShiftMovesThePointBothHeightsAndTheTarget)
+// An inspection's target moves with the point; a datum's is the value its zero gives the point
+// and stays as typed.
+TEST(MillPlusMeasurePoint, TheOriginShiftMovesThePointBothHeightsAndAnInspectionsTarget)
 {
-    const auto cycle = built_point(CycleCategory::datum());
-    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
-                                                {cycle->y_axis_1st, 0, 1},
-                                                {cycle->meas_height, 0, 2},
-                                                {cycle->clearance_height, 50, 2},
-                                                {cycle->target_setpoint, 4, 2}});
-    // The target lies on the measuring axis.
-    cycle->meas_axis_3d->set_value(1);
-    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0}, {cycle->target_setpoint, 4, 0}});
+    for (const bool inspection : {false, true}) {
+        SCOPED_TRACE(inspection ? "inspection" : "datum");
+        const auto cycle = built_point(inspection ? CycleCategory::inspection() : CycleCategory::datum());
+        millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
+                                                    {cycle->y_axis_1st, 0, 1},
+                                                    {cycle->meas_height, 0, 2},
+                                                    {cycle->clearance_height, 50, 2},
+                                                    {cycle->target_setpoint, 4, inspection ? 2 : -1}});
+        // The target lies on the measuring axis.
+        cycle->meas_axis_3d->set_value(1);
+        millplus_test::expect_origin_shift(*cycle,
+                                           {{cycle->x_axis_1st, 10, 0}, {cycle->target_setpoint, 4, inspection ? 0 : -1}});
+    }
 }
 
 class MillPlusPointOutput : public millplus_test::MillPlusFixture {

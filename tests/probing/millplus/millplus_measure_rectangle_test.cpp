@@ -147,15 +147,21 @@ TEST_F(MillPlusRectangleTouches, FourTouchesFromTheCornersWithTheBuildersRefusal
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasureRectangle, TheOriginShiftMovesTheCentreBothHeightsAndTheTarget)
+// An inspection's targets move with the centre; a datum's stay as typed.
+TEST(MillPlusMeasureRectangle, TheOriginShiftMovesTheCentreBothHeightsAndAnInspectionsTargets)
 {
-    const auto cycle = millplus_test::built_cycle<measure_rectangle>(CycleCategory::datum(), true);
-    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis, 10, 0},
-                                                {cycle->y_axis, 20, 1},
-                                                {cycle->meas_height, -5, 2},
-                                                {cycle->clearance_height, 50, 2},
-                                                {cycle->width, 80, -1},
-                                                {cycle->target_setpoint_2, 3, 1}});
+    for (const bool inspection : {false, true}) {
+        SCOPED_TRACE(inspection ? "inspection" : "datum");
+        const auto cycle = millplus_test::built_cycle<measure_rectangle>(
+            inspection ? CycleCategory::inspection() : CycleCategory::datum(), true);
+        millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis, 10, 0},
+                                                    {cycle->y_axis, 20, 1},
+                                                    {cycle->meas_height, -5, 2},
+                                                    {cycle->clearance_height, 50, 2},
+                                                    {cycle->width, 80, -1},
+                                                    {cycle->target_setpoint_1, 4, inspection ? 0 : -1},
+                                                    {cycle->target_setpoint_2, 3, inspection ? 1 : -1}});
+    }
 }
 
 class MillPlusRectangleOutput : public millplus_test::MillPlusFixture {

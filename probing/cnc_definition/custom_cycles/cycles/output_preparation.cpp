@@ -7,7 +7,6 @@
 #include "probing/cycle_values.h"
 #include "probing/plane_adaptation.h"
 #include "probing/remachining_tool_offset.h"
-#include "utility/number_format.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -49,11 +48,7 @@ void place_all(const post_frame& frame,
 // plane's turn (and the factors that turn it) named beside the shift where the frame turns.
 bool refuse_unmoved(custom_cycle& cycle, const post_frame& frame)
 {
-    const utility::vector_3d& shift = frame.offset();
-    std::wstring named;
-    if (utility::length(shift) > 0.0)
-        named = L"the plane's shift of (" + utility::shortest_number(shift.x()) + L", " +
-                utility::shortest_number(shift.y()) + L", " + utility::shortest_number(shift.z()) + L")";
+    std::wstring named = frame.shift_name();
     const bool plural = frame.turns() && (!named.empty() || frame.name_is_plural());
     if (frame.turns())
         named += (named.empty() ? L"" : L" and ") + frame.name();
