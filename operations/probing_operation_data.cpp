@@ -9,6 +9,7 @@
 #include "cam/plane_resolution.h"
 #include "operations/post_readings.h"
 #include "operations/test_copy.h"
+#include "probing/cycle/tolerance_bands.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
 #include "probing/nc_word.h"
@@ -173,6 +174,48 @@ std::vector<std::wstring> operation::stored_value_refusals() const
                       : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
                                         cycle->display_name(), cut, first.reason));
     }
+    return refusals;
+}
+
+std::wstring operation::load_refusal(int cut, const probe_cycle& cycle) const
+{
+    const auto line = [&](const std::wstring& why, const std::wstring& mend) {
+        return utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."), cycle.display_name(),
+                               cut, why, mend);
+    };
+    const auto type_anew = [](const cycle::parameter& row) {
+        return utility::format(translate_format(L"type \"%s\" anew"), translate(row.label));
+    };
+    // A user's default that was not taken would be stored as the value the cycle holds in its
+    // place, a member the document did not hold.
+    if (!cycle.refused_defaults.empty()) {
+        const stored_refusal& first = cycle.refused_defaults.front();
+        const auto parameter = first.key.empty() ? nullptr : cycle.find_parameter(first.key);
+        return parameter ? line(first.reason, type_anew(*parameter))
+                         : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                           cycle.display_name(), cut, first.reason);
+    }
+    const geometry_ptr geometry = cycle.geometry();
+    const bool fitted = geometry && geometry->is_valid();
+    // A cycle without a tool plane at all is named by the toolpath's check.
+    if ((cycle.uses_plane || fitted) && cycle.plane_id() > 0)
+        if (const std::wstring why = missing_plane_refusal(cycle, fitted); !why.empty())
+            return line(why, translate(L"pick its feature or its tool plane"));
+    if (const auto band = cycle::reversed_band(cycle)) {
+        const auto shown = [](const cycle::parameter& row) { return L"\"" + translate(row.label) + L"\""; };
+        return line(translate(L"its tolerance band is reversed") + L": " + cycle::reversed_band_text(*band, shown),
+                    type_anew(*band->upper));
+    }
+    return L"";
+}
+
+std::vector<std::wstring> operation::load_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    for (const auto& [cut, cycle] : cycles)
+        if (cycle->stored_refusals.empty())
+            if (std::wstring refusal = load_refusal(cut, *cycle); !refusal.empty())
+                refusals.push_back(std::move(refusal));
     return refusals;
 }
 

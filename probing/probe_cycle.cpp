@@ -330,16 +330,22 @@ void probe_cycle::lift_stored_refusals(const std::wstring& key) {
     const auto typed = [&](const stored_refusal& refused) {
         return refused.key == key && (refused.member == "value" || refused.member.empty());
     };
-    const auto first = std::find_if(stored_refusals.begin(), stored_refusals.end(), typed);
-    if (first == stored_refusals.end())
-        return;
-    const bool was_output_refusal = output_refusal == first->reason;
-    std::erase_if(stored_refusals, typed);
+    // The typed value takes the place of a refused stored one and of a user's default not taken.
+    const auto lifted = [&](std::vector<stored_refusal>& list) {
+        const auto first = std::find_if(list.begin(), list.end(), typed);
+        if (first == list.end())
+            return false;
+        const bool was_output_refusal = output_refusal == first->reason;
+        std::erase_if(list, typed);
+        return was_output_refusal;
+    };
+    const bool default_lifted = lifted(refused_defaults);
+    const bool stored_lifted = lifted(stored_refusals);
     if (stored_refusals.empty()) {
         refused_stored.reset();
         loaded_form.reset();
     }
-    if (was_output_refusal)
+    if (default_lifted || stored_lifted)
         output_refusal = !stored_refusals.empty()    ? stored_refusals.front().reason
                          : !refused_defaults.empty() ? refused_defaults.front().reason
                                                      : held_word_refusal(*this);
