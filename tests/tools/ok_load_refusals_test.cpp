@@ -124,7 +124,8 @@ TEST_F(OkLoadRefusals, AUserDefaultNotTakenRefusesTheOkUntilItsRowIsTyped)
 // plane 99, which the document does not hold (with its Q260 stored as "abc", or alone), and the
 // 421 of cut 1 stored with its band reversed (Q275 19.9 below Q276 20.1). Whatever is typed
 // elsewhere, the OK is refused by the plane or the band, nothing stored; the band typed in
-// order, it stores and posts.
+// order, the cycle's other checks run (a clearance below the measuring height refused by its
+// row), and it stores and posts.
 TEST_F(OkLoadRefusals, APlaneTheDocumentLacksOrABandStoredReversedRefusesTheOk)
 {
     const char* example = "heidenhain_result_annotations.json";
@@ -163,6 +164,10 @@ TEST_F(OkLoadRefusals, APlaneTheDocumentLacksOrABandStoredReversedRefusesTheOk)
         SCOPED_TRACE(std::string("band reversed, Q260 ") + typed);
         expect_refused(example, reversed, steps_of(0, {{"type", 11007, typed}}), refused, warned);
     }
+    // Once the band is in order, the cycle's moves are checked as the post's load would check them.
+    expect_refused(example, reversed, steps_of(0, {{"type", 11009, "20.2"}, {"type", 11007, "-30"}}),
+                   "The cycle 'TCH PROBE 421 MEASURE HOLE' (cut 1) makes no toolpath: \"Q260 ;CLEARANCE HEIGHT\" -30 "
+                   "is not above \"Q261 ;MEASURING HEIGHT\" -10.\n");
     expect_posted(example, reversed, steps_of(0, {{"type", 11009, "20.2"}}),
                   {" Q275  =      +20.2 ;MAXIMUM DIMENSION ~\n", " Q276  =      +20.1 ;MINIMUM DIMENSION ~\n"});
 }
@@ -180,7 +185,7 @@ TEST_F(OkLoadRefusals, TheAlignEdgeWithItsProtectionZoneIsRefusedByTheRowItsTouc
     const std::string box = "The cycle 'Align edge' (cut 1) makes no toolpath: \"Distance from the starting "
                             "position\" 0 is not above 0.\n";
     expect_refused(example, document, steps_of(0, {{"choose", zone, "Yes"}}), box);
-    expect_posted(example, document, steps_of(0, {{"choose", zone, "Yes"}, {"type", distance, "4"}}), {"CYCLE998("});
+    expect_posted(example, document, steps_of(0, {{"choose", zone, "Yes"}, {"type", distance, "4"}}), {"\nN3 CYCLE998(1105,1,0,1,4.,"});
 
     new_operations::add_features(document);
     Json::Value steps = new_operations::picked("Align edge", "Select points", {901, 902}, "Workpiece Alignment");
