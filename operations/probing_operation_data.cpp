@@ -96,14 +96,26 @@ bool plane_listed(int plane_id) { return Hvn::Globals::Planes::GetPlanes().GetPl
 // that names a plane (an id above 0) the document lacks, or measures a feature without a tool
 // plane, writes no NC and says which is missing. (A cycle without a feature and without a tool
 // plane builds no toolpath.) A work coordinate system 0 is none chosen.
+bool plane_missing(int plane_id, bool fitted) { return (fitted || plane_id > 0) && !plane_listed(plane_id); }
+
+std::wstring missing_tool_plane_refusal(const probe_cycle& cycle, bool fitted)
+{
+    return plane_missing(cycle.plane_id(), fitted)
+               ? utility::format(L"its tool plane %d is not in the document", cycle.plane_id())
+               : L"";
+}
+
+std::wstring missing_wcs_refusal(const probe_cycle& cycle, bool fitted)
+{
+    return cycle.wcs_id != 0 && plane_missing(cycle.wcs_id, fitted)
+               ? utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id)
+               : L"";
+}
+
 std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
 {
-    const auto missing = [fitted](int plane_id) { return (fitted || plane_id > 0) && !plane_listed(plane_id); };
-    if (missing(cycle.plane_id()))
-        return utility::format(L"its tool plane %d is not in the document", cycle.plane_id());
-    if (cycle.wcs_id != 0 && missing(cycle.wcs_id))
-        return utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id);
-    return L"";
+    const std::wstring tool_plane = missing_tool_plane_refusal(cycle, fitted);
+    return tool_plane.empty() ? missing_wcs_refusal(cycle, fitted) : tool_plane;
 }
 
 }  // namespace
@@ -198,9 +210,12 @@ std::wstring operation::load_refusal(int cut, const probe_cycle& cycle) const
     const geometry_ptr geometry = cycle.geometry();
     const bool fitted = geometry && geometry->is_valid();
     // A cycle without a tool plane at all is named by the toolpath's check.
-    if ((cycle.uses_plane || fitted) && cycle.plane_id() > 0)
-        if (const std::wstring why = missing_plane_refusal(cycle, fitted); !why.empty())
+    if ((cycle.uses_plane || fitted) && cycle.plane_id() > 0) {
+        if (const std::wstring why = missing_tool_plane_refusal(cycle, fitted); !why.empty())
             return line(why, translate(L"pick its feature or its tool plane"));
+        if (const std::wstring why = missing_wcs_refusal(cycle, fitted); !why.empty())
+            return line(why, translate(L"pick its WCS"));
+    }
     if (const auto band = cycle::reversed_band(cycle)) {
         const auto shown = [](const cycle::parameter& row) { return L"\"" + translate(row.label) + L"\""; };
         return line(translate(L"its tolerance band is reversed") + L": " + cycle::reversed_band_text(*band, shown),

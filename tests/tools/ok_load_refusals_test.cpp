@@ -121,7 +121,8 @@ TEST_F(OkLoadRefusals, AUserDefaultNotTakenRefusesTheOkUntilItsRowIsTyped)
 }
 
 // examples/heidenhain_result_annotations.json's operation 1: the 420 of cut 2 stored in the tool
-// plane 99, which the document does not hold (with its Q260 stored as "abc", or alone), and the
+// plane 99, which the document does not hold (with its Q260 stored as "abc", or alone), or with
+// the work coordinate system 99, and the
 // 421 of cut 1 stored with its band reversed (Q275 19.9 below Q276 20.1). Whatever is typed
 // elsewhere, the OK is refused by the plane or the band, nothing stored; the band typed in
 // order, the cycle's other checks run (a clearance below the measuring height refused by its
@@ -150,6 +151,13 @@ TEST_F(OkLoadRefusals, APlaneTheDocumentLacksOrABandStoredReversedRefusesTheOk)
         SCOPED_TRACE("plane 99");
         const Json::Value document = changed([](Json::Value& data) { data["2"]["plane_id"] = 99; });
         expect_refused(example, document, steps_of(1, {{"type", 11006, "-6"}}), line);
+    }
+    {
+        SCOPED_TRACE("work coordinate system 99");
+        const Json::Value document = changed([](Json::Value& data) { data["2"]["wcs_id"] = 99; });
+        expect_refused(example, document, steps_of(1, {{"type", 11006, "-6"}}),
+                       "The cycle 'TCH PROBE 420 MEASURE ANGLE' (cut 2) writes no NC: its work coordinate system 99 "
+                       "is not in the document; pick its WCS.\n");
     }
     const Json::Value reversed = changed([](Json::Value& data) {
         data["1"]["parameters"]["Q275"]["value"] = 19.9;
