@@ -99,20 +99,30 @@ std::size_t count(const std::string& text, const std::string& part)
     return n;
 }
 
-// The rows `from` to `to` typed `text` in turn, each scrolled into view first.
-void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::size_t from, std::size_t to,
-                  const std::string& text)
+// Each row typed its text in turn (an empty one left alone), scrolled into view first.
+void append_typed_each(Json::Value& steps, const std::vector<shown_row>& rows, const std::vector<std::string>& typed)
 {
     int thumb = 0;
-    for (std::size_t at = from; at < to; ++at) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (typed[at].empty())
+            continue;
         if (rows[at].thumb != thumb) {
             thumb = rows[at].thumb;
             Json::Value scroll = on_control("scroll", 1273);
             scroll["thumb"] = thumb;
             steps.append(scroll);
         }
-        steps.append(on_control("type", rows[at].control, text.c_str()));
+        steps.append(on_control("type", rows[at].control, typed[at].c_str()));
     }
+}
+
+// The rows `from` to `to` typed `text` in turn, each scrolled into view first.
+void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::size_t from, std::size_t to,
+                  const std::string& text)
+{
+    std::vector<std::string> typed(rows.size());
+    std::fill(typed.begin() + static_cast<std::ptrdiff_t>(from), typed.begin() + static_cast<std::ptrdiff_t>(to), text);
+    append_typed_each(steps, rows, typed);
 }
 
 bool has_control(const Json::Value& panel, int id)
@@ -122,12 +132,60 @@ bool has_control(const Json::Value& panel, int id)
     return found;
 }
 
-// The shown number one more, as a user types it.
-std::string one_more(const std::string& shown)
+// A number as a user types it.
+std::string number_text(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.10g", std::stod(shown) + 1);
+    std::snprintf(text, sizeof text, "%.10g", value);
     return text;
+}
+
+// The shown number one more, as a user types it.
+std::string one_more(const std::string& shown) { return number_text(std::stod(shown) + 1); }
+
+// A row's own limits as its edit's box gives them ("Please enter a number between 0 and
+// 99999.9999.", "Please enter an integer between 1 and 3."); none for a box without bounds.
+struct row_limits {
+    bool limited = false;
+    std::string lowest, highest;
+};
+
+// The limits each box of `err` gives that refused a typed value, in their order.
+std::vector<row_limits> refused_limits(const std::string& err)
+{
+    std::vector<row_limits> found;
+    const std::string box = "Torvane: Please enter ";
+    for (std::size_t at = err.find(box); at != std::string::npos; at = err.find(box, at + box.size())) {
+        const std::size_t start = at + box.size();
+        const std::string line = err.substr(start, err.find('\n', start) - start);
+        row_limits limits;
+        const std::size_t between = line.find(" between "), and_at = line.find(" and ");
+        if (between != std::string::npos && and_at != std::string::npos && line.back() == '.') {
+            limits.limited = true;
+            limits.lowest = line.substr(between + 9, and_at - between - 9);
+            limits.highest = line.substr(and_at + 5, line.size() - and_at - 6);
+        }
+        found.push_back(limits);
+    }
+    return found;
+}
+
+// What a row is typed inside its own limits, by kind: its lowest, its highest, 0, one step (1)
+// above its lowest, one below its highest. Empty where the limits leave no such value or the
+// row has none (a row without limits is typed 0 alone).
+constexpr int inside_kinds = 5;
+std::string inside(const row_limits& limits, int kind)
+{
+    if (!limits.limited)
+        return kind == 2 ? "0" : "";
+    const double lowest = std::stod(limits.lowest), highest = std::stod(limits.highest);
+    switch (kind) {
+    case 0: return limits.lowest;
+    case 1: return limits.highest;
+    case 2: return lowest <= 0 && 0 <= highest ? "0" : "";
+    case 3: return lowest + 1 <= highest ? number_text(lowest + 1) : "";
+    default: return highest - 1 >= lowest ? number_text(highest - 1) : "";
+    }
 }
 
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
@@ -362,6 +420,152 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n", begin,
                 end, all.size(), rows, limited, saved, stored_refused, unkeyed);
     EXPECT_GT(stored_refused, 0) << "a refused value stored";
+}
+
+// The OK after `steps` on `document`: refused once, by a box that names a row the panel shows,
+// the document as `as_stored`; or it stores what the post posts as `posted`, without a word more.
+// True when it was refused.
+bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs::path& folder,
+                                      const std::vector<shown_row>& shown, const Json::Value& as_stored,
+                                      const host_run::host_output& posted)
+{
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    const Json::Value out = host_run::read_json(folder / "OUT.json");
+    if (const std::size_t box = ran.err.find(save_refused); box != std::string::npos) {
+        EXPECT_EQ(count(ran.err, save_refused), 1u) << ran.err;
+        const std::string lines = ran.err.substr(box);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const shown_row& row) {
+            return lines.find("\"" + row.label + "\"") != std::string::npos;
+        }) || lines.find("(cut ") != std::string::npos) << ran.err;
+        EXPECT_EQ(window_run::stored_sections(out, folder), as_stored);
+        return true;
+    }
+    document_edits::save(out, folder / "stored_ok.json");
+    const host_run::host_output reposted = host_run::post_document(folder / "stored_ok.json", "", folder, folder / "shared");
+    EXPECT_EQ(reposted.err, posted.err);
+    EXPECT_EQ(reposted.exit_code, posted.exit_code);
+    return false;
+}
+
+// Under the sanitizers the parts take one cycle in this many of all.
+#ifdef TORVANE_ADDRESS_SANITIZER
+constexpr std::size_t loaded_stride = 40;
+#else
+constexpr std::size_t loaded_stride = 1;
+#endif
+
+// Every shown number row of each cycle typed at once inside its own limits (as its edit's box
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end. The
+// edits take them all; the OK is refused by a box that names a shown row, nothing stored, or it
+// stores what the post posts as it posted the example. The cycle stored again with what a load
+// refuses (its tool plane not in the document; its first number left out, the user's defaults
+// giving it a text): an OK after one row typed is refused by name, or stores what posts.
+TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
+{
+    static const std::vector<swept_cycle> all = cycles();
+    ASSERT_GT(all.size(), 50u) << "the examples' cycles";
+    const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
+    const std::string far_below = "-99999999";
+    std::string example;
+    Json::Value document, as_stored;
+    host_run::host_output posted;
+    int oks = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    for (std::size_t at = (begin + loaded_stride - 1) / loaded_stride * loaded_stride; at < end; at += loaded_stride) {
+        const swept_cycle& swept = all[at];
+        SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
+                     std::to_string(swept.item));
+        if (swept.example != example) {
+            example = swept.example;
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            document = document_edits::scratch_example(example, folder);
+            document.removeMember("script");
+            document_edits::save(document, folder / "stored.json");
+            as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
+            posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
+        }
+        Json::Value prefix(Json::arrayValue);
+        script_steps::append_tree_click(prefix, swept.item);
+        std::string err;
+        const std::vector<shown_row> shown = shown_rows(panel_after(document, prefix, swept.operation, err));
+        ASSERT_FALSE(shown.empty());
+        // The limits: a value far below them typed into every row, each row that keeps its text
+        // refused by its box, in the rows' order.
+        Json::Value probe = prefix;
+        append_typed(probe, shown, 0, shown.size(), far_below);
+        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
+        const std::vector<row_limits> boxes = refused_limits(err);
+        std::vector<row_limits> limits(shown.size());
+        std::size_t box = 0;
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
+                limits[row] = boxes[box++];
+        ASSERT_EQ(box, boxes.size()) << err;
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            std::vector<std::string> typed(shown.size());
+            for (std::size_t row = 0; row < shown.size(); ++row)
+                typed[row] = inside(limits[row], kind);
+            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
+                continue;
+            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            Json::Value steps = prefix;
+            append_typed_each(steps, shown, typed);
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, swept.operation);
+            EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+            refused += refused_by_a_shown_row_or_posted(ran, folder, shown, as_stored, posted) ? 1 : 0;
+            ++oks;
+        }
+        limited += static_cast<int>(boxes.size());
+        if (swept.cut.empty())
+            continue;
+        // The cycle as a load refuses it, its first row typed one more.
+        const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(swept.operation));
+        const Json::Value& parameters = data[swept.cut]["parameters"];
+        std::string left_out;
+        for (const std::string& key : parameters.getMemberNames())
+            if (left_out.empty() && parameters[key]["value"].isDouble())
+                left_out = key;
+        const fs::path defaults =
+            folder / "shared" / "defaults" / (data[swept.cut]["cnc_definition"].asString() + ".json");
+        for (const bool plane : {true, false}) {
+            if (!plane && left_out.empty())
+                continue;
+            SCOPED_TRACE(plane ? "stored in the tool plane 99" : "stored without " + left_out);
+            Json::Value refused_document = document;
+            stored_operations::change(refused_document, swept.operation, [&](Json::Value& stored) {
+                if (plane)
+                    stored[swept.cut]["plane_id"] = 99;
+                else
+                    stored[swept.cut]["parameters"].removeMember(left_out);
+            });
+            if (!plane) {
+                Json::Value given;
+                given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["value"] = "abc";
+                given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["saved_as_default"] = true;
+                fs::create_directories(defaults.parent_path());
+                document_edits::save(given, defaults);
+            }
+            document_edits::save(refused_document, folder / "refused.json");
+            const Json::Value refused_stored =
+                window_run::stored_sections(host_run::read_json(folder / "refused.json"), folder);
+            Json::Value steps = prefix;
+            append_typed(steps, shown, 0, 1, one_more(shown.front().text));
+            steps.append(on_control("click", 4));
+            host_run::host_output ran = edit(refused_document, steps, swept.operation);
+            // The defaults' own box stands before the OK's.
+            if (!plane)
+                ran.err = ran.err.substr(std::min(ran.err.find(save_refused), ran.err.size()));
+            loaded_refused += refused_by_a_shown_row_or_posted(ran, folder, shown, refused_stored, posted) ? 1 : 0;
+            fs::remove(defaults);
+            ++loaded;
+        }
+    }
+    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d refused; "
+                "%d OKs of cycles loaded refused, %d refused\n",
+                begin, end, all.size(), oks, limited, refused, loaded, loaded_refused);
+    if (begin < end && (end - 1) / loaded_stride * loaded_stride >= begin)
+        EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
