@@ -206,6 +206,21 @@ protected:
         return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
                                "--operation " + std::to_string(operation), settings);
     }
+    // The example `name` in a fresh folder unless it is the one taken last: its document without
+    // its script, its sections as stored, its post.
+    void take_example(const std::string& name)
+    {
+        if (name == example)
+            return;
+        example = name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        document = document_edits::scratch_example(example, folder);
+        document.removeMember("script");
+        document_edits::save(document, folder / "stored.json");
+        as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
+        posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
+    }
     // The panel as `steps` leave it: its picture, which the driver writes when a step is
     // refused (here a last step that types into the tab control). The run's error output is in
     // `err`.
@@ -228,6 +243,10 @@ protected:
         fs::remove_all(shots);
         return panel;
     }
+
+    std::string example;
+    Json::Value document, as_stored;
+    host_run::host_output posted;
 };
 
 // A cycle of an example's probing operation, as its panel's geometry tree lists it.
@@ -304,30 +323,35 @@ constexpr std::size_t stride = 8;
 constexpr std::size_t stride = 1;
 #endif
 
-TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
+// The cycles of part `slice` of all, every `step`th counted from the part's first (`from_part`)
+// or from the first of all.
+struct swept_part {
+    std::size_t begin, end, of;
+    std::vector<swept_cycle> taken;
+};
+swept_part part_of(int slice, std::size_t step, bool from_part)
 {
     static const std::vector<swept_cycle> all = cycles();
-    ASSERT_GT(all.size(), 50u) << "the examples' cycles";
-    const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
+    EXPECT_GT(all.size(), 50u) << "the examples' cycles";
+    swept_part part{all.size() * slice / slices, all.size() * (slice + 1) / slices, all.size(), {}};
+    for (std::size_t at = from_part ? part.begin : (part.begin + step - 1) / step * step; at < part.end; at += step)
+        part.taken.push_back(all[at]);
+    return part;
+}
+
+std::string trace_of(const swept_cycle& swept)
+{
+    return swept.example + " operation " + std::to_string(swept.operation) + " tree item " + std::to_string(swept.item);
+}
+
+TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
+{
+    const swept_part part = part_of(GetParam(), stride, true);
     const std::string bad = "-30";
-    std::string example;
-    Json::Value document, as_stored;
-    host_run::host_output posted;
     int rows = 0, limited = 0, saved = 0, stored_refused = 0, unkeyed = 0;
-    for (std::size_t at = begin; at < end; at += stride) {
-        const swept_cycle& swept = all[at];
-        SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
-                     std::to_string(swept.item));
-        if (swept.example != example) {
-            example = swept.example;
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            document = document_edits::scratch_example(example, folder);
-            document.removeMember("script");
-            document_edits::save(document, folder / "stored.json");
-            as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
-            posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
-        }
+    for (const swept_cycle& swept : part.taken) {
+        SCOPED_TRACE(trace_of(swept));
+        take_example(swept.example);
         Json::Value prefix(Json::arrayValue);
         script_steps::append_tree_click(prefix, swept.item);
         std::string err;
@@ -417,8 +441,8 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
         limited += static_cast<int>(shown.size() - taken.size());
         saved += static_cast<int>(stored_rows.size());
     }
-    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n", begin,
-                end, all.size(), rows, limited, saved, stored_refused, unkeyed);
+    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n",
+                part.begin, part.end, part.of, rows, limited, saved, stored_refused, unkeyed);
     EXPECT_GT(stored_refused, 0) << "a refused value stored";
 }
 
@@ -462,28 +486,12 @@ constexpr std::size_t loaded_stride = 1;
 // giving it a text): an OK after one row typed is refused by name, or stores what posts.
 TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
 {
-    static const std::vector<swept_cycle> all = cycles();
-    ASSERT_GT(all.size(), 50u) << "the examples' cycles";
-    const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
+    const swept_part part = part_of(GetParam(), loaded_stride, false);
     const std::string far_below = "-99999999";
-    std::string example;
-    Json::Value document, as_stored;
-    host_run::host_output posted;
     int oks = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
-    for (std::size_t at = (begin + loaded_stride - 1) / loaded_stride * loaded_stride; at < end; at += loaded_stride) {
-        const swept_cycle& swept = all[at];
-        SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
-                     std::to_string(swept.item));
-        if (swept.example != example) {
-            example = swept.example;
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            document = document_edits::scratch_example(example, folder);
-            document.removeMember("script");
-            document_edits::save(document, folder / "stored.json");
-            as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
-            posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
-        }
+    for (const swept_cycle& swept : part.taken) {
+        SCOPED_TRACE(trace_of(swept));
+        take_example(swept.example);
         Json::Value prefix(Json::arrayValue);
         script_steps::append_tree_click(prefix, swept.item);
         std::string err;
@@ -563,9 +571,10 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d refused; "
                 "%d OKs of cycles loaded refused, %d refused\n",
-                begin, end, all.size(), oks, limited, refused, loaded, loaded_refused);
-    if (begin < end && (end - 1) / loaded_stride * loaded_stride >= begin)
+                part.begin, part.end, part.of, oks, limited, refused, loaded, loaded_refused);
+    if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
