@@ -84,7 +84,7 @@ protected:
 // its Q320 the text "abc": the post refuses the cycle. A clearance typed below the measuring
 // height or above it, or only the Misc Values page changed: the OK is refused by the default and
 // its row, nothing stored (no Q320 0 where the document held none). Q320 typed: it stores, and
-// the post writes what was typed.
+// the post writes what was typed. A new 412 from the cycle menu alike.
 TEST_F(OkLoadRefusals, AUserDefaultNotTakenRefusesTheOkUntilItsRowIsTyped)
 {
     Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
@@ -118,6 +118,26 @@ TEST_F(OkLoadRefusals, AUserDefaultNotTakenRefusesTheOkUntilItsRowIsTyped)
     expect_posted("heidenhain_datum.json", document, steps_of(0, {{"type", q320, "3"}, {"type", q260, "25"}}),
                   {" Q260  =       +25. ;CLEARANCE HEIGHT ~\n", " Q320  =        +3. ;SET-UP CLEARANCE ~\n"},
                   not_taken);
+    // A new 412 from the cycle menu on an arc is refused alike until Q320 is typed.
+    new_operations::add_features(document);
+    const auto made = [&](bool q320_typed) {
+        Json::Value steps = new_operations::picked(cycle.c_str(), "Select arcs", {921}, "Workpiece Datum");
+        script_steps::append_typed(steps, q260, "20");
+        if (q320_typed)
+            script_steps::append_typed(steps, q320, "3");
+        steps.append(on_control("click", 4));
+        return window_run::run(folder, "heidenhain_datum.json", document, steps, "m_main", folder / "shared");
+    };
+    const host_run::host_output refused = made(false);
+    ASSERT_EQ(refused.exit_code, 0) << refused.err;
+    EXPECT_EQ(refused.err, not_taken + save_refused + box);
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+    const host_run::host_output stored_new = made(true);
+    ASSERT_EQ(stored_new.exit_code, 0) << stored_new.err;
+    EXPECT_EQ(stored_new.err, not_taken);
+    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+    EXPECT_NE(posted.out.find(" Q320  =        +3. ;SET-UP CLEARANCE ~\n"), std::string::npos) << posted.out;
 }
 
 // examples/heidenhain_result_annotations.json's operation 1: the 420 of cut 2 stored in the tool
