@@ -195,17 +195,31 @@ std::wstring operation::load_refusal(int cut, const probe_cycle& cycle) const
         return utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."), cycle.display_name(),
                                cut, why, mend);
     };
-    const auto type_anew = [](const cycle::parameter& row) {
-        return utility::format(translate_format(L"type \"%s\" anew"), translate(row.label));
+    // The row as the panel offers it: a list's value is chosen, a row switched off is switched on,
+    // a row of the closed additional inputs is shown first.
+    const auto type_anew = [&cycle](const cycle::parameter& row) {
+        const std::wstring label = translate(row.label);
+        std::wstring mend =
+            row.optional && !row.enabled
+                ? utility::format(row.options.empty() ? translate_format(L"switch \"%s\" on and type it anew")
+                                                      : translate_format(L"switch \"%s\" on and choose it anew"),
+                                  label)
+                : utility::format(row.options.empty() ? translate_format(L"type \"%s\" anew")
+                                                      : translate_format(L"choose \"%s\" anew"),
+                                  label);
+        if (row.additional_input && !cycle.additional_expanded)
+            mend = utility::format(translate_format(L"open \"%s\", then %s"), translate(L"Additional Inputs"), mend);
+        return mend;
     };
     // A user's default that was not taken would be stored as the value the cycle holds in its
     // place, a member the document did not hold.
     if (!cycle.refused_defaults.empty()) {
         const stored_refusal& first = cycle.refused_defaults.front();
         const auto parameter = first.key.empty() ? nullptr : cycle.find_parameter(first.key);
-        return parameter ? line(first.reason, type_anew(*parameter))
-                         : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
-                                           cycle.display_name(), cut, first.reason);
+        return parameter && parameter->visible
+                   ? line(first.reason, type_anew(*parameter))
+                   : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                     cycle.display_name(), cut, first.reason);
     }
     const geometry_ptr geometry = cycle.geometry();
     const bool fitted = geometry && geometry->is_valid();
