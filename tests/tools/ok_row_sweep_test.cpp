@@ -29,31 +29,34 @@ namespace fs = std::filesystem;
 using script_steps::on_control;
 using window_run::save_refused;
 
-// A number row of the Cycle page as the panel shows it: its edit, its label, its text.
+// A row of the Cycle page as the panel shows it: its edit (or drop-down list), its label, its
+// text (a list's items).
 struct shown_row {
     int control;
     std::string label;
     std::string text;
     int bottom;  // on the screen, at the page's scroll position 0
     int thumb;   // a scroll position that shows it whole
+    Json::Value items = Json::Value();
 };
 
 constexpr int first_row = 11000;  // a row's edit; its label is 1000 below it
 constexpr unsigned read_only = 0x0800;
 
-// The number rows a user can type into, in the panel's order: edits of the Cycle page shown
-// within every window above them, enabled and not read only.
-void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows)
+// The rows of `window_class` a user can type into or choose from, in the panel's order: edits
+// (not read only) or lists of the Cycle page shown within every window above them, enabled.
+void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows,
+                const char* window_class)
 {
     if (!window["visible"].asBool() || !window["enabled"].asBool())
         return;
     const int id = window["id"].asInt();
-    if (window["class"] == "Edit" && id >= first_row && id < first_row + 1000 &&
-        !(std::stoul(window["style"].asString(), nullptr, 16) & read_only))
+    if (window["class"] == window_class && id >= first_row && id < first_row + 1000 &&
+        (window["class"] != "Edit" || !(std::stoul(window["style"].asString(), nullptr, 16) & read_only)))
         rows.push_back({id, labels.get(std::to_string(id - 1000), "").asString(), window["text"].asString(),
-                        window["screen"][3].asInt(), 0});
+                        window["screen"][3].asInt(), 0, window["items"]});
     for (const Json::Value& child : window["children"])
-        shown_rows(child, labels, rows);
+        shown_rows(child, labels, rows, window_class);
 }
 
 // `visit` on the window and on every window inside it, shown or not.
@@ -200,10 +203,10 @@ std::string inside(const row_limits& limits, int kind)
 }
 
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
-std::vector<shown_row> shown_rows(const Json::Value& panel)
+std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_class = "Edit")
 {
     std::vector<shown_row> rows;
-    shown_rows(panel, texts(panel, "Static"), rows);
+    shown_rows(panel, texts(panel, "Static"), rows, window_class);
     scroll_positions(panel, rows);
     std::sort(rows.begin(), rows.end(), [](const shown_row& a, const shown_row& b) { return a.control < b.control; });
     return rows;
@@ -491,16 +494,17 @@ constexpr std::size_t loaded_stride = 1;
 #endif
 
 // Every shown number row of each cycle typed at once inside its own limits (as its edit's box
-// gives them to a value far below): its lowest, its highest, 0, a step inside either end. The
-// edits take them all; the OK is refused by a box that names a shown row, nothing stored, or it
-// stores what the post posts as it posted the example. The cycle stored again with what a load
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end; and
+// the first two and the last item of every shown list chosen alone. The edits take them all; the OK is refused
+// by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
+// the example. The cycle stored again with what a load
 // refuses (its tool plane not in the document; its first number left out, the user's defaults
 // giving it a text): an OK after one row typed is refused by name, or stores what posts.
 TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
     const std::string far_below = "-99999999";
-    int oks = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    int oks = 0, choices = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         take_example(swept.example);
@@ -540,6 +544,27 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             ++oks;
         }
         limited += static_cast<int>(boxes.size());
+        // The first two and the last item of every shown list, each chosen alone where it is not
+        // the shown one, then OK.
+        for (const shown_row& list : shown_rows(panel, "ComboBox"))
+            for (const Json::Value::ArrayIndex at : std::set<Json::Value::ArrayIndex>{0, 1, list.items.size() - 1}) {
+                if (at >= list.items.size() || list.items[at].asString() == list.text)
+                    continue;
+                const Json::Value& item = list.items[at];
+                SCOPED_TRACE("list " + std::to_string(list.control) + " \"" + list.label + "\" chosen \"" +
+                             item.asString() + "\"");
+                Json::Value steps = prefix;
+                if (list.thumb != 0) {
+                    Json::Value scroll = on_control("scroll", 1273);
+                    scroll["thumb"] = list.thumb;
+                    steps.append(scroll);
+                }
+                steps.append(on_control("choose", list.control, item.asString().c_str()));
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(document, steps, swept.operation);
+                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+                ++choices;
+            }
         if (swept.cut.empty())
             continue;
         // The cycle as a load refuses it, its first row typed one more.
@@ -587,9 +612,9 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             ++loaded;
         }
     }
-    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d refused; "
-                "%d OKs of cycles loaded refused, %d refused\n",
-                part.begin, part.end, part.of, oks, limited, refused, loaded, loaded_refused);
+    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d of a list's item, "
+                "%d refused; %d OKs of cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, choices, refused, loaded, loaded_refused);
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
