@@ -92,10 +92,6 @@ namespace {
 
 bool plane_listed(int plane_id) { return Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(plane_id) != nullptr; }
 
-// A cycle is never posted in a plane put in place of one the document does not hold: one
-// that names a plane (an id above 0) the document lacks, or measures a feature without a tool
-// plane, writes no NC and says which is missing. (A cycle without a feature and without a tool
-// plane builds no toolpath.) A work coordinate system 0 is none chosen.
 bool plane_missing(int plane_id, bool fitted) { return (fitted || plane_id > 0) && !plane_listed(plane_id); }
 
 std::wstring missing_tool_plane_refusal(const probe_cycle& cycle, bool fitted)
@@ -112,6 +108,10 @@ std::wstring missing_wcs_refusal(const probe_cycle& cycle, bool fitted)
                : L"";
 }
 
+// A cycle is never posted in a plane put in place of one the document does not hold: one
+// that names a plane (an id above 0) the document lacks, or measures a feature without a tool
+// plane, writes no NC and says which is missing. (A cycle without a feature and without a tool
+// plane builds no toolpath.) A work coordinate system 0 is none chosen.
 std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
 {
     const std::wstring tool_plane = missing_tool_plane_refusal(cycle, fitted);

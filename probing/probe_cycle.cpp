@@ -269,9 +269,11 @@ std::shared_ptr<probe_cycle> probe_cycle::clone() const {
     copy->validation = validation;
     copy->copy_parameter_values(*this);
     copy->copy_result_states(*this);
-    // The values the copy took in place of refused stored ones stand refused in it as well.
+    // The values the copy took in place of refused stored ones stand refused in it as well, and
+    // so do the user's defaults no value was typed for.
     copy->stored_refusals = stored_refusals;
-    if (!stored_refusals.empty() && copy->output_refusal.empty())
+    copy->refused_defaults = refused_defaults;
+    if ((!stored_refusals.empty() || !refused_defaults.empty()) && copy->output_refusal.empty())
         copy->output_refusal = output_refusal;
     return copy;
 }
