@@ -40,21 +40,24 @@ struct shown_row {
     Json::Value items = Json::Value();
 };
 
-constexpr int first_row = 11000;  // a row's edit; its label is 1000 below it
+constexpr int first_row = 11000;     // a row's edit or list; its label is 1000 below it
+constexpr int first_switch = 12000;  // a row's switch, 1000 above its edit
 constexpr unsigned read_only = 0x0800;
 
-// The rows of `window_class` a user can type into or choose from, in the panel's order: edits
-// (not read only) or lists of the Cycle page shown within every window above them, enabled.
+// The rows of `window_class` a user can type into, choose from or switch, in the panel's order:
+// edits (not read only), lists or switches of the Cycle page shown within every window above
+// them, enabled.
 void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows,
                 const char* window_class)
 {
     if (!window["visible"].asBool() || !window["enabled"].asBool())
         return;
     const int id = window["id"].asInt();
-    if (window["class"] == window_class && id >= first_row && id < first_row + 1000 &&
+    const int first = window["class"] == "Button" ? first_switch : first_row;
+    if (window["class"] == window_class && id >= first && id < first + 1000 &&
         (window["class"] != "Edit" || !(std::stoul(window["style"].asString(), nullptr, 16) & read_only)))
-        rows.push_back({id, labels.get(std::to_string(id - 1000), "").asString(), window["text"].asString(),
-                        window["screen"][3].asInt(), 0, window["items"]});
+        rows.push_back({id, labels.get(std::to_string(id - 1000 - (first - first_row)), "").asString(),
+                        window["text"].asString(), window["screen"][3].asInt(), 0, window["items"]});
     for (const Json::Value& child : window["children"])
         shown_rows(child, labels, rows, window_class);
 }
@@ -494,8 +497,8 @@ constexpr std::size_t loaded_stride = 1;
 #endif
 
 // Every shown number row of each cycle typed at once inside its own limits (as its edit's box
-// gives them to a value far below): its lowest, its highest, 0, a step inside either end; and
-// the first two and the last item of every shown list chosen alone. The edits take them all; the OK is refused
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end; the
+// first two and the last item of every shown list chosen alone; every shown switch clicked alone. The edits take them all; the OK is refused
 // by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
 // the example. The cycle stored again with what a load
 // refuses (its tool plane not in the document; its first number left out, the user's defaults
@@ -504,7 +507,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
     const std::string far_below = "-99999999";
-    int oks = 0, choices = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    int oks = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         take_example(swept.example);
@@ -565,6 +568,21 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
                 ++choices;
             }
+        // Each shown switch clicked alone (a row switched on or off), then OK.
+        for (const shown_row& row : shown_rows(panel, "Button")) {
+            SCOPED_TRACE("switch " + std::to_string(row.control) + " \"" + row.label + "\" clicked");
+            Json::Value steps = prefix;
+            if (row.thumb != 0) {
+                Json::Value scroll = on_control("scroll", 1273);
+                scroll["thumb"] = row.thumb;
+                steps.append(scroll);
+            }
+            steps.append(on_control("click", row.control));
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, swept.operation);
+            refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+            ++switched;
+        }
         if (swept.cut.empty())
             continue;
         // The cycle as a load refuses it, its first row typed one more.
@@ -613,8 +631,8 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         }
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d of a list's item, "
-                "%d refused; %d OKs of cycles loaded refused, %d refused\n",
-                part.begin, part.end, part.of, oks, limited, choices, refused, loaded, loaded_refused);
+                "%d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, choices, switched, refused, loaded, loaded_refused);
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
