@@ -116,6 +116,16 @@ std::size_t count(const std::string& text, const std::string& part)
     return n;
 }
 
+// The page scrolled to show the row, from its first position.
+void append_scrolled_to(Json::Value& steps, const shown_row& row)
+{
+    if (row.thumb == 0)
+        return;
+    Json::Value scroll = on_control("scroll", 1273);
+    scroll["thumb"] = row.thumb;
+    steps.append(scroll);
+}
+
 // Each row typed its text in turn (an empty one left alone), scrolled into view first.
 void append_typed_each(Json::Value& steps, const std::vector<shown_row>& rows, const std::vector<std::string>& typed)
 {
@@ -557,11 +567,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 SCOPED_TRACE("list " + std::to_string(list.control) + " \"" + list.label + "\" chosen \"" +
                              item.asString() + "\"");
                 Json::Value steps = prefix;
-                if (list.thumb != 0) {
-                    Json::Value scroll = on_control("scroll", 1273);
-                    scroll["thumb"] = list.thumb;
-                    steps.append(scroll);
-                }
+                append_scrolled_to(steps, list);
                 steps.append(on_control("choose", list.control, item.asString().c_str()));
                 steps.append(on_control("click", 4));
                 const host_run::host_output ran = edit(document, steps, swept.operation);
@@ -572,11 +578,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         for (const shown_row& row : shown_rows(panel, "Button")) {
             SCOPED_TRACE("switch " + std::to_string(row.control) + " \"" + row.label + "\" clicked");
             Json::Value steps = prefix;
-            if (row.thumb != 0) {
-                Json::Value scroll = on_control("scroll", 1273);
-                scroll["thumb"] = row.thumb;
-                steps.append(scroll);
-            }
+            append_scrolled_to(steps, row);
             steps.append(on_control("click", row.control));
             steps.append(on_control("click", 4));
             const host_run::host_output ran = edit(document, steps, swept.operation);
