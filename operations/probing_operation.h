@@ -92,6 +92,14 @@ public:
     // what the cycle holds in their place. It names the first one's reason and, for a
     // parameter, its row.
     std::vector<std::wstring> stored_value_refusals() const;
+    // Why the post's load would refuse the cycle as it stands, for what its own load left in it
+    // or the document lacks: a user's default that was not taken (nothing typed in its place),
+    // its tool plane or work coordinate system not in the document, a reversed tolerance band;
+    // the line names the cycle, the reason and the row that mends it. Empty when none applies.
+    std::wstring load_refusal(int cut, const probe_cycle& cycle) const;
+    // load_refusal's line for each cycle in cut order; a cycle with refused stored values is left
+    // to stored_value_refusals.
+    std::vector<std::wstring> load_refusals() const;
     // One line for each cycle, in cut order, with a text its template would not write as the
     // parameter is switched now (a switched-off text switched on), naming the row; a cycle with
     // refused stored values is left to stored_value_refusals.

@@ -9,6 +9,7 @@
 #include "cam/plane_resolution.h"
 #include "operations/post_readings.h"
 #include "operations/test_copy.h"
+#include "probing/cycle/tolerance_bands.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
 #include "probing/nc_word.h"
@@ -91,18 +92,30 @@ namespace {
 
 bool plane_listed(int plane_id) { return Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(plane_id) != nullptr; }
 
+bool plane_missing(int plane_id, bool fitted) { return (fitted || plane_id > 0) && !plane_listed(plane_id); }
+
+std::wstring missing_tool_plane_refusal(const probe_cycle& cycle, bool fitted)
+{
+    return plane_missing(cycle.plane_id(), fitted)
+               ? utility::format(L"its tool plane %d is not in the document", cycle.plane_id())
+               : L"";
+}
+
+std::wstring missing_wcs_refusal(const probe_cycle& cycle, bool fitted)
+{
+    return cycle.wcs_id != 0 && plane_missing(cycle.wcs_id, fitted)
+               ? utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id)
+               : L"";
+}
+
 // A cycle is never posted in a plane put in place of one the document does not hold: one
 // that names a plane (an id above 0) the document lacks, or measures a feature without a tool
 // plane, writes no NC and says which is missing. (A cycle without a feature and without a tool
 // plane builds no toolpath.) A work coordinate system 0 is none chosen.
 std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
 {
-    const auto missing = [fitted](int plane_id) { return (fitted || plane_id > 0) && !plane_listed(plane_id); };
-    if (missing(cycle.plane_id()))
-        return utility::format(L"its tool plane %d is not in the document", cycle.plane_id());
-    if (cycle.wcs_id != 0 && missing(cycle.wcs_id))
-        return utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id);
-    return L"";
+    const std::wstring tool_plane = missing_tool_plane_refusal(cycle, fitted);
+    return tool_plane.empty() ? missing_wcs_refusal(cycle, fitted) : tool_plane;
 }
 
 }  // namespace
@@ -173,6 +186,65 @@ std::vector<std::wstring> operation::stored_value_refusals() const
                       : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
                                         cycle->display_name(), cut, first.reason));
     }
+    return refusals;
+}
+
+std::wstring operation::load_refusal(int cut, const probe_cycle& cycle) const
+{
+    const auto line = [&](const std::wstring& why, const std::wstring& mend) {
+        return utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."), cycle.display_name(),
+                               cut, why, mend);
+    };
+    // The row as the panel offers it: a list's value is chosen, a row switched off is switched on,
+    // a row of the closed additional inputs is shown first.
+    const auto type_anew = [&cycle](const cycle::parameter& row) {
+        const std::wstring label = translate(row.label);
+        std::wstring mend =
+            row.optional && !row.enabled
+                ? utility::format(row.options.empty() ? translate_format(L"switch \"%s\" on and type it anew")
+                                                      : translate_format(L"switch \"%s\" on and choose it anew"),
+                                  label)
+                : utility::format(row.options.empty() ? translate_format(L"type \"%s\" anew")
+                                                      : translate_format(L"choose \"%s\" anew"),
+                                  label);
+        if (row.additional_input && !cycle.additional_expanded)
+            mend = utility::format(translate_format(L"open \"%s\", then %s"), translate(L"Additional Inputs"), mend);
+        return mend;
+    };
+    // A user's default that was not taken would be stored as the value the cycle holds in its
+    // place, a member the document did not hold.
+    if (!cycle.refused_defaults.empty()) {
+        const stored_refusal& first = cycle.refused_defaults.front();
+        const auto parameter = first.key.empty() ? nullptr : cycle.find_parameter(first.key);
+        return parameter && parameter->visible
+                   ? line(first.reason, type_anew(*parameter))
+                   : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                     cycle.display_name(), cut, first.reason);
+    }
+    const geometry_ptr geometry = cycle.geometry();
+    const bool fitted = geometry && geometry->is_valid();
+    // A cycle without a tool plane at all is named by the toolpath's check.
+    if ((cycle.uses_plane || fitted) && cycle.plane_id() > 0) {
+        if (const std::wstring why = missing_tool_plane_refusal(cycle, fitted); !why.empty())
+            return line(why, translate(L"pick its feature or its tool plane"));
+        if (const std::wstring why = missing_wcs_refusal(cycle, fitted); !why.empty())
+            return line(why, translate(L"pick its WCS"));
+    }
+    if (const auto band = cycle::reversed_band(cycle)) {
+        const auto shown = [](const cycle::parameter& row) { return L"\"" + translate(row.label) + L"\""; };
+        return line(translate(L"its tolerance band is reversed") + L": " + cycle::reversed_band_text(*band, shown),
+                    type_anew(*band->upper));
+    }
+    return L"";
+}
+
+std::vector<std::wstring> operation::load_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    for (const auto& [cut, cycle] : cycles)
+        if (cycle->stored_refusals.empty())
+            if (std::wstring refusal = load_refusal(cut, *cycle); !refusal.empty())
+                refusals.push_back(std::move(refusal));
     return refusals;
 }
 

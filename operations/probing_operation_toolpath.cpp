@@ -29,15 +29,25 @@ bool operation::build_sections(toolpath& path, bool current_only, std::vector<st
     path.set_tool(tool);
     path.set_feedrate(tool.feedrate_transitioning);
     path.set_measurement_feedrate(tool.feedrate_measuring);
+    // The OK's checks (every refusal named, none skipped) take a cycle as the post's load would
+    // take it as it stands: one that its load refused for what is mended since is built, one
+    // refused now is named by the OK's other lines.
+    const bool checking = refusals && !named_only;
+    const auto refused = [&](int cut, const probe_cycle& cycle) {
+        if (!checking)
+            return !cycle.output_refusal.empty();
+        return !cycle.stored_refusals.empty() || !load_refusal(cut, cycle).empty();
+    };
     bool built = true;
     for (const auto& [cut, cycle] : cycles) {
         if (current_only && cut != current_cut)
             continue;
         if (!cycle->uses_plane)
             continue;
+        const bool writes_no_nc = refused(cut, *cycle);
         // A refused cycle keeps its empty section whatever its plane, so that the operation's
         // other cycles still regenerate and post; the refusal names it when it is posted.
-        if (cycle->plane_id_ <= 0 && cycle->output_refusal.empty()) {
+        if (cycle->plane_id_ <= 0 && !writes_no_nc) {
             built = false;
             if (refusals)
                 refusals->push_back(
@@ -55,7 +65,7 @@ bool operation::build_sections(toolpath& path, bool current_only, std::vector<st
         if (cycle->has_geometry())
             cycle->on_geometry_updated(false);
         // A cycle that writes no NC moves nowhere either: its section stays empty.
-        if (!cycle->output_refusal.empty())
+        if (writes_no_nc)
             continue;
         const toolpath_refusal refusal;
         const bool generated = cycle->on_generate_toolpath(path);

@@ -269,9 +269,11 @@ std::shared_ptr<probe_cycle> probe_cycle::clone() const {
     copy->validation = validation;
     copy->copy_parameter_values(*this);
     copy->copy_result_states(*this);
-    // The values the copy took in place of refused stored ones stand refused in it as well.
+    // The values the copy took in place of refused stored ones stand refused in it as well, and
+    // so do the user's defaults no value was typed for.
     copy->stored_refusals = stored_refusals;
-    if (!stored_refusals.empty() && copy->output_refusal.empty())
+    copy->refused_defaults = refused_defaults;
+    if ((!stored_refusals.empty() || !refused_defaults.empty()) && copy->output_refusal.empty())
         copy->output_refusal = output_refusal;
     return copy;
 }
@@ -330,16 +332,22 @@ void probe_cycle::lift_stored_refusals(const std::wstring& key) {
     const auto typed = [&](const stored_refusal& refused) {
         return refused.key == key && (refused.member == "value" || refused.member.empty());
     };
-    const auto first = std::find_if(stored_refusals.begin(), stored_refusals.end(), typed);
-    if (first == stored_refusals.end())
-        return;
-    const bool was_output_refusal = output_refusal == first->reason;
-    std::erase_if(stored_refusals, typed);
+    // The typed value takes the place of a refused stored one and of a user's default not taken.
+    const auto lifted = [&](std::vector<stored_refusal>& list) {
+        const auto first = std::find_if(list.begin(), list.end(), typed);
+        if (first == list.end())
+            return false;
+        const bool was_output_refusal = output_refusal == first->reason;
+        std::erase_if(list, typed);
+        return was_output_refusal;
+    };
+    const bool default_lifted = lifted(refused_defaults);
+    const bool stored_lifted = lifted(stored_refusals);
     if (stored_refusals.empty()) {
         refused_stored.reset();
         loaded_form.reset();
     }
-    if (was_output_refusal)
+    if (default_lifted || stored_lifted)
         output_refusal = !stored_refusals.empty()    ? stored_refusals.front().reason
                          : !refused_defaults.empty() ? refused_defaults.front().reason
                                                      : held_word_refusal(*this);

@@ -226,7 +226,8 @@ public:
     // false, cleared before each call; the box of a cycle that writes no NC names it.
     std::wstring frame_refusal;
     // The user's defaults of this cycle that were not taken (probing/cycle_defaults.h) and
-    // that feed a post: each one the stored operation data does not replace refuses the output.
+    // that feed a post: each one the stored operation data does not replace refuses the output,
+    // and an OK while no value is typed in its place.
     std::vector<stored_refusal> refused_defaults;
     // The members of the cycle's stored data that its reader refused (the first one its
     // output_refusal), with the stored cycle object and the cycle's own written form once it was
@@ -290,7 +291,8 @@ protected:
     probe_cycle(const probe_cycle&) = default;
 
 private:
-    // The refusals of the parameter's stored value or entry, its value given anew.
+    // The refusals of the parameter's stored value or entry, and a user's default of it not
+    // taken, its value given anew.
     void lift_stored_refusals(const std::wstring& key);
     void copy_parameter_values(const probe_cycle& source);
     void copy_result_states(const probe_cycle& source);

@@ -196,6 +196,27 @@ TEST_F(CycleDefaults, ADefaultOfTheWrongKindIsNamedAndStopsOnlyAPostThatWouldUse
     }
 }
 
+// A default not taken stands in a copy of the cycle; typing its parameter takes it away.
+TEST_F(CycleDefaults, ADefaultNotTakenStandsInACopyUntilItsParameterIsTyped)
+{
+    write_defaults(R"({"cycles":{"defaults_cycle":{"parameters":{"count":{"value":"many"}}}}})");
+    const std::wstring reason = L"the default value \"many\" of the parameter 'count' is not a number";
+    const auto cycle = make();
+    ASSERT_TRUE(cycle);
+    read_cycle_json(parsed(R"({"plane_id":1})"), cycle.get());
+    ASSERT_EQ(cycle->output_refusal, reason);
+    const auto copy = cycle->clone();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->refused_defaults.size(), 1u);
+    EXPECT_EQ(copy->refused_defaults.front().reason, reason);
+    EXPECT_EQ(copy->output_refusal, reason);
+    ASSERT_TRUE(cycle->set_parameter_value(L"count", variant(3)));
+    EXPECT_TRUE(cycle->refused_defaults.empty());
+    EXPECT_EQ(cycle->output_refusal, L"");
+    EXPECT_TRUE(cycle->clone()->refused_defaults.empty());
+    EXPECT_EQ(copy->refused_defaults.size(), 1u) << "the copy's own stands";
+}
+
 TEST_F(CycleDefaults, SharedDirectoryWithNonAsciiName)
 {
     const std::wstring shared = folder.wstring() + L"/Gemeinsame Dateien ü€";

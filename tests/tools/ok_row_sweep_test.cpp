@@ -29,31 +29,37 @@ namespace fs = std::filesystem;
 using script_steps::on_control;
 using window_run::save_refused;
 
-// A number row of the Cycle page as the panel shows it: its edit, its label, its text.
+// A row of the Cycle page as the panel shows it: its edit (or drop-down list), its label, its
+// text (a list's items).
 struct shown_row {
     int control;
     std::string label;
     std::string text;
     int bottom;  // on the screen, at the page's scroll position 0
     int thumb;   // a scroll position that shows it whole
+    Json::Value items = Json::Value();
 };
 
-constexpr int first_row = 11000;  // a row's edit; its label is 1000 below it
+constexpr int first_row = 11000;     // a row's edit or list; its label is 1000 below it
+constexpr int first_switch = 12000;  // a row's switch, 1000 above its edit
 constexpr unsigned read_only = 0x0800;
 
-// The number rows a user can type into, in the panel's order: edits of the Cycle page shown
-// within every window above them, enabled and not read only.
-void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows)
+// The rows of `window_class` a user can type into, choose from or switch, in the panel's order:
+// edits (not read only), lists or switches of the Cycle page shown within every window above
+// them, enabled.
+void shown_rows(const Json::Value& window, const Json::Value& labels, std::vector<shown_row>& rows,
+                const char* window_class)
 {
     if (!window["visible"].asBool() || !window["enabled"].asBool())
         return;
     const int id = window["id"].asInt();
-    if (window["class"] == "Edit" && id >= first_row && id < first_row + 1000 &&
-        !(std::stoul(window["style"].asString(), nullptr, 16) & read_only))
-        rows.push_back({id, labels.get(std::to_string(id - 1000), "").asString(), window["text"].asString(),
-                        window["screen"][3].asInt(), 0});
+    const int first = window["class"] == "Button" ? first_switch : first_row;
+    if (window["class"] == window_class && id >= first && id < first + 1000 &&
+        (window["class"] != "Edit" || !(std::stoul(window["style"].asString(), nullptr, 16) & read_only)))
+        rows.push_back({id, labels.get(std::to_string(id - 1000 - (first - first_row)), "").asString(),
+                        window["text"].asString(), window["screen"][3].asInt(), 0, window["items"]});
     for (const Json::Value& child : window["children"])
-        shown_rows(child, labels, rows);
+        shown_rows(child, labels, rows, window_class);
 }
 
 // `visit` on the window and on every window inside it, shown or not.
@@ -63,6 +69,17 @@ void each_window(const Json::Value& window, const Visit& visit)
     visit(window);
     for (const Json::Value& child : window["children"])
         each_window(child, visit);
+}
+
+// The texts of the windows the panel shows: each shown within every window above it.
+void shown_texts(const Json::Value& window, std::set<std::string>& found)
+{
+    if (!window["visible"].asBool())
+        return;
+    if (!window["text"].asString().empty())
+        found.insert(window["text"].asString());
+    for (const Json::Value& child : window["children"])
+        shown_texts(child, found);
 }
 
 // The text of every window of the class by its id.
@@ -99,20 +116,40 @@ std::size_t count(const std::string& text, const std::string& part)
     return n;
 }
 
-// The rows `from` to `to` typed `text` in turn, each scrolled into view first.
-void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::size_t from, std::size_t to,
-                  const std::string& text)
+// The page scrolled to show the row, from its first position.
+void append_scrolled_to(Json::Value& steps, const shown_row& row)
+{
+    if (row.thumb == 0)
+        return;
+    Json::Value scroll = on_control("scroll", 1273);
+    scroll["thumb"] = row.thumb;
+    steps.append(scroll);
+}
+
+// Each row typed its text in turn (an empty one left alone), scrolled into view first.
+void append_typed_each(Json::Value& steps, const std::vector<shown_row>& rows, const std::vector<std::string>& typed)
 {
     int thumb = 0;
-    for (std::size_t at = from; at < to; ++at) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (typed[at].empty())
+            continue;
         if (rows[at].thumb != thumb) {
             thumb = rows[at].thumb;
             Json::Value scroll = on_control("scroll", 1273);
             scroll["thumb"] = thumb;
             steps.append(scroll);
         }
-        steps.append(on_control("type", rows[at].control, text.c_str()));
+        steps.append(on_control("type", rows[at].control, typed[at].c_str()));
     }
+}
+
+// The rows `from` to `to` typed `text` in turn, each scrolled into view first.
+void append_typed(Json::Value& steps, const std::vector<shown_row>& rows, std::size_t from, std::size_t to,
+                  const std::string& text)
+{
+    std::vector<std::string> typed(rows.size());
+    std::fill(typed.begin() + static_cast<std::ptrdiff_t>(from), typed.begin() + static_cast<std::ptrdiff_t>(to), text);
+    append_typed_each(steps, rows, typed);
 }
 
 bool has_control(const Json::Value& panel, int id)
@@ -122,19 +159,67 @@ bool has_control(const Json::Value& panel, int id)
     return found;
 }
 
-// The shown number one more, as a user types it.
-std::string one_more(const std::string& shown)
+// A number as a user types it.
+std::string number_text(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.10g", std::stod(shown) + 1);
+    std::snprintf(text, sizeof text, "%.10g", value);
     return text;
 }
 
+// The shown number one more, as a user types it.
+std::string one_more(const std::string& shown) { return number_text(std::stod(shown) + 1); }
+
+// A row's own limits as its edit's box gives them ("Please enter a number between 0 and
+// 99999.9999.", "Please enter an integer between 1 and 3."); none for a box without bounds.
+struct row_limits {
+    bool limited = false;
+    std::string lowest, highest;
+};
+
+// The limits each box of `err` gives that refused a typed value, in their order.
+std::vector<row_limits> refused_limits(const std::string& err)
+{
+    std::vector<row_limits> found;
+    const std::string box = "Torvane: Please enter ";
+    for (std::size_t at = err.find(box); at != std::string::npos; at = err.find(box, at + box.size())) {
+        const std::size_t start = at + box.size();
+        const std::string line = err.substr(start, err.find('\n', start) - start);
+        row_limits limits;
+        const std::size_t between = line.find(" between "), and_at = line.find(" and ");
+        if (between != std::string::npos && and_at != std::string::npos && line.back() == '.') {
+            limits.limited = true;
+            limits.lowest = line.substr(between + 9, and_at - between - 9);
+            limits.highest = line.substr(and_at + 5, line.size() - and_at - 6);
+        }
+        found.push_back(limits);
+    }
+    return found;
+}
+
+// What a row is typed inside its own limits, by kind: its lowest, its highest, 0, one step (1)
+// above its lowest, one below its highest. Empty where the limits leave no such value or the
+// row has none (a row without limits is typed 0 alone).
+constexpr int inside_kinds = 5;
+std::string inside(const row_limits& limits, int kind)
+{
+    if (!limits.limited)
+        return kind == 2 ? "0" : "";
+    const double lowest = std::stod(limits.lowest), highest = std::stod(limits.highest);
+    switch (kind) {
+    case 0: return limits.lowest;
+    case 1: return limits.highest;
+    case 2: return lowest <= 0 && 0 <= highest ? "0" : "";
+    case 3: return lowest + 1 <= highest ? number_text(lowest + 1) : "";
+    default: return highest - 1 >= lowest ? number_text(highest - 1) : "";
+    }
+}
+
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
-std::vector<shown_row> shown_rows(const Json::Value& panel)
+std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_class = "Edit")
 {
     std::vector<shown_row> rows;
-    shown_rows(panel, texts(panel, "Static"), rows);
+    shown_rows(panel, texts(panel, "Static"), rows, window_class);
     scroll_positions(panel, rows);
     std::sort(rows.begin(), rows.end(), [](const shown_row& a, const shown_row& b) { return a.control < b.control; });
     return rows;
@@ -147,6 +232,21 @@ protected:
     {
         return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
                                "--operation " + std::to_string(operation), settings);
+    }
+    // The example `name` in a fresh folder unless it is the one taken last: its document without
+    // its script, its sections as stored, its post.
+    void take_example(const std::string& name)
+    {
+        if (name == example)
+            return;
+        example = name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        document = document_edits::scratch_example(example, folder);
+        document.removeMember("script");
+        document_edits::save(document, folder / "stored.json");
+        as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
+        posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
     }
     // The panel as `steps` leave it: its picture, which the driver writes when a step is
     // refused (here a last step that types into the tab control). The run's error output is in
@@ -170,6 +270,10 @@ protected:
         fs::remove_all(shots);
         return panel;
     }
+
+    std::string example;
+    Json::Value document, as_stored;
+    host_run::host_output posted;
 };
 
 // A cycle of an example's probing operation, as its panel's geometry tree lists it.
@@ -246,30 +350,35 @@ constexpr std::size_t stride = 8;
 constexpr std::size_t stride = 1;
 #endif
 
-TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
+// The cycles of part `slice` of all, every `step`th counted from the part's first (`from_part`)
+// or from the first of all.
+struct swept_part {
+    std::size_t begin, end, of;
+    std::vector<swept_cycle> taken;
+};
+swept_part part_of(int slice, std::size_t step, bool from_part)
 {
     static const std::vector<swept_cycle> all = cycles();
-    ASSERT_GT(all.size(), 50u) << "the examples' cycles";
-    const std::size_t begin = all.size() * GetParam() / slices, end = all.size() * (GetParam() + 1) / slices;
+    EXPECT_GT(all.size(), 50u) << "the examples' cycles";
+    swept_part part{all.size() * slice / slices, all.size() * (slice + 1) / slices, all.size(), {}};
+    for (std::size_t at = from_part ? part.begin : (part.begin + step - 1) / step * step; at < part.end; at += step)
+        part.taken.push_back(all[at]);
+    return part;
+}
+
+std::string trace_of(const swept_cycle& swept)
+{
+    return swept.example + " operation " + std::to_string(swept.operation) + " tree item " + std::to_string(swept.item);
+}
+
+TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
+{
+    const swept_part part = part_of(GetParam(), stride, true);
     const std::string bad = "-30";
-    std::string example;
-    Json::Value document, as_stored;
-    host_run::host_output posted;
     int rows = 0, limited = 0, saved = 0, stored_refused = 0, unkeyed = 0;
-    for (std::size_t at = begin; at < end; at += stride) {
-        const swept_cycle& swept = all[at];
-        SCOPED_TRACE(swept.example + " operation " + std::to_string(swept.operation) + " tree item " +
-                     std::to_string(swept.item));
-        if (swept.example != example) {
-            example = swept.example;
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            document = document_edits::scratch_example(example, folder);
-            document.removeMember("script");
-            document_edits::save(document, folder / "stored.json");
-            as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
-            posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
-        }
+    for (const swept_cycle& swept : part.taken) {
+        SCOPED_TRACE(trace_of(swept));
+        take_example(swept.example);
         Json::Value prefix(Json::arrayValue);
         script_steps::append_tree_click(prefix, swept.item);
         std::string err;
@@ -359,9 +468,176 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
         limited += static_cast<int>(shown.size() - taken.size());
         saved += static_cast<int>(stored_rows.size());
     }
-    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n", begin,
-                end, all.size(), rows, limited, saved, stored_refused, unkeyed);
+    std::printf("cycles %zu to %zu of %zu: %d rows, %d at their limit, %d saved, %d stored refused (%d not)\n",
+                part.begin, part.end, part.of, rows, limited, saved, stored_refused, unkeyed);
     EXPECT_GT(stored_refused, 0) << "a refused value stored";
+}
+
+// The OK after `steps` on `document`: refused once, by a box that names a row the panel shows
+// (one of `shown`, its texts), or says `mend` where no row holds the refusal, the document as
+// `as_stored`; or it stores what the post posts as `posted`, without a word more. True when it
+// was refused.
+bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs::path& folder,
+                                      const std::set<std::string>& shown, const Json::Value& as_stored,
+                                      const host_run::host_output& posted, const std::string& mend = "\n\n")
+{
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    const Json::Value out = host_run::read_json(folder / "OUT.json");
+    if (const std::size_t box = ran.err.find(save_refused); box != std::string::npos) {
+        EXPECT_EQ(count(ran.err, save_refused), 1u) << ran.err;
+        const std::string lines = ran.err.substr(box);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+            return lines.find("\"" + text + "\"") != std::string::npos;
+        }) || lines.find(mend) != std::string::npos) << ran.err;
+        EXPECT_EQ(window_run::stored_sections(out, folder), as_stored);
+        return true;
+    }
+    document_edits::save(out, folder / "stored_ok.json");
+    const host_run::host_output reposted = host_run::post_document(folder / "stored_ok.json", "", folder, folder / "shared");
+    EXPECT_EQ(reposted.err, posted.err);
+    EXPECT_EQ(reposted.exit_code, posted.exit_code);
+    return false;
+}
+
+// Under the sanitizers the parts take one cycle in this many of all.
+#ifdef TORVANE_ADDRESS_SANITIZER
+constexpr std::size_t loaded_stride = 40;
+#else
+constexpr std::size_t loaded_stride = 1;
+#endif
+
+// Every shown number row of each cycle typed at once inside its own limits (as its edit's box
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end; the
+// first two and the last item of every shown list chosen alone; every shown switch clicked alone. The edits take them all; the OK is refused
+// by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
+// the example. The cycle stored again with what a load
+// refuses (its tool plane not in the document; its first number left out, the user's defaults
+// giving it a text): an OK after one row typed is refused by name, or stores what posts.
+TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
+{
+    const swept_part part = part_of(GetParam(), loaded_stride, false);
+    const std::string far_below = "-99999999";
+    int oks = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    for (const swept_cycle& swept : part.taken) {
+        SCOPED_TRACE(trace_of(swept));
+        take_example(swept.example);
+        Json::Value prefix(Json::arrayValue);
+        script_steps::append_tree_click(prefix, swept.item);
+        std::string err;
+        const Json::Value panel = panel_after(document, prefix, swept.operation, err);
+        const std::vector<shown_row> shown = shown_rows(panel);
+        ASSERT_FALSE(shown.empty());
+        std::set<std::string> labels;
+        shown_texts(panel, labels);
+        // The limits: a value far below them typed into every row, each row that keeps its text
+        // refused by its box, in the rows' order.
+        Json::Value probe = prefix;
+        append_typed(probe, shown, 0, shown.size(), far_below);
+        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
+        const std::vector<row_limits> boxes = refused_limits(err);
+        std::vector<row_limits> limits(shown.size());
+        std::size_t box = 0;
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
+                limits[row] = boxes[box++];
+        ASSERT_EQ(box, boxes.size()) << err;
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            std::vector<std::string> typed(shown.size());
+            for (std::size_t row = 0; row < shown.size(); ++row)
+                typed[row] = inside(limits[row], kind);
+            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
+                continue;
+            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            Json::Value steps = prefix;
+            append_typed_each(steps, shown, typed);
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, swept.operation);
+            EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+            refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+            ++oks;
+        }
+        limited += static_cast<int>(boxes.size());
+        // The first two and the last item of every shown list, each chosen alone where it is not
+        // the shown one, then OK.
+        for (const shown_row& list : shown_rows(panel, "ComboBox"))
+            for (const Json::Value::ArrayIndex at : std::set<Json::Value::ArrayIndex>{0, 1, list.items.size() - 1}) {
+                if (at >= list.items.size() || list.items[at].asString() == list.text)
+                    continue;
+                const Json::Value& item = list.items[at];
+                SCOPED_TRACE("list " + std::to_string(list.control) + " \"" + list.label + "\" chosen \"" +
+                             item.asString() + "\"");
+                Json::Value steps = prefix;
+                append_scrolled_to(steps, list);
+                steps.append(on_control("choose", list.control, item.asString().c_str()));
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(document, steps, swept.operation);
+                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+                ++choices;
+            }
+        // Each shown switch clicked alone (a row switched on or off), then OK.
+        for (const shown_row& row : shown_rows(panel, "Button")) {
+            SCOPED_TRACE("switch " + std::to_string(row.control) + " \"" + row.label + "\" clicked");
+            Json::Value steps = prefix;
+            append_scrolled_to(steps, row);
+            steps.append(on_control("click", row.control));
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, steps, swept.operation);
+            refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+            ++switched;
+        }
+        if (swept.cut.empty())
+            continue;
+        // The cycle as a load refuses it, its first row typed one more.
+        const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(swept.operation));
+        const Json::Value& parameters = data[swept.cut]["parameters"];
+        std::string left_out;
+        for (const std::string& key : parameters.getMemberNames())
+            if (left_out.empty() && parameters[key]["value"].isDouble())
+                left_out = key;
+        const fs::path defaults =
+            folder / "shared" / "defaults" / (data[swept.cut]["cnc_definition"].asString() + ".json");
+        for (const bool plane : {true, false}) {
+            if (!plane && left_out.empty())
+                continue;
+            SCOPED_TRACE(plane ? "stored in the tool plane 99" : "stored without " + left_out);
+            Json::Value refused_document = document;
+            stored_operations::change(refused_document, swept.operation, [&](Json::Value& stored) {
+                if (plane)
+                    stored[swept.cut]["plane_id"] = 99;
+                else
+                    stored[swept.cut]["parameters"].removeMember(left_out);
+            });
+            if (!plane) {
+                Json::Value given;
+                given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["value"] = "abc";
+                given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["saved_as_default"] = true;
+                fs::create_directories(defaults.parent_path());
+                document_edits::save(given, defaults);
+            }
+            document_edits::save(refused_document, folder / "refused.json");
+            const Json::Value refused_stored =
+                window_run::stored_sections(host_run::read_json(folder / "refused.json"), folder);
+            Json::Value steps = prefix;
+            append_typed(steps, shown, 0, 1, one_more(shown.front().text));
+            steps.append(on_control("click", 4));
+            host_run::host_output ran = edit(refused_document, steps, swept.operation);
+            // The defaults' own box stands before the OK's.
+            if (!plane)
+                ran.err = ran.err.substr(std::min(ran.err.find(save_refused), ran.err.size()));
+            loaded_refused += refused_by_a_shown_row_or_posted(ran, folder, labels, refused_stored, posted,
+                                                               plane ? "; pick its feature or its tool plane." : "\n\n")
+                                  ? 1
+                                  : 0;
+            fs::remove(defaults);
+            ++loaded;
+        }
+    }
+    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d of a list's item, "
+                "%d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, choices, switched, refused, loaded, loaded_refused);
+    if (!part.taken.empty()) {
+        EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));

@@ -227,13 +227,16 @@ void PanelDialog::OnOK()
         // a custom output whose placeholder's text would close the place its line puts it in and
         // a text switched on that its template would not write; so is a cycle changed while
         // values of its stored data stand refused, which would store what it holds in their
-        // place (unchanged, it is stored as it was read); so is a probe whose plunge rate the
-        // post refuses. An existing operation OK leaves as it was is not stored again and
+        // place (unchanged, it is stored as it was read); so is a cycle the post's load would
+        // refuse as it stands (a user's default not taken, a plane the document lacks, a band
+        // reversed); so is a probe whose plunge rate the post refuses. An existing operation OK leaves as it was is not stored again and
         // refuses nothing.
         const auto probing_operation = app->current_probing_operation();
         std::vector<std::wstring> refusals;
         if (probing_operation && (operation->IsNew() || operation->Modified())) {
             refusals = probing_operation->stored_value_refusals();
+            for (std::wstring& refusal : probing_operation->load_refusals())
+                refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing_operation->toolpath_refusals())
                 refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing_operation->variable_refusals())

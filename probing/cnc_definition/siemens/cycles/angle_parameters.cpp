@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/siemens.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::siemens_detail {
@@ -41,6 +42,8 @@ double approach_distance(const probe_cycle& cycle, const angle_parameters& p)
 {
     if (is_value(p.protection_zone, 0))
         return real(p.meas_path) + probe_radius(cycle);
+    // With the protection zone the touches start at this distance: a refusal of it names its row.
+    cycle::note_size_not_above_zero(p.distance_from_start_position);
     return real(p.distance_from_start_position);
 }
 
