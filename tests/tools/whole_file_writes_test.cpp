@@ -197,9 +197,9 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
 // by a regular file and the command succeeded.
 TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
-    const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
-    ASSERT_FALSE(targets.empty());
-    for (const fs::path& target : targets) {
+    const torvane_test::special_files special(folder, false);
+    ASSERT_FALSE(special.made.empty());
+    for (const fs::path& target : special.made) {
         SCOPED_TRACE(target.filename().string());
         const fs::file_type type = fs::status(target).type();
         const host_output saved =
@@ -263,7 +263,7 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         if (fs::exists(kind.place))
             kept.emplace_back(kind.place, slurp(kind.place));
     kept.emplace_back(language.parent_path() / "fr.json", slurp(language.parent_path() / "fr.json"));
-    for (const fs::path& target : targets)
+    for (const fs::path& target : special.made)
         for (const auto& kind : written) {
             SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
             const fs::file_type type = fs::symlink_status(target).type();

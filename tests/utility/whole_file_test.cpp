@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -305,27 +306,46 @@ TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
 
 // A device, a FIFO or a socket in the file's place, or a link to one, is no file to replace nor
 // to write into: every writer refuses it by name before it writes anything, and it stays what
-// it was (a FIFO never waited on).
+// it was (a FIFO never waited on). In the test's folder and in folders 120 and 200 characters
+// deep, as a deep build folder gives its tests, where a socket's name cannot lie.
 TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs)
 {
-    const std::vector<fs::path> targets = torvane_test::special_files(folder, true);
-    ASSERT_FALSE(targets.empty());
-    std::vector<std::string> expected = names();
-    for (const fs::path& target : targets)
-        for (const writer_case& writer : writers) {
-            SCOPED_TRACE(target.filename().string() + ", " + writer.name);
-            const fs::file_type type = fs::status(target).type();
+    for (const std::size_t depth : {std::size_t{0}, std::size_t{120}, std::size_t{200}}) {
+        fs::path place = folder / std::to_string(depth);
+        while (place.string().size() < depth)
+            place /= std::string(std::min<std::size_t>(std::max<std::size_t>(depth - place.string().size(), 2) - 1, 40), 'd');
+        SCOPED_TRACE(place.string());
+        fs::create_directories(place);
+        const auto listed = [&place] {
+            std::vector<std::string> found;
+            for (const fs::directory_entry& entry : fs::directory_iterator(place))
+                found.push_back(entry.path().filename().string());
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        const torvane_test::special_files special(place, true);
+        ASSERT_FALSE(special.made.empty());
+        if (!special.skipped.empty())
+            std::cout << "skipped " << special.skipped << "\n";
+        const std::vector<std::string> expected = listed();
+        for (const fs::path& target : special.made)
+            for (const writer_case& writer : writers) {
+                SCOPED_TRACE(target.filename().string() + ", " + writer.name);
+                const fs::file_type type = fs::status(target).type();
+                win32::clear_debug_output();
+                const int result =
+                    torvane_test::check_in_child([&] { return writer.write(target.wstring()) ? 1 : 0; }, false);
+                EXPECT_EQ(result, 0) << "1: written, " << torvane_test::child_did_not_end << ": waited";
+                EXPECT_EQ(fs::status(target).type(), type);
+                EXPECT_EQ(listed(), expected);
+            }
+        // The trace names the target and the reason (in this process: the child's trace is its own).
+        for (const fs::path& target : special.made) {
             win32::clear_debug_output();
-            const int result = torvane_test::check_in_child([&] { return writer.write(target.wstring()) ? 1 : 0; }, false);
-            EXPECT_EQ(result, 0) << "1: written, " << torvane_test::child_did_not_end << ": waited";
-            EXPECT_EQ(fs::status(target).type(), type);
-            EXPECT_EQ(names(), expected);
+            EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
+            EXPECT_EQ(win32::debug_output(),
+                      L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
         }
-    // The trace names the target and the reason (in this process: the child's trace is its own).
-    for (const fs::path& target : targets) {
-        win32::clear_debug_output();
-        EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
-        EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
     }
 }
 
