@@ -21,8 +21,8 @@ namespace torvane_test {
 // In `folder`: a FIFO "fifo.json", the full device "full.json" (only root may make a device
 // node; elsewhere none) and a symbolic link "<name>.link" to each; with `socket` also a bound
 // socket "socket.json" with its link. A socket's name holds some 100 bytes, less than a folder
-// of a deep build: the socket lies in a short folder of its own under /tmp, removed with this,
-// and only its link in `folder`. `made` is empty when the FIFO or the socket cannot be made;
+// of a deep build: the socket lies in a short folder of its own (in TMPDIR, or in /tmp where
+// TMPDIR is too deep), removed with this, and only its link in `folder`. `made` is empty when the FIFO or the socket cannot be made;
 // where no short folder can be had, the socket alone is left out and `skipped` says why.
 class special_files {
 public:
@@ -58,9 +58,12 @@ private:
     // False when the socket cannot be bound in its short folder.
     bool make_socket()
     {
-        std::string folder = "/tmp/torvane-socket-XXXXXX";
+        // In the test's temp folder where the name fits, else in the system's.
+        std::string folder = std::filesystem::temp_directory_path() / "torvane-socket-XXXXXX";
+        if (folder.size() + sizeof "/socket.json" > sizeof(sockaddr_un{}.sun_path))
+            folder = "/tmp/torvane-socket-XXXXXX";
         if (::mkdtemp(folder.data()) == nullptr) {
-            skipped = "socket.json: no short folder for its name in /tmp: " + std::string(std::strerror(errno));
+            skipped = "socket.json: no short folder for its name: " + folder + ": " + std::strerror(errno);
             return true;
         }
         short_folder_ = folder;
