@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,8 +50,24 @@ std::pair<dev_t, ino_t> kill_writing{};
 std::pair<dev_t, ino_t> fail_writing{};
 // While set, runs (once) before a file's whole copy is removed.
 std::function<void()> at_copy_removal;
+// While set, the folder whose listings are counted in folder_listings.
+fs::path listed_folder;
+int folder_listings = 0;
 
 }  // namespace whole_file_test
+
+// The system's fdopendir (through which a directory_iterator lists a folder), counting the
+// listings of whole_file_test::listed_folder.
+extern "C" DIR* fdopendir(int descriptor)
+{
+    using fdopendir_function = DIR* (*)(int);
+    static const auto system_fdopendir = reinterpret_cast<fdopendir_function>(::dlsym(RTLD_NEXT, "fdopendir"));
+    struct stat listed {}, opened {};
+    if (!whole_file_test::listed_folder.empty() && ::stat(whole_file_test::listed_folder.c_str(), &listed) == 0 &&
+        ::fstat(descriptor, &opened) == 0 && listed.st_dev == opened.st_dev && listed.st_ino == opened.st_ino)
+        ++whole_file_test::folder_listings;
+    return system_fdopendir(descriptor);
+}
 
 // The system's unlink, after whole_file_test::at_copy_removal where a whole copy is removed.
 extern "C" int unlink(const char* path)
@@ -771,7 +788,8 @@ TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
 
 // A folder is looked through for the temporaries of gone processes once, at its first write:
 // what it held then goes with the next write of each file, in any order, and a temporary that
-// appears later stays (a folder of many files costs each write nothing more).
+// appears later stays (a folder of many files costs each write nothing more). The listings of
+// the folder the writes make are counted: one, at the first write.
 TEST_F(WholeFile, AFolderIsLookedThroughForLeftTemporariesAtItsFirstWriteOnly)
 {
     const pid_t gone = torvane_test::gone_process();
@@ -779,12 +797,18 @@ TEST_F(WholeFile, AFolderIsLookedThroughForLeftTemporariesAtItsFirstWriteOnly)
     const std::string process = std::to_string(gone);
     for (const char* name : {"first.json", "second.json"})
         std::ofstream(folder / (std::string(name) + ".writing-" + process + "-1")) << "part";
+    listed_folder = folder;
+    folder_listings = 0;
     ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "1", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(folder_listings, 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "second.json.writing-" + process + "-1"}));
 
     std::ofstream(folder / ("first.json.writing-" + process + "-2")) << "part";
+    folder_listings = 0;
     ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "2", utility::disk_sync::none, L"test"));
     ASSERT_TRUE(utility::write_whole_file((folder / "second.json").wstring(), "3", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(folder_listings, 0);
+    listed_folder.clear();
     EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "first.json.writing-" + process + "-2", "second.json"}));
     EXPECT_EQ(read(folder / "first.json"), "2");
     EXPECT_EQ(read(folder / "second.json"), "3");
