@@ -27,8 +27,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace exact_copy_test {
