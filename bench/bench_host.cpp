@@ -70,6 +70,18 @@ void force_to_disk(const fs::path& path)
 
 int counted_main_api(void* unused, const wchar_t* const* texts)
 {
+    if (totals.reading_back) {
+        const int result = m_main_api(unused, texts);
+        ++totals.calls_read;
+        std::error_code ignored;
+        const auto size = fs::file_size(totals.file, ignored);
+        if (!ignored)
+            totals.bytes += static_cast<double>(size);
+        std::ifstream written(totals.file, std::ios::binary);
+        totals.lines += static_cast<double>(
+            std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
+        return result;
+    }
     if (!totals.counting)
         return m_main_api(unused, texts);
     const thread_clock start = thread_clock::now();
@@ -78,19 +90,8 @@ int counted_main_api(void* unused, const wchar_t* const* texts)
         force_to_disk(totals.file);
         force_to_disk(totals.file.parent_path());
     }
-    const thread_clock end = thread_clock::now();
-    totals.spent += end - start;
+    totals.spent += thread_clock::now() - start;
     ++totals.calls;
-    std::error_code ignored;
-    const auto size = fs::file_size(totals.file, ignored);
-    if (!ignored)
-        totals.bytes += static_cast<double>(size);
-    {
-        std::ifstream written(totals.file, std::ios::binary);
-        totals.lines += static_cast<double>(
-            std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
-    }
-    totals.read_back += thread_clock::now() - end;
     return result;
 }
 

@@ -72,18 +72,21 @@ struct thread_clock {
     thread_clock operator/(double divisor) const;
 };
 
-// What the post processor's m_main_api calls cost, summed while `counting` is set.
+// What the post processor's m_main_api calls cost, summed while `counting` is set, and what
+// they write, read back from their files while `reading_back` is set (in a post of its own,
+// whose calls are not timed).
 struct post_call_totals {
     bool counting = false;
-    // Each call's file is then forced to the disk within the call, as a forced whole write
-    // would: the file synced, then its folder.
+    bool reading_back = false;
+    // Each timed call's file is then forced to the disk within the call, as a forced whole
+    // write would: the file synced, then its folder.
     bool forced = false;
-    std::filesystem::path file;  // the intermediate file whose size each call adds to `bytes`
+    std::filesystem::path file;  // the intermediate file each call writes
     long calls = 0;
     thread_clock spent;          // inside the calls
-    double bytes = 0;
-    double lines = 0;            // the lines of those files
-    thread_clock read_back;      // reading those files back for `bytes` and `lines`, outside the calls
+    long calls_read = 0;
+    double bytes = 0;            // of the files of the calls read back
+    double lines = 0;
 };
 post_call_totals& post_calls();
 

@@ -11,8 +11,9 @@
 
 namespace {
 
-std::atomic<std::size_t> held_bytes{0};
-std::atomic<std::size_t> peak_bytes{0};
+std::atomic<std::ptrdiff_t> held_bytes{0};
+std::atomic<std::ptrdiff_t> peak_bytes{0};
+std::atomic<bool> counting{true};
 
 // Whether malloc is glibc's own (another one may be preloaded in its place); false until known,
 // which asks malloc_usable_size.
@@ -34,9 +35,11 @@ void* counted(void* block)
 {
     if (block == nullptr)
         throw std::bad_alloc();
-    const std::size_t size = usable_size(block);
-    const std::size_t now = held_bytes.fetch_add(size, std::memory_order_relaxed) + size;
-    std::size_t peak = peak_bytes.load(std::memory_order_relaxed);
+    if (!counting.load(std::memory_order_relaxed))
+        return block;
+    const auto size = static_cast<std::ptrdiff_t>(usable_size(block));
+    const std::ptrdiff_t now = held_bytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::ptrdiff_t peak = peak_bytes.load(std::memory_order_relaxed);
     while (now > peak && !peak_bytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
     }
     return block;
@@ -46,7 +49,8 @@ void release(void* block) noexcept
 {
     if (block == nullptr)
         return;
-    held_bytes.fetch_sub(usable_size(block), std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed))
+        held_bytes.fetch_sub(static_cast<std::ptrdiff_t>(usable_size(block)), std::memory_order_relaxed);
     std::free(block);
 }
 
@@ -54,9 +58,10 @@ void release(void* block) noexcept
 
 namespace bench::heap {
 
-std::size_t held() { return held_bytes.load(std::memory_order_relaxed); }
-std::size_t peak() { return peak_bytes.load(std::memory_order_relaxed); }
+std::ptrdiff_t held() { return held_bytes.load(std::memory_order_relaxed); }
+std::ptrdiff_t peak() { return peak_bytes.load(std::memory_order_relaxed); }
 void restart_peak() { peak_bytes.store(held(), std::memory_order_relaxed); }
+void count(bool on) { counting.store(on, std::memory_order_relaxed); }
 
 }  // namespace bench::heap
 

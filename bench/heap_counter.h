@@ -5,9 +5,14 @@
 
 namespace bench::heap {
 
-std::size_t held();
+// Counted from the last switch on (see count): what is held above a moment, not in all.
+std::ptrdiff_t held();
 // The most held since the last restart_peak.
-std::size_t peak();
+std::ptrdiff_t peak();
 void restart_peak();
+// Switches the count on (as it starts) or off, where a benchmark times what a host does: off,
+// new and delete are malloc and free alone. A block made while it was off and freed while it is
+// on is counted as freed, so that `held` stays right from a moment the count is on.
+void count(bool on);
 
 }  // namespace bench::heap

@@ -44,26 +44,24 @@ bench::thread_clock file_write_floor(const fs::path& file, std::size_t bytes, st
     return total / repeats;
 }
 
-// What posting the loaded document left: the program's size and the most heap held above the
-// loaded document.
+// What posting the loaded document left: the program's size, the CPU of the timed posts and
+// the most heap held above the loaded document in a post after them.
 struct posted_program {
     std::size_t output_bytes = 0;
     std::size_t peak_above_document = 0;
-    bench::thread_clock spent;  // in the posts, summed over the iterations
+    bench::thread_clock spent;  // in the timed posts, summed over the iterations
 };
 
-// Posts the loaded document once an iteration, the host's records of the post before dropped
-// first; `counting`, when given, is on while the post runs.
-posted_program post_each_iteration(benchmark::State& state, bool* counting = nullptr)
+// Posts the loaded document once an iteration as a host posts it, the heap not counted (the
+// host's records of the post before dropped first, outside the timed span); then once more
+// outside the benchmark's time, the heap counted and `measuring`, when given, set.
+posted_program post_each_iteration(benchmark::State& state, bool* measuring = nullptr)
 {
     posted_program posted;
+    bench::heap::count(false);
     for (auto _ : state) {
         state.PauseTiming();
         bench::drop_host_records();
-        const std::size_t before = bench::heap::held();
-        bench::heap::restart_peak();
-        if (counting)
-            *counting = true;
         state.ResumeTiming();
         const bench::thread_clock start = bench::thread_clock::now();
         post_driver driver(bench::addin(), post_options{}, "program");
@@ -71,12 +69,17 @@ posted_program post_each_iteration(benchmark::State& state, bool* counting = nul
         posted.spent += bench::thread_clock::now() - start;
         posted.output_bytes = driver.output().size();
         benchmark::DoNotOptimize(posted.output_bytes);
-        state.PauseTiming();
-        if (counting)
-            *counting = false;
-        posted.peak_above_document = std::max(posted.peak_above_document, bench::heap::peak() - before);
-        state.ResumeTiming();
     }
+    bench::heap::count(true);
+    bench::drop_host_records();
+    const std::ptrdiff_t before = bench::heap::held();
+    bench::heap::restart_peak();
+    if (measuring)
+        *measuring = true;
+    post_driver(bench::addin(), post_options{}, "program").run();
+    if (measuring)
+        *measuring = false;
+    posted.peak_above_document = static_cast<std::size_t>(std::max<std::ptrdiff_t>(bench::heap::peak() - before, 0));
     return posted;
 }
 
@@ -97,28 +100,30 @@ void BM_PostProgram(benchmark::State& state)
     calls = {};
     calls.forced = state.range(1) != 0;
     calls.file = posting::nci_folder(posting::current_machine_group_id()) / "Probing.PrbNci";
+    calls.counting = true;
     const fs::path folder = calls.file.parent_path();
     const auto other = [&folder](long n) { return folder / ("job-" + std::to_string(n) + ".nci"); };
     fs::create_directories(folder);
     for (long n = 0; n < state.range(2); ++n)
         std::ofstream(other(n)) << "0\n";
-    const posted_program posted = post_each_iteration(state, &calls.counting);
+    const posted_program posted = post_each_iteration(state, &calls.reading_back);
+    calls.counting = false;
     for (long n = 0; n < state.range(2); ++n)
         fs::remove(other(n));
     const double iterations = static_cast<double>(state.iterations());
     const bench::thread_clock per_call = calls.spent / static_cast<double>(calls.calls);
-    const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
+    const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls_read);
     const bench::thread_clock floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                                        static_cast<std::size_t>(bytes_per_call), 1, 200);
-    const double lines_per_call = calls.lines / static_cast<double>(calls.calls);
+    const double lines_per_call = calls.lines / static_cast<double>(calls.calls_read);
     const bench::thread_clock line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                                             static_cast<std::size_t>(bytes_per_call),
                                                             static_cast<std::size_t>(lines_per_call), 200);
     const double calls_per_op = calls.calls / iterations / operations;
-    const double op_cpu = (posted.spent.cpu - calls.read_back.cpu) / iterations / operations;
+    const double op_cpu = posted.spent.cpu / iterations / operations;
     bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls_per_op;
-    // User and system, the whole post's but for the reading back of its calls' files.
+    // User and system, the whole post's.
     state.counters["op_cpu_us"] = op_cpu * 1e6;
     state.counters["op_to_calls"] = op_cpu / (calls_per_op * per_call.cpu);
     state.counters["call_cpu_us"] = per_call.cpu * 1e6;  // user and system

@@ -95,7 +95,7 @@ void run_refresh(benchmark::State& state, bool cleared)
         throw std::runtime_error("the add-in refused the machine group");
     OperationManager& manager = probing_app()->operation_manager;
     manager.operations.clear();
-    const std::size_t unloaded = bench::heap::held();
+    const std::ptrdiff_t unloaded = bench::heap::held();
     manager.refresh(true);
     const double loaded_bytes = static_cast<double>(bench::heap::held()) - static_cast<double>(unloaded);
     for (auto _ : state) {

@@ -197,13 +197,23 @@ cam_operation::text_mark cam_operation::text_mark::of(const std::vector<char>& t
 {
     // Eight bytes at a time (the last word zero-padded), each hash with its own constants.
     text_mark mark{text.size(), 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull};
-    for (std::size_t at = 0; at < text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+    const auto add = [&mark](std::uint64_t word) {
         mark.first = (mark.first ^ word) * 0x100000001b3ull;
         mark.first ^= mark.first >> 32;
         mark.second = (mark.second + word) * 0xbf58476d1ce4e5b9ull;
         mark.second ^= mark.second >> 29;
+    };
+    // The whole words with a copy of fixed size, one load each; then the rest.
+    const std::size_t whole = text.size() / 8 * 8;
+    for (std::size_t at = 0; at < whole; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        add(word);
+    }
+    if (whole < text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + whole, text.size() - whole);
+        add(word);
     }
     return mark;
 }

@@ -109,10 +109,11 @@ bool join_chunks(const std::vector<ent_tp>& records, std::vector<char>& text)
             return false;
         }
     text.reserve(text.size() + chunks.size() * chunk_payload_size);
+    // As chars, so that the insert copies each payload in one move, not byte by byte.
     for (const auto& [index, payload] : chunks) {
-        const void* zero = std::memchr(payload, 0, chunk_payload_size);
-        const unsigned char* end = zero ? static_cast<const unsigned char*>(zero) : payload + chunk_payload_size;
-        text.insert(text.end(), payload, end);
+        const char* bytes = reinterpret_cast<const char*>(payload);
+        const void* zero = std::memchr(bytes, 0, chunk_payload_size);
+        text.insert(text.end(), bytes, zero ? static_cast<const char*>(zero) : bytes + chunk_payload_size);
     }
     return true;
 }

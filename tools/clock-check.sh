@@ -2,7 +2,8 @@
 # clock-check.sh BUILD [CLOCK...]: runs the built suite of BUILD once under each faked clock
 # (libfaketime; by default the turn of 2027, a leap day, the last seconds of 2030 and a day past
 # the 32-bit time's end) and names each clock whose run failed. The clock starts at CLOCK and
-# runs on.
+# runs on, one clock for ctest and every process it starts (a test and the hosts it runs read
+# the same time, as on the real clock; the last seconds of 2030 pass midnight during the run).
 set -uo pipefail
 build=$1
 shift
@@ -14,6 +15,8 @@ cd "$build" || exit 1
 # file times make fontconfig take its caches for stale and, run as root, write the system's
 # caches anew with shifted times, which every later run on the real clock then takes for stale.
 export NO_FAKE_STAT=1
+# A child process goes on with its parent's clock, not from CLOCK anew.
+export FAKETIME_DONT_RESET=1
 failed=()
 for clock in "$@"; do
     echo "clock-check: the suite at $clock"

@@ -2,7 +2,8 @@
 // temp folder the binary started with (ctest gives each one under the build folder) and removed
 // with all it holds after the test: TMPDIR names it while the test runs, so the test's scratch
 // folders, the processes it starts (torvane-host, its batch cases, shells) and the Win32
-// stand-in's default temp folder, where the add-in writes its debug log, all lie in it.
+// stand-in's default temp folder, where the add-in writes its debug log, all lie in it. A temp
+// folder too deep for the paths the tests make gives way to a short one in /tmp.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,6 +21,24 @@ class own_temp_folder : public testing::EmptyTestEventListener {
         const char* temp = std::getenv("TMPDIR");
         base_ = temp && *temp ? temp : "/tmp";
         std::filesystem::create_directories(base_);
+        // A temp folder too deep for what the tests make there (that of a deep build folder:
+        // the Win32 stand-in's MAX_PATH, a socket's name) gives way to a short folder of this
+        // binary's own in /tmp, removed at its end.
+        if (base_.string().size() > short_enough) {
+            own_base_ = std::filesystem::path("/tmp") / ("torvane-tests-" + std::to_string(::getpid()));
+            std::error_code error;
+            std::filesystem::remove_all(own_base_, error);
+            if (std::filesystem::create_directory(own_base_, error))
+                base_ = own_base_;
+            else
+                own_base_.clear();
+        }
+    }
+    void OnTestProgramEnd(const testing::UnitTest&) override
+    {
+        std::error_code error;
+        if (!own_base_.empty())
+            std::filesystem::remove_all(own_base_, error);
     }
     void OnTestStart(const testing::TestInfo&) override
     {
@@ -39,7 +58,8 @@ class own_temp_folder : public testing::EmptyTestEventListener {
             ADD_FAILURE() << "the test's temp folder " << folder_ << " is left: " << error.message();
     }
 
-    std::filesystem::path base_, folder_;
+    static constexpr std::size_t short_enough = 64;
+    std::filesystem::path base_, folder_, own_base_;
     unsigned count_ = 0;
 };
 

@@ -5,7 +5,7 @@
 // standard error where the comment says so) and each text in backticks of its row's "what it
 // shows" cell when it posts or regenerates; a case that writes files runs twice; nothing of the
 // source tree changes, nor of the user's own shared folder (a command that writes there gives
-// a scratch folder of its own).
+// a scratch folder of its own). Every benchmark filter they give matches a benchmark.
 #include "host_run.h"
 #include "readme_text.h"
 #include "support/test_paths.h"
@@ -143,6 +143,29 @@ TEST_P(ReadmeCommand, RunsAsWrittenAndPrintsWhatTheReadmeQuotes)
     }
     EXPECT_THAT(source_state(), ::testing::ContainerEq(before)) << "a command wrote into the source tree";
     EXPECT_THAT(user_files(), ::testing::IsEmpty()) << "a command wrote into the user's shared folder";
+}
+
+// Every benchmark filter README.md and docs/*.md give matches a benchmark bench_probing has: one
+// that matches nothing runs nothing, and bench_probing still exits 0.
+TEST(ReadmeBenchmarkFilter, EveryFilterTheDocsGiveMatchesABenchmark)
+{
+    const std::string option = "--benchmark_filter=";
+    std::set<std::string> filters;
+    for (const fs::path& document : readme_text::documents(source)) {
+        const std::string text = host_run::slurp(document);
+        for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+            const std::size_t start = at + option.size();
+            filters.insert(text.substr(start, text.find_first_of(" `'\"\n", start) - start));
+        }
+    }
+    EXPECT_FALSE(filters.empty());
+    for (const std::string& filter : filters) {
+        SCOPED_TRACE(filter);
+        const host_run::run_result listed = host_run::run(quoted_path(fs::path(torvane_test::bin_dir()) / "bench_probing") +
+                                                          " --benchmark_list_tests " + quoted_path(option + filter) + " 2>&1");
+        EXPECT_EQ(listed.exit_code, 0) << listed.out;
+        EXPECT_NE(listed.out.rfind("BM_", 0), std::string::npos) << "it matches no benchmark:\n" << listed.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeCommand, ::testing::ValuesIn(readme_examples()),

@@ -190,9 +190,9 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
 // by a regular file and the command succeeded.
 TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
-    const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
-    ASSERT_FALSE(targets.empty());
-    for (const fs::path& target : targets) {
+    const torvane_test::special_files special(folder, false);
+    ASSERT_FALSE(special.made.empty());
+    for (const fs::path& target : special.made) {
         SCOPED_TRACE(target.filename().string());
         const fs::file_type type = fs::status(target).type();
         const host_output saved =
@@ -256,7 +256,7 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
         if (fs::exists(kind.place))
             kept.emplace_back(kind.place, slurp(kind.place));
     kept.emplace_back(language.parent_path() / "fr.json", slurp(language.parent_path() / "fr.json"));
-    for (const fs::path& target : targets)
+    for (const fs::path& target : special.made)
         for (const auto& kind : written) {
             SCOPED_TRACE(std::string(kind.name) + ", " + target.filename().string());
             const fs::file_type type = fs::symlink_status(target).type();
@@ -593,30 +593,49 @@ TEST_F(WholeFileWrites, ACutBackupOfThePostIsNamedAndFinishedByTheNextWrite)
 {
     const fs::path post = folder / "examples" / "posts" / "Heidenhain TNC640 XML.pst";
     const std::string post_bytes = slurp(post);
-    const std::time_t now = std::time(nullptr);
-    char date[16] = {};
-    std::strftime(date, sizeof date, "%d_%m_%Y", std::localtime(&now));
     const fs::path backups = folder / "shared" / "backups" / "Heidenhain TNC640 XML" / "2026";
-    const fs::path dated = backups / ("Heidenhain TNC640 XML_backup_" + std::string(date) + ".txt");
-    fs::create_directories(backups);
-    std::ofstream(dated, std::ios::binary) << "an older backup of the day\n";
-    fs::create_hard_link(dated, dated.string() + ".other");
-    fs::last_write_time(dated, fs::last_write_time(post) - std::chrono::hours(1));
     const std::string command = "run xml_configuration.json m_main_xml_configuration";
-    const host_output failed = host(command, "", torvane_test::failing_in_write(dated));
-    EXPECT_EQ(failed.exit_code, 0);
-    EXPECT_EQ(failed.err, "Torvane Probing: The probing section could not be written to the post processor file\n"
-                          "The file is cut; its new bytes are in '" + dated.string() + ".writing-whole'.\n");
-    EXPECT_EQ(slurp(post), post_bytes);
-    EXPECT_EQ(slurp(dated.string() + ".writing-whole"), post_bytes);
-    const host_output ran = host(command);
-    EXPECT_EQ(ran.exit_code, 0);
-    EXPECT_EQ(ran.err, "");
-    EXPECT_EQ(slurp(dated), post_bytes);
-    EXPECT_TRUE(fs::equivalent(dated, dated.string() + ".other"));
-    EXPECT_TRUE(torvane_test::whole_file_temporaries(dated).empty());
-    EXPECT_EQ(slurp(backups / "Heidenhain TNC640 XML_original.txt"), post_bytes);
-    EXPECT_NE(slurp(post), post_bytes);
+    // The day as the host names its backup, by the local date of the same clock.
+    const auto today = [] {
+        const std::time_t now = std::time(nullptr);
+        char date[16] = {};
+        std::strftime(date, sizeof date, "%d_%m_%Y", std::localtime(&now));
+        return std::string(date);
+    };
+    // Runs that cross midnight name the day's backup by either day: they are made again, from
+    // the start, on the next day.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::string day = today();
+        fs::remove_all(backups.parent_path());
+        std::ofstream(post, std::ios::binary | std::ios::trunc) << post_bytes;
+        const fs::path dated = backups / ("Heidenhain TNC640 XML_backup_" + day + ".txt");
+        fs::create_directories(backups);
+        std::ofstream(dated, std::ios::binary) << "an older backup of the day\n";
+        fs::create_hard_link(dated, dated.string() + ".other");
+        // The backup an hour older than the post, both set from one moment: no time read back.
+        const fs::file_time_type moment = fs::file_time_type::clock::now();
+        fs::last_write_time(post, moment);
+        fs::last_write_time(dated, moment - std::chrono::hours(1));
+        const host_output failed = host(command, "", torvane_test::failing_in_write(dated));
+        const std::string post_after_failed = slurp(post), whole = slurp(dated.string() + ".writing-whole");
+        const host_output ran = host(command);
+        if (today() != day && attempt == 1)
+            continue;
+        SCOPED_TRACE("the backup of " + day);
+        EXPECT_EQ(failed.exit_code, 0);
+        EXPECT_EQ(failed.err, "Torvane Probing: The probing section could not be written to the post processor file\n"
+                              "The file is cut; its new bytes are in '" + dated.string() + ".writing-whole'.\n");
+        EXPECT_EQ(post_after_failed, post_bytes);
+        EXPECT_EQ(whole, post_bytes);
+        EXPECT_EQ(ran.exit_code, 0);
+        EXPECT_EQ(ran.err, "");
+        EXPECT_EQ(slurp(dated), post_bytes);
+        EXPECT_TRUE(fs::equivalent(dated, dated.string() + ".other"));
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(dated).empty());
+        EXPECT_EQ(slurp(backups / "Heidenhain TNC640 XML_original.txt"), post_bytes);
+        EXPECT_NE(slurp(post), post_bytes);
+        break;
+    }
 }
 
 TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -50,8 +52,24 @@ std::pair<dev_t, ino_t> kill_writing{};
 std::pair<dev_t, ino_t> fail_writing{};
 // While set, runs (once) before a file's whole copy is removed.
 std::function<void()> at_copy_removal;
+// While set, the folder whose listings are counted in folder_listings.
+fs::path listed_folder;
+int folder_listings = 0;
 
 }  // namespace whole_file_test
+
+// The system's fdopendir (through which a directory_iterator lists a folder), counting the
+// listings of whole_file_test::listed_folder.
+extern "C" DIR* fdopendir(int descriptor)
+{
+    using fdopendir_function = DIR* (*)(int);
+    static const auto system_fdopendir = reinterpret_cast<fdopendir_function>(::dlsym(RTLD_NEXT, "fdopendir"));
+    struct stat listed {}, opened {};
+    if (!whole_file_test::listed_folder.empty() && ::stat(whole_file_test::listed_folder.c_str(), &listed) == 0 &&
+        ::fstat(descriptor, &opened) == 0 && listed.st_dev == opened.st_dev && listed.st_ino == opened.st_ino)
+        ++whole_file_test::folder_listings;
+    return system_fdopendir(descriptor);
+}
 
 // The system's unlink, after whole_file_test::at_copy_removal where a whole copy is removed.
 extern "C" int unlink(const char* path)
@@ -307,27 +325,46 @@ TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
 
 // A device, a FIFO or a socket in the file's place, or a link to one, is no file to replace nor
 // to write into: every writer refuses it by name before it writes anything, and it stays what
-// it was (a FIFO never waited on).
+// it was (a FIFO never waited on). In the test's folder and in folders 120 and 200 characters
+// deep, as a deep build folder gives its tests, where a socket's name cannot lie.
 TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs)
 {
-    const std::vector<fs::path> targets = torvane_test::special_files(folder, true);
-    ASSERT_FALSE(targets.empty());
-    std::vector<std::string> expected = names();
-    for (const fs::path& target : targets)
-        for (const writer_case& writer : writers) {
-            SCOPED_TRACE(target.filename().string() + ", " + writer.name);
-            const fs::file_type type = fs::status(target).type();
+    for (const std::size_t depth : {std::size_t{0}, std::size_t{120}, std::size_t{200}}) {
+        fs::path place = folder / std::to_string(depth);
+        while (place.string().size() < depth)
+            place /= std::string(std::min<std::size_t>(std::max<std::size_t>(depth - place.string().size(), 2) - 1, 40), 'd');
+        SCOPED_TRACE(place.string());
+        fs::create_directories(place);
+        const auto listed = [&place] {
+            std::vector<std::string> found;
+            for (const fs::directory_entry& entry : fs::directory_iterator(place))
+                found.push_back(entry.path().filename().string());
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        const torvane_test::special_files special(place, true);
+        ASSERT_FALSE(special.made.empty());
+        if (!special.skipped.empty())
+            std::cout << "skipped " << special.skipped << "\n";
+        const std::vector<std::string> expected = listed();
+        for (const fs::path& target : special.made)
+            for (const writer_case& writer : writers) {
+                SCOPED_TRACE(target.filename().string() + ", " + writer.name);
+                const fs::file_type type = fs::status(target).type();
+                win32::clear_debug_output();
+                const int result =
+                    torvane_test::check_in_child([&] { return writer.write(target.wstring()) ? 1 : 0; }, false);
+                EXPECT_EQ(result, 0) << "1: written, " << torvane_test::child_did_not_end << ": waited";
+                EXPECT_EQ(fs::status(target).type(), type);
+                EXPECT_EQ(listed(), expected);
+            }
+        // The trace names the target and the reason (in this process: the child's trace is its own).
+        for (const fs::path& target : special.made) {
             win32::clear_debug_output();
-            const int result = torvane_test::check_in_child([&] { return writer.write(target.wstring()) ? 1 : 0; }, false);
-            EXPECT_EQ(result, 0) << "1: written, " << torvane_test::child_did_not_end << ": waited";
-            EXPECT_EQ(fs::status(target).type(), type);
-            EXPECT_EQ(names(), expected);
+            EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
+            EXPECT_EQ(win32::debug_output(),
+                      L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
         }
-    // The trace names the target and the reason (in this process: the child's trace is its own).
-    for (const fs::path& target : targets) {
-        win32::clear_debug_output();
-        EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
-        EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
     }
 }
 
@@ -753,7 +790,8 @@ TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
 
 // A folder is looked through for the temporaries of gone processes once, at its first write:
 // what it held then goes with the next write of each file, in any order, and a temporary that
-// appears later stays (a folder of many files costs each write nothing more).
+// appears later stays (a folder of many files costs each write nothing more). The listings of
+// the folder the writes make are counted: one, at the first write.
 TEST_F(WholeFile, AFolderIsLookedThroughForLeftTemporariesAtItsFirstWriteOnly)
 {
     const pid_t gone = torvane_test::gone_process();
@@ -761,12 +799,18 @@ TEST_F(WholeFile, AFolderIsLookedThroughForLeftTemporariesAtItsFirstWriteOnly)
     const std::string process = std::to_string(gone);
     for (const char* name : {"first.json", "second.json"})
         std::ofstream(folder / (std::string(name) + ".writing-" + process + "-1")) << "part";
+    listed_folder = folder;
+    folder_listings = 0;
     ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "1", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(folder_listings, 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "second.json.writing-" + process + "-1"}));
 
     std::ofstream(folder / ("first.json.writing-" + process + "-2")) << "part";
+    folder_listings = 0;
     ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "2", utility::disk_sync::none, L"test"));
     ASSERT_TRUE(utility::write_whole_file((folder / "second.json").wstring(), "3", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(folder_listings, 0);
+    listed_folder.clear();
     EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "first.json.writing-" + process + "-2", "second.json"}));
     EXPECT_EQ(read(folder / "first.json"), "2");
     EXPECT_EQ(read(folder / "second.json"), "3");
