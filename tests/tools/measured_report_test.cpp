@@ -1,0 +1,266 @@
+// torvane-host run m_main_measurement_report on scratch copies of the bundled examples: machine
+// result files loaded through the data page and printed, each result read as its cycle prints
+// it. The Renishaw point at an angle (probing_mill.json's operation 2, cut 1, given the
+// predefined "Report Point At Angle") is judged on its X and Y deviations; a Heidenhain hole
+// printed as measured values (the post's UseDeviationDataFormat No) shows and prints its
+// diameter's deviation; a value at a limit, as the file prints it, is within.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/command_output.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace measured_report_test {
+
+using host_run::host_output;
+
+constexpr const char* list_key = "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}";
+
+// The Renishaw extension's predefined "Report Point At Angle", as the editor adds it.
+constexpr const char* point_at_angle_report =
+    "<Log id=\"Report Point At Angle\" use_sequence_number=\"no\"><Output><SubString>POPEN</SubString></Output>"
+    "<Output><SubString>DPRNT[{op.id}*{op.cut_number}*{prm.meas_angle}*{result.x_deviation}[14]*"
+    "{result.y_deviation}[14]*{prm.dimension_tolerance}*-{prm.dimension_tolerance}]</SubString></Output>"
+    "<Output><SubString>PCLOS</SubString></Output></Log>";
+
+// One result as the set stores it and the report prints it.
+struct read_result {
+    int strategy;
+    std::vector<std::string> keys;  // its measurement keys, in name order
+    bool within;
+    int colour;
+    std::string deviation;  // the display's text
+    std::string row;        // the printed row: nominal, measured, band and deviation
+};
+
+class MeasuredReport : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        std::filesystem::create_directories(folder / "results");
+    }
+    host_output run(const Json::Value& document, const std::string& name, const std::string& command) const
+    {
+        const std::filesystem::path file = folder / (name + ".json");
+        document_edits::save(document, file);
+        const std::string saved = command == "post" ? "" : " --save '" + (folder / (name + "_saved.json")).string() + "'";
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' " +
+                                          (command == "post" ? "post '" + file.string() + "'"
+                                                             : "run '" + file.string() + "' " + command) +
+                                          saved,
+                                      folder);
+    }
+    static Json::Value step(const char* text)
+    {
+        Json::Value parsed;
+        EXPECT_TRUE(Json::Reader().parse(text, parsed)) << text;
+        return parsed;
+    }
+    // The steps that load results/`file` through the data page, show the display page and print
+    // the set into report.pdf (the question to load it answered Cancel), then close the panel.
+    static Json::Value load_and_print(const std::string& file)
+    {
+        Json::Value script(Json::arrayValue);
+        Json::Value answer = step(R"({"kind": "file_dialog"})");
+        answer["text"] = "results/" + file;
+        script.append(answer);
+        for (const char* text :
+             {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
+              R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
+              R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})",
+              R"({"kind": "type", "control": 5027, "text": "Measured"})", R"({"kind": "click", "control": 4})",
+              R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+              R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
+              R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"})
+            script.append(step(text));
+        return script;
+    }
+    // The document's one listed set after the run `name`.
+    Json::Value stored_set(const std::string& name) const
+    {
+        const Json::Value saved = host_run::read_json(folder / (name + "_saved.json"));
+        std::map<std::string, std::string> texts;
+        for (const Json::Value& entry : saved["data_store"])
+            texts[entry["guid"].asString()] = host_run::data_store_text(entry["bytes"].asString());
+        const std::string list = texts[list_key];
+        Json::Value set;
+        EXPECT_TRUE(Json::Reader().parse(texts[list.substr(0, list.find('|'))], set)) << list;
+        return set;
+    }
+    std::string printed() const
+    {
+        return torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+    }
+    // The printed table's rows from the nominal on, columns joined by " | ".
+    static std::vector<std::string> rows(const std::string& text, const std::string& name)
+    {
+        const std::regex row("\n *[0-9]{2}\\.[0-9]{2} +" + name + " {2,}([^\n]*[0-9])(?=\n)");
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+            found.push_back(std::regex_replace((*it)[1].str(), std::regex(" {2,}"), " | "));
+        return found;
+    }
+    static std::string out_of_tolerance(const std::string& text)
+    {
+        std::smatch count;
+        return std::regex_search(text, count, std::regex("No. values out of tolerance +([0-9]+)\n")) ? count[1].str()
+                                                                                                      : "none";
+    }
+    // The run `name` of `document` loading and printing a file of these lines: each result as
+    // stored and printed, and the count of those out of tolerance, on the PDF and in the set.
+    void expect_read(const Json::Value& document, const std::string& name, const std::string& lines,
+                     const std::string& cycle_name, const std::vector<read_result>& expected,
+                     const std::string& out) const
+    {
+        std::ofstream(folder / "results" / (name + ".txt"), std::ios::binary) << lines;
+        Json::Value scripted = document;
+        scripted["data_store"] = Json::Value(Json::arrayValue);
+        scripted["script"] = load_and_print(name + ".txt");
+        const host_output ran = run(scripted, name, "m_main_measurement_report");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "Load report: Do you want to load the created report?\n"
+                           "Torvane: Printed successfully or saved to PDF.\n");
+        const Json::Value set = stored_set(name);
+        const std::string text = printed();
+        const std::vector<std::string> printed_rows = rows(text, cycle_name);
+        ASSERT_EQ(set["data"].size(), expected.size()) << set.toStyledString();
+        ASSERT_EQ(printed_rows.size(), expected.size()) << text;
+        int counted = 0;
+        for (Json::ArrayIndex i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Json::Value& entry = set["data"][i];
+            const Json::Value& a = entry["attributes"];
+            EXPECT_EQ(entry["strategy"].asInt(), expected[i].strategy);
+            std::vector<std::string> keys;
+            for (const std::string& key : entry.getMemberNames())
+                if (key != "GUID" && key != "attributes" && key != "op_id" && key != "cut_id" && key != "strategy" &&
+                    key != "popup" && key != "upper_tolerance" && key != "lower_tolerance")
+                    keys.push_back(key);
+            EXPECT_EQ(keys, expected[i].keys);
+            EXPECT_EQ(a["with_in_tolerance"].asBool(), expected[i].within);
+            EXPECT_EQ(a["color"]["index"].asInt(), expected[i].colour);
+            EXPECT_EQ(a["deviation"].asString(), expected[i].deviation);
+            EXPECT_EQ(printed_rows[i], expected[i].row);
+            counted += a["with_in_tolerance"].asBool() ? 0 : 1;
+        }
+        EXPECT_EQ(out_of_tolerance(text), out) << text;
+        EXPECT_EQ(std::to_string(counted), out);
+    }
+};
+
+// examples/probing_mill.json's operation 2 with its cut 1 stored as the Renishaw point at an
+// angle inspection (45 degrees, tolerance 0.05) that enables the predefined "Report Point At
+// Angle"; its post holds that output.
+Json::Value point_at_angle_document(const std::filesystem::path& folder)
+{
+    Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
+    document.removeMember("script");
+    document_edits::add_to_probing_section(folder / "posts" / "Fanuc Renishaw.pst", "", point_at_angle_report);
+    stored_operations::change(document, 2, [](Json::Value& data) {
+        Json::Value& cycle = data["1"];
+        EXPECT_EQ(cycle["id"].asString(), "renishaw_point_datum");
+        cycle["id"] = "renishaw_point_at_angle_inspection";
+        cycle["category"] = "inspection";
+        Json::Value& parameters = cycle["parameters"];
+        parameters.removeMember("meas_axis_3d");
+        parameters.removeMember("meas_direction");
+        parameters["meas_angle"]["auto"] = false;
+        parameters["meas_angle"]["enabled"] = true;
+        parameters["meas_angle"]["value"] = 45.0;
+        parameters["dimension_tolerance"]["enabled"] = true;
+        parameters["dimension_tolerance"]["value"] = 0.05;
+        cycle["custom_log_ids"][0]["id"] = "Report Point At Angle";
+    });
+    return document;
+}
+
+// The post prints the angle, the X and Y deviations and the band; the lines that print are read
+// with those keys and judged on both deviations: 0.2 out along X or Y is out, at a limit within.
+TEST_F(MeasuredReport, APointAtAnAngleIsJudgedOnItsXAndYDeviations)
+{
+    const Json::Value document = point_at_angle_document(folder);
+    const host_output posted = run(document, "posted", "post");
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_NE(posted.out.find("\nPOPEN\nDPRNT[2*1*45.*#140[14]*#141[14]*0.05*-0.05]\nPCLOS\n"), std::string::npos)
+        << posted.out;
+
+    const std::vector<std::string> keys = {"angle", "coordinate_deviation_x", "coordinate_deviation_y"};
+    expect_read(document, "point_at_angle",
+                "2 1 45. -0.2000 0.0000 0.05 -0.05\n"
+                "2 1 45. 0.0000 0.2000 0.05 -0.05\n"
+                "2 1 45. 0.0100 0.0100 0.05 -0.05\n"
+                "2 1 45. 0.0500 -0.05 0.05 -0.05\n"
+                "2 1 45. 0.0501 0.0000 0.05 -0.05\n",
+                "Point At Angle \\(O9821\\)",
+                {{3, keys, false, 9, "X: -0.2 Y: 0", "X: 60 Y: 15 | X: 59.8 Y: 15 | -0.05 | 0.05 | -0.2"},
+                 {3, keys, false, 176, "X: 0 Y: 0.2", "X: 60 Y: 15 | X: 60 Y: 15.2 | -0.05 | 0.05 | 0.2"},
+                 {3, keys, true, 10, "X: 0.01 Y: 0.01", "X: 60 Y: 15 | X: 60.01 Y: 15.01 | -0.05 | 0.05 | 0.01"},
+                 {3, keys, true, 14, "X: 0.05 Y: -0.05", "X: 60 Y: 15 | X: 60.05 Y: 14.95 | -0.05 | 0.05 | -0.05"},
+                 {3, keys, false, 176, "X: 0.0501 Y: 0", "X: 60 Y: 15 | X: 60.0501 Y: 15 | -0.05 | 0.05 | 0.0501"}},
+                "3");
+}
+
+// examples/heidenhain_result_annotations.json (the 421 hole of diameter 20 at X50 Y30, cut 1),
+// its post printing measured values or deviations.
+Json::Value hole_document(const std::filesystem::path& folder, bool deviations)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+    if (!deviations)
+        document_edits::add_to_probing_section(folder / "posts" / "Heidenhain TNC640.pst",
+                                               "#    <UseDeviationDataFormat>No</UseDeviationDataFormat>\n");
+    return document;
+}
+
+// The same results printed as measured values and as deviations read alike: the display's
+// deviation and the PDF's Deviation column are the diameter's deviation, a value at a limit
+// (with trailing zeros or without) is within, one step past it out.
+TEST_F(MeasuredReport, AHoleReadsAlikeAsMeasuredValuesAndAsDeviations)
+{
+    const std::vector<std::string> keys = {"coordinate_deviation_x", "coordinate_deviation_y", "deviation"};
+    const std::vector<read_result> expected = {
+        {15, keys, true, 14, "D: 0.05", "D: 20 | D: 20.05 | -0.05 | 0.05 | 0.05"},
+        {15, keys, true, 14, "D: 0.05", "D: 20 | D: 20.05 | -0.05 | 0.05 | 0.05"},
+        {15, keys, true, 14, "D: -0.05", "D: 20 | D: 19.95 | -0.05 | 0.05 | -0.05"},
+        {15, keys, true, 10, "D: 0.03", "D: 20 | D: 20.03 | -0.05 | 0.05 | 0.03"},
+        {15, keys, false, 176, "D: 0.0501", "D: 20 | D: 20.0501 | -0.05 | 0.05 | 0.0501"},
+        {15, keys, false, 9, "D: -0.0501", "D: 20 | D: 19.9499 | -0.05 | 0.05 | -0.0501"}};
+    const char* const hole = "TCH PROBE 421 MEASURE HOLE";
+    {
+        SCOPED_TRACE("measured values");
+        expect_read(hole_document(folder, false), "measured",
+                    "1 1 50.0 30.0 20.05 0.05 -0.05\n"
+                    "1 1 50.0000 30.0000 20.0500 0.0500 -0.0500\n"
+                    "1 1 50.0 30.0 19.95 0.05 -0.05\n"
+                    "1 1 50.0 30.0 20.03 0.05 -0.05\n"
+                    "1 1 50.0 30.0 20.0501 0.05 -0.05\n"
+                    "1 1 50.0 30.0 19.9499 0.05 -0.05\n",
+                    hole, expected, "2");
+    }
+    std::filesystem::remove_all(folder / "posts");
+    {
+        SCOPED_TRACE("deviations");
+        expect_read(hole_document(folder, true), "deviations",
+                    "1 1 0 0 0.05 0.05 -0.05\n"
+                    "1 1 0.0000 0.0000 0.0500 0.0500 -0.0500\n"
+                    "1 1 0 0 -0.05 0.05 -0.05\n"
+                    "1 1 0 0 0.03 0.05 -0.05\n"
+                    "1 1 0 0 0.0501 0.05 -0.05\n"
+                    "1 1 0 0 -0.0501 0.05 -0.05\n",
+                    hole, expected, "2");
+    }
+}
+
+}  // namespace measured_report_test
