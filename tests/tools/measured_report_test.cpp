@@ -69,9 +69,10 @@ protected:
         EXPECT_TRUE(Json::Reader().parse(text, parsed)) << text;
         return parsed;
     }
-    // The steps that load results/`file` through the data page, show the display page and print
-    // the set into report.pdf (the question to load it answered Cancel), then close the panel.
-    static Json::Value load_and_print(const std::string& file)
+    // The steps that load results/`file` through the data page, show the display page, play
+    // `on_display` there and print the set into report.pdf (the question to load it answered
+    // Cancel), then close the panel.
+    static Json::Value load_and_print(const std::string& file, const Json::Value& on_display = Json::Value())
     {
         Json::Value script(Json::arrayValue);
         Json::Value answer = step(R"({"kind": "file_dialog"})");
@@ -82,9 +83,12 @@ protected:
               R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
               R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})",
               R"({"kind": "type", "control": 5027, "text": "Measured"})", R"({"kind": "click", "control": 4})",
-              R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
-              R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
-              R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"})
+              R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})"})
+            script.append(step(text));
+        for (const Json::Value& user_step : on_display)
+            script.append(user_step);
+        for (const char* text : {R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
+                                 R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"})
             script.append(step(text));
         return script;
     }
@@ -123,12 +127,12 @@ protected:
     // stored and printed, and the count of those out of tolerance, on the PDF and in the set.
     void expect_read(const Json::Value& document, const std::string& name, const std::string& lines,
                      const std::string& cycle_name, const std::vector<read_result>& expected,
-                     const std::string& out) const
+                     const std::string& out, const Json::Value& on_display = Json::Value()) const
     {
         std::ofstream(folder / "results" / (name + ".txt"), std::ios::binary) << lines;
         Json::Value scripted = document;
         scripted["data_store"] = Json::Value(Json::arrayValue);
-        scripted["script"] = load_and_print(name + ".txt");
+        scripted["script"] = load_and_print(name + ".txt", on_display);
         const host_output ran = run(scripted, name, "m_main_measurement_report");
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         EXPECT_EQ(ran.err, "Load report: Do you want to load the created report?\n"
@@ -261,6 +265,31 @@ TEST_F(MeasuredReport, AHoleReadsAlikeAsMeasuredValuesAndAsDeviations)
                     "1 1 0 0 -0.0501 0.05 -0.05\n",
                     hole, expected, "2");
     }
+}
+
+// The operation row's tolerance edits given the band the file printed wider: each result is
+// evaluated again, a value at the typed limit within.
+TEST_F(MeasuredReport, AToleranceTypedOnTheDisplayHoldsAValueAtItsLimit)
+{
+    // The operation row's edits after its four result rows, as the page makes them after the load.
+    constexpr int upper_edit = 294960263, lower_edit = 294960265, rebuilt = 85;
+    Json::Value typed(Json::arrayValue);
+    typed.append(step(R"({"kind": "type", "text": "0.05"})"));
+    typed[0]["control"] = upper_edit;
+    typed.append(step(R"({"kind": "type", "text": "-0.05"})"));
+    typed[1]["control"] = lower_edit + rebuilt;
+    const std::vector<std::string> keys = {"coordinate_deviation_x", "coordinate_deviation_y", "deviation"};
+    expect_read(hole_document(folder, false), "typed",
+                "1 1 50.0 30.0 20.05 0.1 -0.1\n"
+                "1 1 50.0 30.0 19.95 0.1 -0.1\n"
+                "1 1 50.0 30.0 20.0501 0.1 -0.1\n"
+                "1 1 50.0 30.0 19.9499 0.1 -0.1\n",
+                "TCH PROBE 421 MEASURE HOLE",
+                {{15, keys, true, 14, "D: 0.05", "D: 20 | D: 20.05 | -0.05 | 0.05 | 0.05"},
+                 {15, keys, true, 14, "D: -0.05", "D: 20 | D: 19.95 | -0.05 | 0.05 | -0.05"},
+                 {15, keys, false, 176, "D: 0.0501", "D: 20 | D: 20.0501 | -0.05 | 0.05 | 0.0501"},
+                 {15, keys, false, 9, "D: -0.0501", "D: 20 | D: 19.9499 | -0.05 | 0.05 | -0.0501"}},
+                "2", typed);
 }
 
 }  // namespace measured_report_test
