@@ -10,14 +10,21 @@
 #include "support/command_output.h"
 #include "support/test_paths.h"
 
+#include "probing/extensions/renishaw/default_custom_logs.h"
+#include "report/result_file.h"
+#include "utility/text.h"
+
 #include <gtest/gtest.h>
 #include <json/reader.h>
 #include <json/value.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,30 +172,53 @@ protected:
     }
 };
 
-// examples/probing_mill.json's operation 2 with its cut 1 stored as the Renishaw point at an
-// angle inspection (45 degrees, tolerance 0.05) that enables the predefined "Report Point At
-// Angle"; its post holds that output.
-Json::Value point_at_angle_document(const std::filesystem::path& folder)
+// examples/probing_mill.json's operation 2 with its cut 1 stored as the Renishaw point
+// inspection (at an angle of 45 degrees or along its axis) and both its cuts (the bore of
+// diameter 20 at X90 Y30 is cut 2) with the tolerance 0.05; each cut enables the custom outputs
+// `logs` name for it, which the post holds (`outputs`, their XML).
+Json::Value inspection_document(const std::filesystem::path& folder, bool at_angle, const std::string& outputs,
+                                const std::map<std::string, std::vector<std::string>>& logs)
 {
     Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
     document.removeMember("script");
-    document_edits::add_to_probing_section(folder / "posts" / "Fanuc Renishaw.pst", "", point_at_angle_report);
-    stored_operations::change(document, 2, [](Json::Value& data) {
-        Json::Value& cycle = data["1"];
-        EXPECT_EQ(cycle["id"].asString(), "renishaw_point_datum");
-        cycle["id"] = "renishaw_point_at_angle_inspection";
-        cycle["category"] = "inspection";
-        Json::Value& parameters = cycle["parameters"];
-        parameters.removeMember("meas_axis_3d");
-        parameters.removeMember("meas_direction");
-        parameters["meas_angle"]["auto"] = false;
-        parameters["meas_angle"]["enabled"] = true;
-        parameters["meas_angle"]["value"] = 45.0;
-        parameters["dimension_tolerance"]["enabled"] = true;
-        parameters["dimension_tolerance"]["value"] = 0.05;
-        cycle["custom_log_ids"][0]["id"] = "Report Point At Angle";
+    std::filesystem::remove(folder / "posts" / "Fanuc Renishaw.pst");
+    std::filesystem::copy_file(std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts" /
+                                   "Fanuc Renishaw.pst",
+                               folder / "posts" / "Fanuc Renishaw.pst");
+    document_edits::add_to_probing_section(folder / "posts" / "Fanuc Renishaw.pst", "", outputs);
+    stored_operations::change(document, 2, [&](Json::Value& data) {
+        Json::Value& point = data["1"];
+        EXPECT_EQ(point["id"].asString(), "renishaw_point_datum");
+        point["category"] = "inspection";
+        Json::Value& parameters = point["parameters"];
+        if (at_angle) {
+            point["id"] = "renishaw_point_at_angle_inspection";
+            parameters.removeMember("meas_axis_3d");
+            parameters.removeMember("meas_direction");
+            parameters["meas_angle"]["auto"] = false;
+            parameters["meas_angle"]["enabled"] = true;
+            parameters["meas_angle"]["value"] = 45.0;
+        } else {
+            point["id"] = "renishaw_point_inspection";
+        }
+        for (const char* cut : {"1", "2"}) {
+            data[cut]["parameters"]["dimension_tolerance"]["enabled"] = true;
+            data[cut]["parameters"]["dimension_tolerance"]["value"] = 0.05;
+            const auto named = logs.find(cut);
+            if (named != logs.end())
+                for (const std::string& id : named->second) {
+                    Json::Value log(Json::objectValue);
+                    log["id"] = id;
+                    data[cut]["custom_log_ids"].append(log);
+                }
+        }
     });
     return document;
+}
+
+Json::Value point_at_angle_document(const std::filesystem::path& folder)
+{
+    return inspection_document(folder, true, point_at_angle_report, {{"1", {"Report Point At Angle"}}});
 }
 
 // The post prints the angle, the X and Y deviations and the band; the lines that print are read
@@ -290,6 +320,113 @@ TEST_F(MeasuredReport, AToleranceTypedOnTheDisplayHoldsAValueAtItsLimit)
                  {15, keys, false, 176, "D: 0.0501", "D: 20 | D: 20.0501 | -0.05 | 0.05 | 0.0501"},
                  {15, keys, false, 9, "D: -0.0501", "D: 20 | D: 19.9499 | -0.05 | 0.05 | -0.0501"}},
                 "2", typed);
+}
+
+// A custom output as the post's probing section holds it.
+std::string output_xml(const probing::custom_log& log)
+{
+    std::string xml = "<Log id=\"" + utility::to_utf8(log.id) + "\" use_sequence_number=\"no\">";
+    for (const std::wstring& line : log.output_lines) {
+        std::string text = utility::to_utf8(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        xml += "<Output><SubString>" + text + "</SubString></Output>";
+    }
+    return xml + "</Log>";
+}
+
+// What a DPRNT line of the NC prints on the machine: its words between "*", each variable
+// ("#140", "#141[14]") the next of `values`.
+std::string machine_line(const std::string& dprnt, const std::vector<std::string>& values)
+{
+    const std::string inner = dprnt.substr(6, dprnt.size() - 7);
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at <= inner.size();) {
+        const std::size_t star = std::min(inner.find('*', at), inner.size());
+        const std::string word = inner.substr(at, star - at);
+        if (!word.empty())
+            out += (out.empty() ? "" : " ") + (word[0] == '#' ? values.at(next++) : word);
+        at = star + 1;
+    }
+    return out + "\n";
+}
+
+// Every report the Renishaw extension predefines, posted for each inspecting cycle of the
+// document it is offered to (by its strategies' keys), printed by the machine with its
+// deviations at the limit (written without and with trailing zeros) and one step past, loaded
+// and printed: the set holds the printed values under the keys of the cycle's own strategy,
+// the one at the limit within, the one past out, and the PDF's Deviation column the deviation
+// put in.
+TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
+{
+    struct inspecting {
+        const char* name;
+        bool at_angle;
+        const char* cut;
+        const char* strategy_key;
+        int strategy;  // the strategy its results are read with
+        std::string cycle;
+    };
+    const inspecting cycles[] = {{"point", false, "1", "point_one_axis", 2, "Point One Axis \\(O9811\\)"},
+                                 {"point at an angle", true, "1", "point_one_axis", 3, "Point At Angle \\(O9821\\)"},
+                                 {"bore", false, "2", "circle_id", 15, "Diameter Inside 4-Points \\(O9814\\)"}};
+    // The values each cycle's own report prints: the other point report does not fit the point.
+    const std::map<std::string, std::string> own = {{"point", "Report Point"},
+                                                    {"point at an angle", "Report Point At Angle"},
+                                                    {"bore", "Report Diameter"}};
+    const std::vector<probing::custom_log> logs = probing::third_party::renishaw::default_custom_logs(1);
+    ASSERT_FALSE(logs.empty());
+    int offered = 0;
+    for (const probing::custom_log& log : logs)
+        for (const inspecting& c : cycles) {
+            if (std::find(log.strategies.begin(), log.strategies.end(), utility::to_wstring(c.strategy_key, CP_UTF8)) ==
+                log.strategies.end())
+                continue;
+            ++offered;
+            const std::string id = utility::to_utf8(log.id);
+            SCOPED_TRACE(id + " on the " + c.name);
+            if (own.at(c.name) != id)
+                continue;
+            const Json::Value document = inspection_document(folder, c.at_angle, output_xml(log), {{c.cut, {id}}});
+            const host_output posted = run(document, "round_trip_post", "post");
+            ASSERT_EQ(posted.exit_code, 0) << posted.err;
+            std::smatch dprnt;
+            ASSERT_TRUE(std::regex_search(posted.out, dprnt, std::regex("\nDPRNT\\[[^\n]*\\]\n"))) << posted.out;
+            const std::string nc = dprnt[0].str().substr(1, dprnt[0].length() - 2);
+            const std::size_t variables = std::count(nc.begin(), nc.end(), '#');
+            const std::string lines = machine_line(nc, std::vector<std::string>(variables, "0.05")) +
+                                      machine_line(nc, std::vector<std::string>(variables, "-0.0500")) +
+                                      machine_line(nc, std::vector<std::string>(variables, "0.0501"));
+            std::ofstream(folder / "results" / "round_trip.txt", std::ios::binary) << lines;
+            Json::Value loading = document;
+            loading["data_store"] = Json::Value(Json::arrayValue);
+            loading["script"] = load_and_print("round_trip.txt");
+            const host_output ran = run(loading, "round_trip", "m_main_measurement_report");
+            ASSERT_EQ(ran.exit_code, 0) << ran.err;
+            const Json::Value set = stored_set("round_trip");
+            ASSERT_EQ(set["data"].size(), 3u) << lines;
+            const std::vector<std::string> printed_rows = rows(printed(), c.cycle);
+            ASSERT_EQ(printed_rows.size(), 3u) << printed();
+            const char* const deviations[] = {"0.05", "-0.05", "0.0501"};
+            std::istringstream text(lines);
+            for (Json::ArrayIndex i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                std::string line;
+                std::getline(text, line);
+                const std::vector<std::string> tokens = probing::measurement_results::split_fields(line);
+                const Json::Value& entry = set["data"][i];
+                EXPECT_EQ(entry["strategy"].asInt(), c.strategy);
+                const auto& keys = probing::measurement_results::measurement_keys(c.strategy);
+                ASSERT_EQ(tokens.size(), keys.size() + 2) << line;
+                for (std::size_t k = 0; k < keys.size(); ++k)
+                    EXPECT_EQ(entry[keys[k]].asDouble(), std::strtod(tokens[k + 2].c_str(), nullptr)) << keys[k];
+                EXPECT_EQ(entry["attributes"]["with_in_tolerance"].asBool(), i < 2);
+                const std::string& row = printed_rows[i];
+                EXPECT_EQ(row.substr(row.rfind(" | ") + 3), deviations[i]) << row;
+            }
+        }
+    EXPECT_EQ(offered, 5) << "Report Diameter on the bore, both point reports on either point";
 }
 
 }  // namespace measured_report_test
