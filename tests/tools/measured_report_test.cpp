@@ -172,53 +172,52 @@ protected:
     }
 };
 
-// examples/probing_mill.json's operation 2 with its cut 1 stored as the Renishaw point
-// inspection (at an angle of 45 degrees or along its axis) and both its cuts (the bore of
-// diameter 20 at X90 Y30 is cut 2) with the tolerance 0.05; each cut enables the custom outputs
-// `logs` name for it, which the post holds (`outputs`, their XML).
-Json::Value inspection_document(const std::filesystem::path& folder, bool at_angle, const std::string& outputs,
-                                const std::map<std::string, std::vector<std::string>>& logs)
+// The bundled example's operation `operation` with the cycle at `cut` stored as the Renishaw
+// inspection cycle `id` (the point at an angle at 45 degrees), its tolerance 0.05, enabling the
+// custom output `log`; the post of the example's machine holds `outputs` (their XML).
+Json::Value inspected_document(const std::filesystem::path& folder, const char* example, int operation,
+                               const char* cut, const std::string& id, const std::string& outputs,
+                               const std::string& log)
 {
-    Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
+    Json::Value document = document_edits::scratch_example(example, folder);
     document.removeMember("script");
-    std::filesystem::remove(folder / "posts" / "Fanuc Renishaw.pst");
+    const std::filesystem::path post = folder / "posts" / "Fanuc Renishaw.pst";
+    std::filesystem::remove(post);
     std::filesystem::copy_file(std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts" /
                                    "Fanuc Renishaw.pst",
-                               folder / "posts" / "Fanuc Renishaw.pst");
-    document_edits::add_to_probing_section(folder / "posts" / "Fanuc Renishaw.pst", "", outputs);
-    stored_operations::change(document, 2, [&](Json::Value& data) {
-        Json::Value& point = data["1"];
-        EXPECT_EQ(point["id"].asString(), "renishaw_point_datum");
-        point["category"] = "inspection";
-        Json::Value& parameters = point["parameters"];
-        if (at_angle) {
-            point["id"] = "renishaw_point_at_angle_inspection";
+                               post);
+    document_edits::add_to_probing_section(post, "", outputs);
+    stored_operations::change(document, operation, [&](Json::Value& data) {
+        Json::Value& cycle = data[cut];
+        cycle["id"] = id;
+        cycle["category"] = "inspection";
+        Json::Value& parameters = cycle["parameters"];
+        if (id == "renishaw_point_at_angle_inspection") {
             parameters.removeMember("meas_axis_3d");
             parameters.removeMember("meas_direction");
             parameters["meas_angle"]["auto"] = false;
             parameters["meas_angle"]["enabled"] = true;
             parameters["meas_angle"]["value"] = 45.0;
-        } else {
-            point["id"] = "renishaw_point_inspection";
         }
-        for (const char* cut : {"1", "2"}) {
-            data[cut]["parameters"]["dimension_tolerance"]["enabled"] = true;
-            data[cut]["parameters"]["dimension_tolerance"]["value"] = 0.05;
-            const auto named = logs.find(cut);
-            if (named != logs.end())
-                for (const std::string& id : named->second) {
-                    Json::Value log(Json::objectValue);
-                    log["id"] = id;
-                    data[cut]["custom_log_ids"].append(log);
-                }
-        }
+        for (const char* band : {"dimension_tolerance", "width_tolerance"})
+            if (parameters.isMember(band)) {
+                parameters[band]["enabled"] = true;
+                parameters[band]["value"] = 0.05;
+            }
+        Json::Value enabled(Json::objectValue);
+        enabled["id"] = log;
+        cycle["custom_log_ids"].append(enabled);
     });
     return document;
 }
 
+// examples/probing_mill.json's operation 2 with its cut 1, the point on the top face at X60 Y15,
+// stored as the Renishaw point at an angle inspection (45 degrees, tolerance 0.05) that enables
+// the predefined "Report Point At Angle"; its post holds that output.
 Json::Value point_at_angle_document(const std::filesystem::path& folder)
 {
-    return inspection_document(folder, true, point_at_angle_report, {{"1", {"Report Point At Angle"}}});
+    return inspected_document(folder, "probing_mill.json", 2, "1", "renishaw_point_at_angle_inspection",
+                              point_at_angle_report, "Report Point At Angle");
 }
 
 // The post prints the angle, the X and Y deviations and the band; the lines that print are read
@@ -353,28 +352,44 @@ std::string machine_line(const std::string& dprnt, const std::vector<std::string
 }
 
 // Every report the Renishaw extension predefines, posted for each inspecting cycle of the
-// document it is offered to (by its strategies' keys), printed by the machine with its
+// examples it is offered to (by its strategies' keys), printed by the machine with its
 // deviations at the limit (written without and with trailing zeros) and one step past, loaded
 // and printed: the set holds the printed values under the keys of the cycle's own strategy,
-// the one at the limit within, the one past out, and the PDF's Deviation column the deviation
-// put in.
+// the one at the limit within and the one past out where the report prints a band (none set
+// where it prints none), and the PDF's Deviation column the deviation put in.
 TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
 {
     struct inspecting {
         const char* name;
-        bool at_angle;
+        const char* example;
+        int operation;
         const char* cut;
+        const char* id;  // the inspection cycle stored there
         const char* strategy_key;
         int strategy;  // the strategy its results are read with
         std::string cycle;
     };
-    const inspecting cycles[] = {{"point", false, "1", "point_one_axis", 2, "Point One Axis \\(O9811\\)"},
-                                 {"point at an angle", true, "1", "point_one_axis", 3, "Point At Angle \\(O9821\\)"},
-                                 {"bore", false, "2", "circle_id", 15, "Diameter Inside 4-Points \\(O9814\\)"}};
-    // The values each cycle's own report prints: the other point report does not fit the point.
-    const std::map<std::string, std::string> own = {{"point", "Report Point"},
-                                                    {"point at an angle", "Report Point At Angle"},
-                                                    {"bore", "Report Diameter"}};
+    // The inspecting cycles of the examples the tests edit: probing_mill.json's point and bore,
+    // renishaw_features.json's web, pocket, half boss and corner (operation 2, cuts 1, 2, 4, 5).
+    const inspecting cycles[] = {
+        {"point", "probing_mill.json", 2, "1", "renishaw_point_inspection", "point_one_axis", 2,
+         "Point One Axis \\(O9811\\)"},
+        {"point at an angle", "probing_mill.json", 2, "1", "renishaw_point_at_angle_inspection", "point_one_axis", 3,
+         "Point At Angle \\(O9821\\)"},
+        {"bore", "probing_mill.json", 2, "2", "renishaw_diameter_inside_inspection", "circle_id", 15,
+         "Diameter Inside 4-Points \\(O9814\\)"},
+        {"web", "renishaw_features.json", 2, "1", "renishaw_width_outside_inspection", "ridge_od", 6,
+         "Width Outside \\(O9812\\)"},
+        {"pocket", "renishaw_features.json", 2, "2", "renishaw_rectangle_inside_inspection", "rectangle_id", 11,
+         "Rectangle Inside \\(O9812\\)"},
+        {"half boss", "renishaw_features.json", 2, "4", "renishaw_circle_segment_outside_inspection", "circle_od", 16,
+         "Diameter Outside 3-Points \\(O9823\\)"},
+        {"corner", "renishaw_features.json", 2, "5", "renishaw_corner_outside_inspection", "corner_od", 10,
+         "Corner Outside \\(O9816\\)"},
+    };
+    // The values each point's own report prints: the other point report does not fit it.
+    const std::map<std::string, std::string> not_its_own = {{"point", "Report Point At Angle"},
+                                                            {"point at an angle", "Report Point"}};
     const std::vector<probing::custom_log> logs = probing::third_party::renishaw::default_custom_logs(1);
     ASSERT_FALSE(logs.empty());
     int offered = 0;
@@ -386,9 +401,11 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
             ++offered;
             const std::string id = utility::to_utf8(log.id);
             SCOPED_TRACE(id + " on the " + c.name);
-            if (own.at(c.name) != id)
+            const auto other = not_its_own.find(c.name);
+            if (other != not_its_own.end() && other->second == id)
                 continue;
-            const Json::Value document = inspection_document(folder, c.at_angle, output_xml(log), {{c.cut, {id}}});
+            const Json::Value document =
+                inspected_document(folder, c.example, c.operation, c.cut, c.id, output_xml(log), id);
             const host_output posted = run(document, "round_trip_post", "post");
             ASSERT_EQ(posted.exit_code, 0) << posted.err;
             std::smatch dprnt;
@@ -418,15 +435,22 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
                 const Json::Value& entry = set["data"][i];
                 EXPECT_EQ(entry["strategy"].asInt(), c.strategy);
                 const auto& keys = probing::measurement_results::measurement_keys(c.strategy);
-                ASSERT_EQ(tokens.size(), keys.size() + 2) << line;
+                ASSERT_LE(tokens.size(), keys.size() + 2) << line;
+                // A report that prints no band leaves the tolerances 0: no band is set.
+                const bool banded = tokens.size() == keys.size() + 2;
                 for (std::size_t k = 0; k < keys.size(); ++k)
-                    EXPECT_EQ(entry[keys[k]].asDouble(), std::strtod(tokens[k + 2].c_str(), nullptr)) << keys[k];
-                EXPECT_EQ(entry["attributes"]["with_in_tolerance"].asBool(), i < 2);
+                    EXPECT_EQ(entry[keys[k]].asDouble(),
+                              k + 2 < tokens.size() ? std::strtod(tokens[k + 2].c_str(), nullptr) : 0.0)
+                        << keys[k];
+                EXPECT_EQ(entry["attributes"]["with_in_tolerance"].asBool(), banded && i < 2);
+                EXPECT_EQ(entry["attributes"]["has_set_tolerance"].asBool(), banded);
                 const std::string& row = printed_rows[i];
                 EXPECT_EQ(row.substr(row.rfind(" | ") + 3), deviations[i]) << row;
             }
         }
-    EXPECT_EQ(offered, 5) << "Report Diameter on the bore, both point reports on either point";
+    // Report Diameter on the bore and the half boss, Report Corner, both point reports on either
+    // point, Report Width on the web, Report Rectangle on the pocket.
+    EXPECT_EQ(offered, 9);
 }
 
 }  // namespace measured_report_test
