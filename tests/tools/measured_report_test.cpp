@@ -370,7 +370,8 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
         std::string cycle;
     };
     // The inspecting cycles of the examples the tests edit: probing_mill.json's point and bore,
-    // renishaw_features.json's web, pocket, half boss and corner (operation 2, cuts 1, 2, 4, 5).
+    // renishaw_features.json's web, pocket, half boss and corner (operation 2, cuts 1, 2, 4, 5),
+    // renishaw_surface.json's surface point (operation 2) and point on the chamfer (operation 3).
     const inspecting cycles[] = {
         {"point", "probing_mill.json", 2, "1", "renishaw_point_inspection", "point_one_axis", 2,
          "Point One Axis \\(O9811\\)"},
@@ -386,6 +387,12 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
          "Diameter Outside 3-Points \\(O9823\\)"},
         {"corner", "renishaw_features.json", 2, "5", "renishaw_corner_outside_inspection", "corner_od", 10,
          "Corner Outside \\(O9816\\)"},
+        {"web at an angle", "renishaw_features.json", 2, "1", "renishaw_angled_width_outside_inspection",
+         "ridge_od_at_angle", 8, "Angled Width Outside \\(O9822\\)"},
+        {"surface point", "renishaw_surface.json", 2, "1", "renishaw_surface_point_inspection", "surface_point", 23,
+         "Point One Axis \\(O9811\\)"},
+        {"3-D point", "renishaw_surface.json", 3, "1", "renishaw_angled_surface_point_inspection", "point_3d", 27,
+         "Angled surface point \\(O9821\\)"},
     };
     // The values each point's own report prints: the other point report does not fit it.
     const std::map<std::string, std::string> not_its_own = {{"point", "Report Point At Angle"},
@@ -411,10 +418,15 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
             std::smatch dprnt;
             ASSERT_TRUE(std::regex_search(posted.out, dprnt, std::regex("\nDPRNT\\[[^\n]*\\]\n"))) << posted.out;
             const std::string nc = dprnt[0].str().substr(1, dprnt[0].length() - 2);
-            const std::size_t variables = std::count(nc.begin(), nc.end(), '#');
-            const std::string lines = machine_line(nc, std::vector<std::string>(variables, "0.05")) +
-                                      machine_line(nc, std::vector<std::string>(variables, "-0.0500")) +
-                                      machine_line(nc, std::vector<std::string>(variables, "0.0501"));
+            // Every deviation the same, but the 3-D point's: along X alone, its length compared.
+            const bool length = c.strategy == 27;
+            const auto values = [&](const char* value) {
+                std::vector<std::string> put(std::count(nc.begin(), nc.end(), '#'), length ? "0.0000" : value);
+                put.at(0) = value;
+                return put;
+            };
+            const std::string lines = machine_line(nc, values("0.05")) + machine_line(nc, values("-0.0500")) +
+                                      machine_line(nc, values("0.0501"));
             std::ofstream(folder / "results" / "round_trip.txt", std::ios::binary) << lines;
             Json::Value loading = document;
             loading["data_store"] = Json::Value(Json::arrayValue);
@@ -425,7 +437,7 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
             ASSERT_EQ(set["data"].size(), 3u) << lines;
             const std::vector<std::string> printed_rows = rows(printed(), c.cycle);
             ASSERT_EQ(printed_rows.size(), 3u) << printed();
-            const char* const deviations[] = {"0.05", "-0.05", "0.0501"};
+            const char* const deviations[] = {"0.05", length ? "0.05" : "-0.05", "0.0501"};
             std::istringstream text(lines);
             for (Json::ArrayIndex i = 0; i < 3; ++i) {
                 SCOPED_TRACE(i);
@@ -448,9 +460,10 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
                 EXPECT_EQ(row.substr(row.rfind(" | ") + 3), deviations[i]) << row;
             }
         }
-    // Report Diameter on the bore and the half boss, Report Corner, both point reports on either
-    // point, Report Width on the web, Report Rectangle on the pocket.
-    EXPECT_EQ(offered, 9);
+    // Report Diameter on the bore and the half boss, Report Corner, Report Point on the surface
+    // point and both point reports on either point, Report Point 3D, Report Width and Report
+    // Width At Angle on the web, Report Rectangle on the pocket.
+    EXPECT_EQ(offered, 12);
 }
 
 }  // namespace measured_report_test
