@@ -58,12 +58,14 @@ protected:
         host_run::folder_test::SetUp();
         std::filesystem::create_directories(folder / "results");
     }
-    host_output run(const Json::Value& document, const std::string& name, const std::string& command) const
+    // `settings`: NAME='VALUE' and a space each, before the host.
+    host_output run(const Json::Value& document, const std::string& name, const std::string& command,
+                    const std::string& settings = "") const
     {
         const std::filesystem::path file = folder / (name + ".json");
         document_edits::save(document, file);
         const std::string saved = command == "post" ? "" : " --save '" + (folder / (name + "_saved.json")).string() + "'";
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+        return host_run::run_captured(settings + "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
                                           std::string(torvane_test::bin_dir()) + "/torvane-host' " +
                                           (command == "post" ? "post '" + file.string() + "'"
                                                              : "run '" + file.string() + "' " + command) +
@@ -76,28 +78,99 @@ protected:
         EXPECT_TRUE(Json::Reader().parse(text, parsed)) << text;
         return parsed;
     }
-    // The steps that load results/`file` through the data page, show the display page, play
-    // `on_display` there and print the set into report.pdf (the question to load it answered
-    // Cancel), then close the panel.
-    static Json::Value load_and_print(const std::string& file, const Json::Value& on_display = Json::Value())
+    // The steps that load results/`file` through the data page, show the display page and play
+    // `on_display` there.
+    static Json::Value load_and_show(const std::string& file, const Json::Value& on_display)
     {
         Json::Value script(Json::arrayValue);
         Json::Value answer = step(R"({"kind": "file_dialog"})");
         answer["text"] = "results/" + file;
         script.append(answer);
         for (const char* text :
-             {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
-              R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
-              R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})",
+             {R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})",
               R"({"kind": "type", "control": 5027, "text": "Measured"})", R"({"kind": "click", "control": 4})",
               R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})"})
             script.append(step(text));
         for (const Json::Value& user_step : on_display)
             script.append(user_step);
-        for (const char* text : {R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
-                                 R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"})
+        return script;
+    }
+    // load_and_show, then the set printed into report.pdf (the question to load it answered
+    // Cancel) and the panel closed.
+    static Json::Value load_and_print(const std::string& file, const Json::Value& on_display = Json::Value())
+    {
+        Json::Value script = load_and_show(file, on_display);
+        for (const char* text :
+             {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
+              R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
+              R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
+              R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"})
             script.append(step(text));
         return script;
+    }
+    // What the display page shows after `script`: its head's counts ("measured | out"), each
+    // operation row's ("measurements | out") and each result row's deviation and band
+    // ("deviation | upper | lower"). A last step the host refuses (typing into the tabs) leaves
+    // the panel's windows in its snapshot.
+    struct display_texts {
+        std::string head;
+        std::vector<std::string> operations, results;
+    };
+    display_texts shown_display(const Json::Value& document, const std::string& name, Json::Value script) const
+    {
+        const std::filesystem::path shots = folder / "shots";
+        std::filesystem::remove_all(shots);
+        script.append(step(R"({"kind": "type", "control": 1599, "text": "x"})"));
+        Json::Value scripted = document;
+        scripted["data_store"] = Json::Value(Json::arrayValue);
+        scripted["script"] = script;
+        const host_output ran =
+            run(scripted, name, "m_main_measurement_report", "TORVANE_UI_SNAPSHOTS='" + shots.string() + "' ");
+        EXPECT_NE(ran.err.find("tab controls cannot be typed into"), std::string::npos) << ran.err;
+        Json::Value panel;
+        if (std::filesystem::exists(shots))
+            for (const auto& file : std::filesystem::directory_iterator(shots))
+                if (file.path().extension() == ".json")
+                    panel = host_run::read_json(file.path());
+        display_texts shown;
+        const auto page = [](const Json::Value& window) {
+            for (const Json::Value& child : window["children"])
+                if (child["shown"] == "Display Settings")
+                    return true;
+            return false;
+        };
+        std::vector<const Json::Value*> pending = {&panel};
+        while (!pending.empty() && !page(*pending.back())) {
+            const Json::Value* window = pending.back();
+            pending.pop_back();
+            for (const Json::Value& child : (*window)["children"])
+                pending.push_back(&child);
+        }
+        if (pending.empty()) {
+            ADD_FAILURE() << "no display page in the snapshot: " << ran.err;
+            return shown;
+        }
+        // Each label is followed by the window that shows its value; a result row runs from its
+        // "Operation" to its "Display".
+        const Json::Value& children = (*pending.back())["children"];
+        bool in_result = false;
+        for (Json::ArrayIndex i = 0; i + 1 < children.size(); ++i) {
+            const std::string label = children[i]["shown"].asString(), value = children[i + 1]["shown"].asString();
+            if (label == "No. measured values" || label == "No. values out of tolerance")
+                shown.head += (shown.head.empty() ? "" : " | ") + value;
+            else if (label == "Measurements")
+                shown.operations.push_back(value);
+            else if (label == "Out of tolerance" && !shown.operations.empty())
+                shown.operations.back() += " | " + value;
+            else if (label == "Operation") {
+                shown.results.emplace_back();
+                in_result = true;
+            } else if (label == "Display")
+                in_result = false;
+            else if (in_result && (label == "Deviation" || label == "Lower Tolerance" || label == "Upper Tolerance"))
+                shown.results.back() += (shown.results.back().empty() ? "" : " | ") + value;
+        }
+        return shown;
     }
     // The document's one listed set after the run `name`.
     Json::Value stored_set(const std::string& name) const
@@ -124,6 +197,17 @@ protected:
             found.push_back(std::regex_replace((*it)[1].str(), std::regex(" {2,}"), " | "));
         return found;
     }
+    static std::vector<std::string> columns(const std::string& row)
+    {
+        std::vector<std::string> found;
+        for (std::size_t at = 0;;) {
+            const std::size_t bar = row.find(" | ", at);
+            found.push_back(row.substr(at, bar - at));
+            if (bar == std::string::npos)
+                return found;
+            at = bar + 3;
+        }
+    }
     static std::string out_of_tolerance(const std::string& text)
     {
         std::smatch count;
@@ -149,6 +233,11 @@ protected:
         const std::vector<std::string> printed_rows = rows(text, cycle_name);
         ASSERT_EQ(set["data"].size(), expected.size()) << set.toStyledString();
         ASSERT_EQ(printed_rows.size(), expected.size()) << text;
+        // The display counts as the PDF does and shows each result's band as printed.
+        const display_texts shown = shown_display(document, name + "_shown", load_and_show(name + ".txt", on_display));
+        EXPECT_EQ(shown.head, std::to_string(expected.size()) + " | " + out);
+        EXPECT_EQ(shown.operations, std::vector<std::string>{std::to_string(expected.size()) + " | " + out});
+        ASSERT_EQ(shown.results.size(), expected.size());
         int counted = 0;
         for (Json::ArrayIndex i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
@@ -165,6 +254,10 @@ protected:
             EXPECT_EQ(a["color"]["index"].asInt(), expected[i].colour);
             EXPECT_EQ(a["deviation"].asString(), expected[i].deviation);
             EXPECT_EQ(printed_rows[i], expected[i].row);
+            const std::vector<std::string> printed_columns = columns(printed_rows[i]);
+            ASSERT_EQ(printed_columns.size(), 5u) << printed_rows[i];
+            EXPECT_EQ(shown.results[i],
+                      a["deviation_extended"].asString() + " | " + printed_columns[3] + " | " + printed_columns[2]);
             counted += a["with_in_tolerance"].asBool() ? 0 : 1;
         }
         EXPECT_EQ(out_of_tolerance(text), out) << text;
