@@ -3,7 +3,8 @@
 // it. The Renishaw point at an angle (probing_mill.json's operation 2, cut 1, given the
 // predefined "Report Point At Angle") is judged on its X and Y deviations; a Heidenhain hole
 // printed as measured values (the post's UseDeviationDataFormat No) shows and prints its
-// diameter's deviation; a value at a limit, as the file prints it, is within.
+// diameter's deviation; a value at a limit, as the file prints it, is within. The display page's
+// head and rows, read from its windows, count and show what the PDF prints.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <algorithm>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -265,12 +267,16 @@ protected:
     }
 };
 
+// The post's probing setting that its machine prints measured values, not deviations.
+constexpr const char* measured_values = "#    <UseDeviationDataFormat>No</UseDeviationDataFormat>\n";
+
 // The bundled example's operation `operation` with the cycle at `cut` stored as the Renishaw
 // inspection cycle `id` (the point at an angle at 45 degrees), its tolerance 0.05, enabling the
-// custom output `log`; the post of the example's machine holds `outputs` (their XML).
+// custom output `log`; the post of the example's machine holds `outputs` (their XML) and
+// `settings`.
 Json::Value inspected_document(const std::filesystem::path& folder, const char* example, int operation,
                                const char* cut, const std::string& id, const std::string& outputs,
-                               const std::string& log)
+                               const std::string& log, const std::string& settings = "")
 {
     Json::Value document = document_edits::scratch_example(example, folder);
     document.removeMember("script");
@@ -279,7 +285,7 @@ Json::Value inspected_document(const std::filesystem::path& folder, const char* 
     std::filesystem::copy_file(std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts" /
                                    "Fanuc Renishaw.pst",
                                post);
-    document_edits::add_to_probing_section(post, "", outputs);
+    document_edits::add_to_probing_section(post, settings, outputs);
     stored_operations::change(document, operation, [&](Json::Value& data) {
         Json::Value& cycle = data[cut];
         cycle["id"] = id;
@@ -345,8 +351,7 @@ Json::Value hole_document(const std::filesystem::path& folder, bool deviations)
 {
     Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
     if (!deviations)
-        document_edits::add_to_probing_section(folder / "posts" / "Heidenhain TNC640.pst",
-                                               "#    <UseDeviationDataFormat>No</UseDeviationDataFormat>\n");
+        document_edits::add_to_probing_section(folder / "posts" / "Heidenhain TNC640.pst", measured_values);
     return document;
 }
 
@@ -444,12 +449,26 @@ std::string machine_line(const std::string& dprnt, const std::vector<std::string
     return out + "\n";
 }
 
+// What the machine prints as measured for a deviation it would print as `deviation`: `nominal`
+// plus it, with as many decimals.
+std::string measured_value(double nominal, const std::string& deviation)
+{
+    const std::size_t point = deviation.find('.');
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(point == std::string::npos ? 0 : static_cast<int>(deviation.size() - point - 1))
+         << nominal + std::strtod(deviation.c_str(), nullptr);
+    return text.str();
+}
+
 // Every report the Renishaw extension predefines, posted for each inspecting cycle of the
 // examples it is offered to (by its strategies' keys), printed by the machine with its
 // deviations at the limit (written without and with trailing zeros) and one step past, loaded
 // and printed: the set holds the printed values under the keys of the cycle's own strategy,
 // the one at the limit within and the one past out where the report prints a band (none set
-// where it prints none), and the PDF's Deviation column the deviation put in.
+// where it prints none), and the PDF's Deviation column the deviation put in. A circle and a
+// 3-D point are printed again as measured values (the post's UseDeviationDataFormat No), each
+// the nominal plus its deviation: they read so too, and everything shown and printed of them
+// reads as under deviations.
 TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
 {
     struct inspecting {
@@ -461,6 +480,9 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
         const char* strategy_key;
         int strategy;  // the strategy its results are read with
         std::string cycle;
+        // The nominals of the values its report prints, where the machine prints them as
+        // measured values.
+        std::vector<double> nominals = {};
     };
     // The inspecting cycles of the examples the tests edit: probing_mill.json's point and bore,
     // renishaw_features.json's web, pocket, half boss and corner (operation 2, cuts 1, 2, 4, 5),
@@ -470,29 +492,32 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
          "Point One Axis \\(O9811\\)"},
         {"point at an angle", "probing_mill.json", 2, "1", "renishaw_point_at_angle_inspection", "point_one_axis", 3,
          "Point At Angle \\(O9821\\)"},
+        // D20 at X90 Y30: the centre, then the diameter.
         {"bore", "probing_mill.json", 2, "2", "renishaw_diameter_inside_inspection", "circle_id", 15,
-         "Diameter Inside 4-Points \\(O9814\\)"},
+         "Diameter Inside 4-Points \\(O9814\\)", {90, 30, 20}},
         {"web", "renishaw_features.json", 2, "1", "renishaw_width_outside_inspection", "ridge_od", 6,
          "Width Outside \\(O9812\\)"},
         {"pocket", "renishaw_features.json", 2, "2", "renishaw_rectangle_inside_inspection", "rectangle_id", 11,
          "Rectangle Inside \\(O9812\\)"},
+        // D30 at X60 Y110.
         {"half boss", "renishaw_features.json", 2, "4", "renishaw_circle_segment_outside_inspection", "circle_od", 16,
-         "Diameter Outside 3-Points \\(O9823\\)"},
+         "Diameter Outside 3-Points \\(O9823\\)", {60, 110, 30}},
         {"corner", "renishaw_features.json", 2, "5", "renishaw_corner_outside_inspection", "corner_od", 10,
          "Corner Outside \\(O9816\\)"},
         {"web at an angle", "renishaw_features.json", 2, "1", "renishaw_angled_width_outside_inspection",
          "ridge_od_at_angle", 8, "Angled Width Outside \\(O9822\\)"},
         {"surface point", "renishaw_surface.json", 2, "1", "renishaw_surface_point_inspection", "surface_point", 23,
          "Point One Axis \\(O9811\\)"},
+        // X100 Y40 Z-6.
         {"3-D point", "renishaw_surface.json", 3, "1", "renishaw_angled_surface_point_inspection", "point_3d", 27,
-         "Angled surface point \\(O9821\\)"},
+         "Angled surface point \\(O9821\\)", {100, 40, -6}},
     };
     // The values each point's own report prints: the other point report does not fit it.
     const std::map<std::string, std::string> not_its_own = {{"point", "Report Point At Angle"},
                                                             {"point at an angle", "Report Point"}};
     const std::vector<probing::custom_log> logs = probing::third_party::renishaw::default_custom_logs(1);
     ASSERT_FALSE(logs.empty());
-    int offered = 0;
+    int offered = 0, measured = 0;
     for (const probing::custom_log& log : logs)
         for (const inspecting& c : cycles) {
             if (std::find(log.strategies.begin(), log.strategies.end(), utility::to_wstring(c.strategy_key, CP_UTF8)) ==
@@ -513,50 +538,76 @@ TEST_F(MeasuredReport, EachPredefinedReportReadsBackWhatItsCyclePrints)
             const std::string nc = dprnt[0].str().substr(1, dprnt[0].length() - 2);
             // Every deviation the same, but the 3-D point's: along X alone, its length compared.
             const bool length = c.strategy == 27;
-            const auto values = [&](const char* value) {
-                std::vector<std::string> put(std::count(nc.begin(), nc.end(), '#'), length ? "0.0000" : value);
-                put.at(0) = value;
-                return put;
+            // The lines printed for each deviation put in, as deviations or, given the nominals,
+            // as measured values.
+            const auto lines = [&](const std::vector<double>& nominals) {
+                std::string text;
+                for (const char* value : {"0.05", "-0.0500", "0.0501"}) {
+                    std::vector<std::string> put(std::count(nc.begin(), nc.end(), '#'), length ? "0.0000" : value);
+                    put.at(0) = value;
+                    for (std::size_t k = 0; k < nominals.size(); ++k)
+                        put.at(k) = measured_value(nominals[k], put.at(k));
+                    text += machine_line(nc, put);
+                }
+                return text;
             };
-            const std::string lines = machine_line(nc, values("0.05")) + machine_line(nc, values("-0.0500")) +
-                                      machine_line(nc, values("0.0501"));
-            std::ofstream(folder / "results" / "round_trip.txt", std::ios::binary) << lines;
-            Json::Value loading = document;
-            loading["data_store"] = Json::Value(Json::arrayValue);
-            loading["script"] = load_and_print("round_trip.txt");
-            const host_output ran = run(loading, "round_trip", "m_main_measurement_report");
-            ASSERT_EQ(ran.exit_code, 0) << ran.err;
-            const Json::Value set = stored_set("round_trip");
-            ASSERT_EQ(set["data"].size(), 3u) << lines;
-            const std::vector<std::string> printed_rows = rows(printed(), c.cycle);
-            ASSERT_EQ(printed_rows.size(), 3u) << printed();
             const char* const deviations[] = {"0.05", length ? "0.05" : "-0.05", "0.0501"};
-            std::istringstream text(lines);
-            for (Json::ArrayIndex i = 0; i < 3; ++i) {
-                SCOPED_TRACE(i);
-                std::string line;
-                std::getline(text, line);
-                const std::vector<std::string> tokens = probing::measurement_results::split_fields(line);
-                const Json::Value& entry = set["data"][i];
-                EXPECT_EQ(entry["strategy"].asInt(), c.strategy);
-                const auto& keys = probing::measurement_results::measurement_keys(c.strategy);
-                ASSERT_LE(tokens.size(), keys.size() + 2) << line;
-                // A report that prints no band leaves the tolerances 0: no band is set.
-                const bool banded = tokens.size() == keys.size() + 2;
-                for (std::size_t k = 0; k < keys.size(); ++k)
-                    EXPECT_EQ(entry[keys[k]].asDouble(),
-                              k + 2 < tokens.size() ? std::strtod(tokens[k + 2].c_str(), nullptr) : 0.0)
-                        << keys[k];
-                EXPECT_EQ(entry["attributes"]["with_in_tolerance"].asBool(), banded && i < 2);
-                EXPECT_EQ(entry["attributes"]["has_set_tolerance"].asBool(), banded);
-                const std::string& row = printed_rows[i];
-                EXPECT_EQ(row.substr(row.rfind(" | ") + 3), deviations[i]) << row;
-            }
+            // The set and the printed rows of `lines` loaded into `loaded`.
+            Json::Value set;
+            std::vector<std::string> printed_rows;
+            const auto read_back = [&](const Json::Value& loaded, const std::string& lines) {
+                std::ofstream(folder / "results" / "round_trip.txt", std::ios::binary) << lines;
+                Json::Value loading = loaded;
+                loading["data_store"] = Json::Value(Json::arrayValue);
+                loading["script"] = load_and_print("round_trip.txt");
+                const host_output ran = run(loading, "round_trip", "m_main_measurement_report");
+                ASSERT_EQ(ran.exit_code, 0) << ran.err;
+                set = stored_set("round_trip");
+                ASSERT_EQ(set["data"].size(), 3u) << lines;
+                printed_rows = rows(printed(), c.cycle);
+                ASSERT_EQ(printed_rows.size(), 3u) << printed();
+                std::istringstream text(lines);
+                for (Json::ArrayIndex i = 0; i < 3; ++i) {
+                    SCOPED_TRACE(i);
+                    std::string line;
+                    std::getline(text, line);
+                    const std::vector<std::string> tokens = probing::measurement_results::split_fields(line);
+                    const Json::Value& entry = set["data"][i];
+                    EXPECT_EQ(entry["strategy"].asInt(), c.strategy);
+                    const auto& keys = probing::measurement_results::measurement_keys(c.strategy);
+                    ASSERT_LE(tokens.size(), keys.size() + 2) << line;
+                    // A report that prints no band leaves the tolerances 0: no band is set.
+                    const bool banded = tokens.size() == keys.size() + 2;
+                    for (std::size_t k = 0; k < keys.size(); ++k)
+                        EXPECT_EQ(entry[keys[k]].asDouble(),
+                                  k + 2 < tokens.size() ? std::strtod(tokens[k + 2].c_str(), nullptr) : 0.0)
+                            << keys[k];
+                    EXPECT_EQ(entry["attributes"]["with_in_tolerance"].asBool(), banded && i < 2);
+                    EXPECT_EQ(entry["attributes"]["has_set_tolerance"].asBool(), banded);
+                    const std::string& row = printed_rows[i];
+                    EXPECT_EQ(row.substr(row.rfind(" | ") + 3), deviations[i]) << row;
+                }
+            };
+            read_back(document, lines({}));
+            if (HasFatalFailure() || c.nominals.empty())
+                continue;
+            SCOPED_TRACE("measured values");
+            ++measured;
+            const Json::Value as_deviations = set;
+            const std::vector<std::string> rows_as_deviations = printed_rows;
+            read_back(inspected_document(folder, c.example, c.operation, c.cut, c.id, output_xml(log), id,
+                                         measured_values),
+                      lines(c.nominals));
+            EXPECT_EQ(printed_rows, rows_as_deviations);
+            for (Json::ArrayIndex i = 0; i < set["data"].size(); ++i)
+                EXPECT_EQ(set["data"][i]["attributes"], as_deviations["data"][i]["attributes"]) << i;
         }
     // Report Diameter on the bore and the half boss, Report Corner, Report Point on the surface
     // point and both point reports on either point, Report Point 3D, Report Width and Report
-    // Width At Angle on the web, Report Rectangle on the pocket.
+    // Width At Angle on the web, Report Rectangle on the pocket; the bore, the half boss and the
+    // 3-D point as measured values too.
     EXPECT_EQ(offered, 12);
+    EXPECT_EQ(measured, 3);
 }
 
 }  // namespace measured_report_test
