@@ -235,7 +235,8 @@ protected:
         const std::vector<std::string> printed_rows = rows(text, cycle_name);
         ASSERT_EQ(set["data"].size(), expected.size()) << set.toStyledString();
         ASSERT_EQ(printed_rows.size(), expected.size()) << text;
-        // The display counts as the PDF does and shows each result's band as printed.
+        // The display counts as the PDF does and shows each result's deviation as the set holds it
+        // and its band as printed.
         const display_texts shown = shown_display(document, name + "_shown", load_and_show(name + ".txt", on_display));
         EXPECT_EQ(shown.head, std::to_string(expected.size()) + " | " + out);
         EXPECT_EQ(shown.operations, std::vector<std::string>{std::to_string(expected.size()) + " | " + out});
