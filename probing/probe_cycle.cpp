@@ -196,6 +196,8 @@ converted_results probe_cycle::get_converted_measurement_results() {
     return {};
 }
 
+measure_type probe_cycle::result_strategy() const { return strategy_.first; }
+
 void probe_cycle::add_parameter(std::shared_ptr<cycle::parameter> parameter) {
     parameters.push_back(std::move(parameter));
 }

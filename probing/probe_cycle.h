@@ -132,6 +132,9 @@ public:
     // cycle measures relative to the feature before it; the base answers false.
     virtual bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr);
     virtual converted_results get_converted_measurement_results();
+    // The strategy the lines its results print are read with: its measure type, unless the
+    // values printed are those of another (a point at an angle of the one-axis type).
+    virtual measure_type result_strategy() const;
     virtual void add_parameter(std::shared_ptr<cycle::parameter> parameter);
 
     // Stores the three, keeps controller and extension alive, builds the parameters and

@@ -88,18 +88,31 @@ int colour_component(const Json::Value& colour, const char* key)
     return static_cast<int>(static_cast<std::int32_t>(number) & 0xFF);
 }
 
-// The larger of the two deviations where the entry has no single one; NaN when a deviation
-// it has was not measured.
-double row_deviation(const Json::Value& entry)
+// The larger of two deviations; NaN when either was not measured.
+double larger_deviation(double x, double y)
 {
-    const double deviation = measurement_results::measured_real(entry, "deviation");
-    if (deviation != 0.0)
-        return deviation;
-    const double x = measurement_results::measured_real(entry, "deviation_x");
-    const double y = measurement_results::measured_real(entry, "deviation_y");
     if (!std::isfinite(x) || !std::isfinite(y))
         return std::numeric_limits<double>::quiet_NaN();
     return std::fabs(x) > std::fabs(y) ? x : y;
+}
+
+// What the result's rule compares, the larger of its two values where it compares two; for an
+// entry of no rule its "deviation", else the larger of its two deviations where that is 0.
+double row_deviation(const Json::Value& entry)
+{
+    const Json::Value& geo = utility::json_member(utility::json_member(entry, "attributes"), "geo");
+    const int kind = utility::json_int(geo, "type"), strategy = utility::json_int(geo, "strategy");
+    if (measurement_results::rule_for(kind, strategy, 0)) {
+        const ProbingApplication* app = probing_app();
+        const auto compared =
+            measurement_results::compared_of(entry, kind, strategy, !app || app->settings.use_deviation_data_format);
+        return compared.y ? larger_deviation(compared.x, *compared.y) : compared.x;
+    }
+    const double deviation = measurement_results::measured_real(entry, "deviation");
+    if (deviation != 0.0)
+        return deviation;
+    return larger_deviation(measurement_results::measured_real(entry, "deviation_x"),
+                            measurement_results::measured_real(entry, "deviation_y"));
 }
 
 struct table_columns {

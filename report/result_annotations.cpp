@@ -214,7 +214,8 @@ family_result point_3d(Json::Value& entry, Json::Value& geo, geometry::line& lin
     line.fit_to_frame(c.top_frame);
     vector_3d d{real(entry, "coordinate_deviation_x"), real(entry, "coordinate_deviation_y"),
                 real(entry, "coordinate_deviation_z")};
-    if (!c.deviation_format) d = d - e;
+    if (!c.deviation_format)
+        d = {deviation_from(d.x(), e.x()), deviation_from(d.y(), e.y()), deviation_from(d.z(), e.z())};
     const vector_3d m = e + d;
     const double l = utility::length(d);
     const int sign = utility::length(q - e) < utility::length(q - m) ? -1 : 1;
@@ -429,9 +430,9 @@ family_result circle(const Json::Value& entry, Json::Value& geo, const geometry:
     double d = real(entry, "deviation");
     double cdx = real(entry, "coordinate_deviation_x"), cdy = real(entry, "coordinate_deviation_y");
     if (!c.deviation_format) {
-        d -= diameter;
-        cdx -= centre.x();
-        cdy -= centre.y();
+        d = deviation_from(d, diameter);
+        cdx = deviation_from(cdx, centre.x());
+        cdy = deviation_from(cdy, centre.y());
     }
     family_result r{state_of(entry, 8, c.strategy, 0, d), {}};
     r.text.coordinate = L"D: " + f4(diameter);

@@ -45,7 +45,7 @@ measured_by bind_result(const Json::Value& entry)
         return found;
     const auto cycle = found.operation->cycle_at(utility::json_int(entry, "cut_id"));
     const Json::Value& strategy = utility::json_member(entry, "strategy");
-    if (cycle && strategy.isInt() && strategy.asInt() == static_cast<int>(cycle->strategy().first))
+    if (cycle && strategy.isInt() && strategy.asInt() == static_cast<int>(cycle->result_strategy()))
         found.cycle = cycle;
     return found;
 }
@@ -53,7 +53,7 @@ measured_by bind_result(const Json::Value& entry)
 annotation_context context_of(const probing::probe_cycle& cycle, int op_id, int cut, bool deviation_format)
 {
     annotation_context context;
-    context.strategy = static_cast<int>(cycle.strategy().first);
+    context.strategy = static_cast<int>(cycle.result_strategy());
     context.icon = cycle.picture_id();
     context.plane = cycle.plane_id();
     context.op_number = cam::OperationPosition(op_id);

@@ -86,8 +86,8 @@ struct cycle_lookup {
     std::shared_ptr<probing::probe_cycle> cycle;
 };
 
-// The measuring strategy of the operation's cycle at `cut`: kinds 2 to 4 only, loaded anew,
-// the cut made current and the preview redrawn.
+// The strategy the results of the operation's cycle at `cut` are read with: kinds 2 to 4
+// only, loaded anew, the cut made current and the preview redrawn.
 cycle_lookup strategy_of(int op_id, int cut)
 {
     const auto operation = measuring_operation(op_id);
@@ -98,7 +98,7 @@ cycle_lookup strategy_of(int op_id, int cut)
     if (const auto cycle = operation->current_cycle()) {
         // The geometry keep_binding moves lives in this loaded object only.
         operation->reload = true;
-        return {line_target::cycle, static_cast<int>(cycle->strategy().first), cycle};
+        return {line_target::cycle, static_cast<int>(cycle->result_strategy()), cycle};
     }
     return {line_target::no_cut, std::nullopt, nullptr};
 }

@@ -2,6 +2,7 @@
 
 #include "utility/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -74,6 +75,30 @@ double measured_real(const Json::Value& entry, const char* key)
     return member->isNumeric() && !member->isBool() ? member->asDouble() : std::numeric_limits<double>::quiet_NaN();
 }
 
+double deviation_from(double measured, double nominal)
+{
+    const double deviation = measured - nominal;
+    const double size = std::max({std::fabs(measured), std::fabs(nominal), 1.0});
+    if (!std::isfinite(deviation) || !(size < 1e12)) return deviation;
+    double scale = 1.0;
+    for (double digits = 1e12; digits > size * 10; digits /= 10) scale *= 10;
+    return std::round(deviation * scale) / scale;
+}
+
+compared_values compared_of(const Json::Value& entry, int kind, int strategy, bool deviation_format)
+{
+    if (kind == 1 && strategy == 3)
+        return {measured_real(entry, "coordinate_deviation_x"), measured_real(entry, "coordinate_deviation_y")};
+    if (kind == 5 || kind == 6 || kind == 7)
+        return {measured_real(entry, "deviation_x"), measured_real(entry, "deviation_y")};
+    const double deviation = measured_real(entry, "deviation");
+    if (kind == 8 && !deviation_format) {
+        const Json::Value& geo = utility::json_member(utility::json_member(entry, "attributes"), "geo");
+        return {deviation_from(deviation, utility::json_real(geo, "diameter")), std::nullopt};
+    }
+    return {deviation, std::nullopt};
+}
+
 tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower)
 {
     tolerance_state state;
@@ -134,18 +159,8 @@ Json::Value evaluate_tolerance(Json::Value entry, bool deviation_format)
     }
     const double upper = utility::json_real(entry, "upper_tolerance");
     const double lower = utility::json_real(entry, "lower_tolerance");
-    double x = measured_real(entry, "deviation");
-    std::optional<double> y;
-    if ((kind == 1 && strategy == 3)) {
-        x = measured_real(entry, "coordinate_deviation_x");
-        y = measured_real(entry, "coordinate_deviation_y");
-    } else if (kind == 5 || kind == 6 || kind == 7) {
-        x = measured_real(entry, "deviation_x");
-        y = measured_real(entry, "deviation_y");
-    } else if (kind == 8 && !deviation_format) {
-        x -= utility::json_real(geo, "diameter");
-    }
-    write_state(entry["attributes"], classify(*rule, x, y, upper, lower));
+    const compared_values compared = compared_of(entry, kind, strategy, deviation_format);
+    write_state(entry["attributes"], classify(*rule, compared.x, compared.y, upper, lower));
     return entry;
 }
 

@@ -47,6 +47,20 @@ std::optional<tolerance_rule> rule_for(int kind, int strategy, int direction);
 // key is absent).
 double measured_real(const Json::Value& entry, const char* key);
 
+// A measured value less its nominal, rounded at twelve significant digits of the larger of
+// the two: far below any decimal a machine prints, far above the binary error of the
+// difference, so that 20.05 less 20 is the 0.05 a band of 0.05 holds.
+double deviation_from(double measured, double nominal);
+
+// The one or two values a result's rule compares (kind and strategy as under "attributes"."geo"):
+// the stored deviations of its family; under measured values (`deviation_format` off) a
+// circle's stored "deviation" is its measured diameter, less the nominal "geo"."diameter".
+struct compared_values {
+    double x = 0.0;
+    std::optional<double> y;
+};
+compared_values compared_of(const Json::Value& entry, int kind, int strategy, bool deviation_format);
+
 // Classifies one or two compared values against the band [lower, upper]; grey when both
 // limits are 0. A value that is no number was not measured: never within, it is red.
 tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower);
@@ -56,8 +70,7 @@ tolerance_state classify(const tolerance_rule& rule, double x, std::optional<dou
 void write_state(Json::Value& attributes, const tolerance_state& state);
 
 // A copy of a result entry with its tolerance state rewritten, as after a tolerance edit.
-// `deviation_format` is the post's setting: off, a circle's stored "deviation" is its measured
-// diameter and is compared less the nominal diameter under "attributes"."geo"."diameter".
+// The values compared are compared_of's, `deviation_format` the post's setting.
 // Points and lines of another strategy and other kinds come back unchanged; the other annotated
 // kinds with another strategy get the no-rule colour with all flags true.
 Json::Value evaluate_tolerance(Json::Value entry, bool deviation_format);

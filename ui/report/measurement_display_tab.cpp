@@ -604,7 +604,7 @@ void MeasurementDisplayTab::draw_result_geometry(const Json::Value& entry, std::
     };
     const int type = utility::json_int(geo, "type"), strategy = utility::json_int(geo, "strategy");
     const double deviation = utility::json_real(entry, "deviation");
-    if ((type == 1 && strategy == 2) || (type == 13 && strategy == 23)) {
+    if ((type == 1 && (strategy == 2 || strategy == 3)) || (type == 13 && strategy == 23)) {
         point(display_point(geo));
     } else if (type == 2 && strategy == 4) {
         line(utility::json_member(geo, "line"));

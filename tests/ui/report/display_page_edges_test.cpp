@@ -229,6 +229,12 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
     Json::Value unmarked = with_geo(made_entry(31, 8, "h"), 1, 2, 10);
     unmarked["attributes"].removeMember("highlighted");
     data.append(unmarked);
+    // A point measured at an angle is drawn where it was measured, as a point along an axis is.
+    Json::Value angled = with_geo(made_entry(31, 9, "i"), 1, 3, 14);
+    angled["attributes"]["geo"]["x"] = 4;
+    angled["attributes"]["geo"]["y"] = 5;
+    angled["attributes"]["geo"]["z"] = 6;
+    data.append(angled);
     store_entries(data, 1);
     run_export({[&] {
         probing_app()->settings.use_deviation_data_format = false;
@@ -241,7 +247,7 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
         const std::vector<std::pair<int, int>> kinds = {
             {host::entity_point, 10}, {host::entity_line, 14}, {host::entity_point, 9}, {host::entity_arc, 176},
             {host::entity_arc, 8},    {host::entity_arc, 8},   {host::entity_point, 10}, {host::entity_point, 10},
-            {host::entity_point, 10}};
+            {host::entity_point, 10}, {host::entity_point, 14}};
         const auto stored = entities_of(page.m_highlight_entities);
         ASSERT_EQ(stored.size(), kinds.size());
         for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -269,7 +275,7 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
         EXPECT_EQ(host::entity_count(), entities - 1);
         page.RedrawHighlights();
         EXPECT_EQ(host::entity_count(), entities);
-        EXPECT_EQ(text_of(page.m_measured_count_value), L"8");
+        EXPECT_EQ(text_of(page.m_measured_count_value), L"9");
         show_data();
         EXPECT_EQ(host::entity_count(), entities - kinds.size());
         report_drv::click(panel().ok_button);

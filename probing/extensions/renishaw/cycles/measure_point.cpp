@@ -379,6 +379,11 @@ bool measure_point::on_enabled_feature_to_feature(utility::vector_3d* position)
     return feature_position(roles_, position);
 }
 
+measure_type measure_point::result_strategy() const
+{
+    return at_angle ? measure_type::point_at_angle : probe_cycle::result_strategy();
+}
+
 converted_results measure_point::get_converted_measurement_results()
 {
     probe_nci_writer writer;

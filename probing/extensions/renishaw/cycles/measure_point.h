@@ -31,6 +31,8 @@ public:
     bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;
     // (label, variable and label text) of every result, its enabled flag left as it was.
     converted_results get_converted_measurement_results() override;
+    // At an angle, the X and Y deviations of a point at an angle.
+    measure_type result_strategy() const override;
 
     bool at_angle;
     parameter_ptr x_axis;
