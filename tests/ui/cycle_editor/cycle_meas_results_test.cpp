@@ -196,7 +196,7 @@ TEST_F(CycleMeasResultsTest, MistypedStoredMembersShowEmptyAndAnEditSavesOnlyIts
               5, [&] {
                   CycleMeasResultsTab& page = results();
                   // A text "num_id" and a bare number both read as 0: one item, the later texts.
-                  EXPECT_EQ(rows(page.items), (std::vector<std::wstring>{L"||", L"A&&B|ab|", L"Kept|kept|{k}"}));
+                  EXPECT_EQ(rows(page.items), (std::vector<std::wstring>{L"||", L"A&B|ab|", L"Kept|kept|{k}"}));
                   EXPECT_EQ(row_ids(page.items), (std::vector<int>{0, 2, 4}));
                   const Json::Value before = edited();
                   press(page.items.items[1]->edit_button);

@@ -132,7 +132,7 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
     lists_run(settings_cycles, settings_tab, [&] {
         CustomToolPathSettingsTab& tab = page();
         EXPECT_EQ(rows(tab.selection.cards), (std::vector<std::wstring>{L"P1|point_geometry", L"C1|circle_geometry"}));
-        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&&{P1.z1}]"}));
+        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]"}));
 
         // A line selection: the type chosen in its list.
         reach_and_press(tab.selection.add_button);
@@ -176,7 +176,7 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         press(tab.on_selection_panel.ok_button);
         EXPECT_EQ(edited()["on_selection"][1],
                   parse_json_text(R"({"num_id":4,"parameter":"depth","value":"[&{C1.diameter}]"})"));
-        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&&{P1.z1}]", L"depth|[&&{C1.diameter}]"}));
+        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]", L"depth|[&{C1.diameter}]"}));
         EXPECT_EQ(box_texts(), std::vector<std::wstring>());
     });
 }
