@@ -6,7 +6,9 @@
 #include "../toolkit_fixture.h"
 
 #include "app/resource_switch.h"
+#include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "utility/text.h"
 
 #include <fstream>
 
@@ -376,6 +378,62 @@ TEST_F(ParamEditorTest, ThePicturePreviewComesFromAResourceOrTheImagesFolder)
         drv::right_click(param_page().output_edit, {2, 2});
         drv::pump();
         ui::snapshot_menu("parameter_menu_output");
+    });
+}
+
+// A name whose id holds a mark of the template reader, for each mark: the box where it is
+// committed, the ID and Output left empty; the same id typed into the ID edit, then OK, refused
+// by name and nothing stored. The Float lines take what the Int lines take.
+TEST_F(ParamEditorTest, AnIdItsOutputCannotNameIsRefusedWhereItIsTyped)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const std::wstring names[] = {L"Feed.Val", L"Depth [mm]", L"Depth]", L"Hole #", L"Cost $",
+                                  L"Z{1}", L"Z}", L"Feed&Rate", L"A\\B"};
+    params_run(two_cycles_with_params, [&] {
+        open_new_parameter();
+        ParamTab& page = param_page();
+        std::vector<std::wstring> boxes;
+        for (const std::wstring& name : names) {
+            SCOPED_TRACE(utility::to_utf8(name));
+            drv::boxes.answer(IDOK);
+            commit(page.name_edit, name);
+            boxes.push_back(custom::placeholder_id_problem(utility::to_snake_key(utility::to_utf8(name))));
+            EXPECT_NE(boxes.back(), L"");
+            EXPECT_EQ(text_of(page.id_edit), L"");
+            EXPECT_EQ(text_of(page.output_edit), L"");
+        }
+        EXPECT_EQ(box_texts(), boxes);
+        EXPECT_EQ(boxes[0], L"The id \"feed.val\" holds \".\", which a placeholder does not read as part of a name.\n");
+        for (const auto& box : drv::boxes.shown())
+            EXPECT_EQ(box.caption, L"Invalid id");
+
+        param_click(page.auto_id_box);
+        drv::boxes.answer(IDOK);
+        commit(page.id_edit, L"hole_#");
+        EXPECT_EQ(box_texts().back(), custom::placeholder_id_problem("hole_#"));
+        EXPECT_EQ(text_of(page.output_edit), L"");
+        drv::boxes.answer(IDOK);
+        drv::click(param_modal().ok_button);
+        EXPECT_EQ(drv::boxes.shown().back().caption, L"Invalid input options");
+        EXPECT_EQ(box_texts().back(), custom::placeholder_id_problem("hole_#"));
+        EXPECT_TRUE(shown(param_modal()));
+        EXPECT_EQ(params().size(), 3u);
+
+        const std::size_t before = drv::boxes.shown().size();
+        commit(page.id_edit, L"hole");
+        EXPECT_EQ(text_of(page.output_edit), L"[{hole}]");
+        commit(page.float_min_edit, L"-2000000000");
+        commit(page.float_max_edit, L"2000000000");
+        commit(page.float_default_edit, L"1500000000");
+        drv::click(param_modal().ok_button);
+        EXPECT_EQ(drv::boxes.shown().size(), before) << box_texts().back();
+        ASSERT_EQ(params().size(), 4u);
+        const Json::Value saved = params()[3];
+        EXPECT_EQ(saved["name_id"], "hole");
+        EXPECT_EQ(saved["comment"], "A\\B");
+        EXPECT_EQ(saved["defaultValue"].asDouble(), 1500000000.0);
+        EXPECT_EQ(saved["limit"]["min"].asDouble(), -2000000000.0);
+        EXPECT_EQ(saved["limit"]["max"].asDouble(), 2000000000.0);
     });
 }
 
