@@ -48,7 +48,7 @@ bool refuse_marked_id(const std::string& id)
     const std::wstring problem = probing::cnc_definition::custom_cycles::placeholder_id_problem(id);
     if (problem.empty())
         return false;
-    show_error_message(probing::translate(L"Invalid id"), problem);
+    show_error_message(probing::translate(L"Invalid id"), problem.substr(0, problem.size() - 1));
     return true;
 }
 

@@ -397,20 +397,21 @@ TEST_F(ParamEditorTest, AnIdItsOutputCannotNameIsRefusedWhereItIsTyped)
             SCOPED_TRACE(utility::to_utf8(name));
             drv::boxes.answer(IDOK);
             commit(page.name_edit, name);
-            boxes.push_back(custom::placeholder_id_problem(utility::to_snake_key(utility::to_utf8(name))));
-            EXPECT_NE(boxes.back(), L"");
+            const std::wstring problem = custom::placeholder_id_problem(utility::to_snake_key(utility::to_utf8(name)));
+            ASSERT_NE(problem, L"");
+            boxes.push_back(problem.substr(0, problem.size() - 1));
             EXPECT_EQ(text_of(page.id_edit), L"");
             EXPECT_EQ(text_of(page.output_edit), L"");
         }
         EXPECT_EQ(box_texts(), boxes);
-        EXPECT_EQ(boxes[0], L"The id \"feed.val\" holds \".\", which a placeholder does not read as part of a name.\n");
+        EXPECT_EQ(boxes[0], L"The id \"feed.val\" holds \".\", which a placeholder does not read as part of a name.");
         for (const auto& box : drv::boxes.shown())
             EXPECT_EQ(box.caption, L"Invalid id");
 
         param_click(page.auto_id_box);
         drv::boxes.answer(IDOK);
         commit(page.id_edit, L"hole_#");
-        EXPECT_EQ(box_texts().back(), custom::placeholder_id_problem("hole_#"));
+        EXPECT_EQ(box_texts().back() + L"\n", custom::placeholder_id_problem("hole_#"));
         EXPECT_EQ(text_of(page.output_edit), L"");
         drv::boxes.answer(IDOK);
         drv::click(param_modal().ok_button);
