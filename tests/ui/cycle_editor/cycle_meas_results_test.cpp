@@ -48,6 +48,16 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
         drv::type(page.result_modal.name_edit, L"Length");
         drv::type(page.result_modal.id_edit, L"len");
         drv::type(page.result_modal.output_edit, L"{l}");
+        // An id its placeholder cannot name: refused by name, the editor kept open.
+        drv::type(page.result_modal.id_edit, L"len}");
+        drv::boxes.answer(IDOK);
+        press(page.result_modal.ok_button);
+        ASSERT_FALSE(drv::boxes.shown().empty());
+        EXPECT_EQ(drv::boxes.shown().back().text,
+                  L"The id \"len}\" holds \"}\", which a placeholder does not read as part of a name.\n");
+        EXPECT_TRUE(shown(page.result_modal));
+        EXPECT_EQ(num_ids("meas_results"), (std::vector<int>{7}));
+        drv::type(page.result_modal.id_edit, L"len");
         press(page.result_modal.ok_button);
         EXPECT_FALSE(shown(page.result_modal));
         EXPECT_TRUE(editor().IsWindowEnabled());
@@ -87,7 +97,7 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
         EXPECT_EQ(page.result_modal.num_id, 12);
         EXPECT_FALSE(probing_app()->item_changed);
         press(page.result_modal.ok_button);
-        EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Measurenment result with given id has already been added\n"}));
+        EXPECT_EQ(box_texts().back(), L"Measurenment result with given id has already been added\n");
         EXPECT_TRUE(shown(page.result_modal));
         drv::type(page.result_modal.id_edit, L"dia_copy");
         press(page.result_modal.ok_button);
@@ -125,7 +135,7 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
             EXPECT_EQ(entry.getMemberNames(), (std::vector<std::string>{"name", "name_id", "num_id", "output"}));
             EXPECT_TRUE(entry["num_id"].isInt() && entry["name"].isString() && entry["output"].isString());
         }
-        EXPECT_TRUE(drv::boxes.shown().size() == 1u);
+        EXPECT_TRUE(drv::boxes.shown().size() == 2u);
     });
 }
 

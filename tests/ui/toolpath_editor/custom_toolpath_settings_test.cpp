@@ -140,8 +140,17 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         EXPECT_EQ(tab.selection_panel.GetWindowTextW(), L"Geometry Selection");
         ElementEditorTab& selection = page_of(tab.selection_panel);
         EXPECT_EQ(selection.title, L"Link");
-        drv::type(*selection.edit_of("geometry_id"), L"L\u00e4");
         drv::choose(*selection.list_of("geometry_type"), L"Line Geometry");
+        // An id that "&{" id ".value}" cannot name: refused by name, the panel kept open.
+        drv::type(*selection.edit_of("geometry_id"), L"L.1");
+        drv::boxes.answer(IDOK);
+        press(tab.selection_panel.ok_button);
+        ASSERT_FALSE(drv::boxes.shown().empty());
+        EXPECT_EQ(box_texts().back(), L"Invalid input options: The id \"L.1\" holds \".\", which a placeholder does "
+                                      L"not read as part of a name.\n");
+        EXPECT_TRUE(shown(tab.selection_panel));
+        EXPECT_EQ(edited()["geometry_selection"].size(), 2u);
+        drv::type(*selection.edit_of("geometry_id"), L"L\u00e4");
         press(tab.selection_panel.ok_button);
         EXPECT_EQ(edited()["geometry_selection"][2],
                   parse_json_text("{\"num_id\":3,\"geometry_id\":\"L\xc3\xa4\",\"geometry_type\":\"line_geometry\"}"));
@@ -177,7 +186,7 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         EXPECT_EQ(edited()["on_selection"][1],
                   parse_json_text(R"({"num_id":4,"parameter":"depth","value":"[&{C1.diameter}]"})"));
         EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]", L"depth|[&{C1.diameter}]"}));
-        EXPECT_EQ(box_texts(), std::vector<std::wstring>());
+        EXPECT_EQ(box_texts().size(), 1u) << "only the refused id's";
     });
 }
 
