@@ -42,15 +42,7 @@ protected:
         fs::remove_all(place());
         fs::create_directories(shared());
         Json::Value document = document_edits::scratch_example(example, place());
-        Json::Value steps(Json::arrayValue);
-        for (Json::ArrayIndex i = 0; i <= document["script"].size(); ++i) {
-            if (i == before)
-                for (const Json::Value& step : extra)
-                    steps.append(step);
-            if (i < document["script"].size())
-                steps.append(document["script"][i]);
-        }
-        document["script"] = steps;
+        document["script"] = script_steps::with_steps_before(document["script"], before, extra);
         document_edits::save(document, place() / example);
         builder_run::run_builder_example(place() / example, shared(), place() / "saved.json", folder, boxes);
     }

@@ -50,15 +50,7 @@ protected:
                           std::ios::binary | std::ios::app)
                 << post_text;
         document["host"]["user_folder"] = (place / "user").string() + "/";
-        Json::Value steps(Json::arrayValue);
-        for (Json::ArrayIndex i = 0; i <= document["script"].size(); ++i) {
-            if (i == before)
-                for (const Json::Value& step : extra)
-                    steps.append(step);
-            if (i < document["script"].size())
-                steps.append(document["script"][i]);
-        }
-        document["script"] = steps;
+        document["script"] = script_steps::with_steps_before(document["script"], before, extra);
         const fs::path doc = place / (example + ".json");
         document_edits::save(document, doc);
 
