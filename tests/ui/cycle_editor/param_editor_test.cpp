@@ -7,10 +7,12 @@
 
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "utility/text.h"
 
 #include <fstream>
+#include <set>
 
 namespace param_editor_test {
 
@@ -435,6 +437,77 @@ TEST_F(ParamEditorTest, AnIdItsOutputCannotNameIsRefusedWhereItIsTyped)
         EXPECT_EQ(saved["defaultValue"].asDouble(), 1500000000.0);
         EXPECT_EQ(saved["limit"]["min"].asDouble(), -2000000000.0);
         EXPECT_EQ(saved["limit"]["max"].asDouble(), 2000000000.0);
+    });
+}
+
+// The page's own edits, found among its windows (Float type, both Auto boxes off): a text typed
+// into each text edit and one number beyond 1e9 into each real edit, OK. The saved parameter
+// holds each text under one member and the number under each real member, the editor opened
+// again shows each as typed, and the cycle the store builds reads the parameter back: its
+// name, Output, tooltip, picture name and default are what was typed.
+TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const std::wstring number = L"1500000000.5";
+    params_run(two_cycles_with_params, [&] {
+        open_new_parameter();
+        ParamTab& page = param_page();
+        param_click(page.auto_id_box);
+        param_click(page.auto_output_box);
+        // The shown edits, with `enabled` only those a user can type into.
+        const auto edits = [&](bool enabled) {
+            std::vector<CWnd*> found;
+            for (HWND child = ::GetWindow(page.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+                if (CWnd* window = CWnd::FromHandlePermanent(child);
+                    dynamic_cast<CEdit*>(window) && shown(*window) && (!enabled || window->IsWindowEnabled()))
+                    found.push_back(window);
+            return found;
+        };
+        const std::vector<CWnd*> typed_into = edits(true);
+        std::vector<std::wstring> typed;
+        std::set<std::string> texts;
+        int reals = 0;
+        for (CWnd* edit : typed_into) {
+            const bool real = dynamic_cast<RealEditCtrl*>(edit) != nullptr;
+            reals += real ? 1 : 0;
+            typed.push_back(real ? number : L"w" + std::to_wstring(typed.size()) + (edit == &page.id_edit ? L"" : L" & {x}"));
+            if (!real)
+                texts.insert(utility::to_utf8(typed.back()));
+            commit(*edit, typed.back());
+        }
+        EXPECT_EQ(reals, 3);
+        EXPECT_EQ(texts.size(), 6u);
+        drv::click(param_modal().ok_button);
+        ASSERT_EQ(box_texts(), std::vector<std::wstring>{});
+        ASSERT_EQ(params().size(), 4u);
+        const Json::Value saved = params()[3];
+        std::set<std::string> stored;
+        for (const std::string& member : saved.getMemberNames())
+            if (saved[member].isString() && texts.count(saved[member].asString())) {
+                EXPECT_TRUE(stored.insert(saved[member].asString()).second) << member;
+            }
+        EXPECT_EQ(stored, texts);
+        for (const Json::Value& real : {saved["defaultValue"], saved["limit"]["min"], saved["limit"]["max"]})
+            EXPECT_EQ(real.asDouble(), 1500000000.5);
+
+        drv::click(*params_page().cards.back().edit_button);
+        ASSERT_TRUE(shown(param_modal()));
+        ASSERT_EQ(edits(false), typed_into);
+        for (std::size_t i = 0; i < typed_into.size(); ++i)
+            EXPECT_EQ(text_of(*typed_into[i]), typed[i]) << i;
+
+        // A cycle of the saved parameter alone (the fixture's others lack members the store wants).
+        Json::Value edited = parse_json_text(R"({"name": "P", "id": "p", "description": "", "params": []})");
+        edited["params"].append(saved);
+        const auto cycle = custom::cycles::custom_cycle::create(L"params_control", edited, Json::Value(Json::objectValue));
+        ASSERT_TRUE(cycle);
+        ASSERT_TRUE(cycle->build_parameters(nullptr, nullptr, 0));
+        const auto p = cycle->find_parameter(utility::to_wstring(saved["name_id"].asString(), CP_UTF8));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(utility::to_utf8(p->label.str()), saved["comment"].asString());
+        EXPECT_EQ(utility::to_utf8(p->formatting), saved["formatting"].asString());
+        EXPECT_EQ(utility::to_utf8(p->help_text.str()), saved["info"].asString());
+        EXPECT_EQ(p->value, utility::variant(1500000000.5));
     });
 }
 
