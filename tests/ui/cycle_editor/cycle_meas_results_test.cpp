@@ -48,14 +48,19 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
         drv::type(page.result_modal.name_edit, L"Length");
         drv::type(page.result_modal.id_edit, L"len");
         drv::type(page.result_modal.output_edit, L"{l}");
-        // An id its placeholder cannot name: refused by name, the editor kept open.
-        drv::type(page.result_modal.id_edit, L"len}");
-        drv::boxes.answer(IDOK);
-        press(page.result_modal.ok_button);
-        ASSERT_FALSE(drv::boxes.shown().empty());
-        EXPECT_EQ(drv::boxes.shown().back().text,
-                  L"The id \"len}\" holds \"}\", which a placeholder does not read as part of a name.\n");
-        EXPECT_TRUE(shown(page.result_modal));
+        // An id holding a mark its placeholder gives meaning to: refused by name, the editor
+        // kept open, nothing added.
+        for (const wchar_t mark : std::wstring(L".[]{}#$&\\")) {
+            const std::wstring id = L"len" + std::wstring(1, mark);
+            drv::type(page.result_modal.id_edit, id);
+            drv::boxes.answer(IDOK);
+            press(page.result_modal.ok_button);
+            ASSERT_FALSE(drv::boxes.shown().empty());
+            EXPECT_EQ(drv::boxes.shown().back().text, L"The id \"" + id + L"\" holds \"" + std::wstring(1, mark) +
+                                                          L"\", which a placeholder does not read as part of a name.\n");
+            EXPECT_TRUE(shown(page.result_modal));
+        }
+        EXPECT_EQ(drv::boxes.shown().size(), 9u);
         EXPECT_EQ(num_ids("meas_results"), (std::vector<int>{7}));
         drv::type(page.result_modal.id_edit, L"len");
         press(page.result_modal.ok_button);
@@ -135,7 +140,7 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
             EXPECT_EQ(entry.getMemberNames(), (std::vector<std::string>{"name", "name_id", "num_id", "output"}));
             EXPECT_TRUE(entry["num_id"].isInt() && entry["name"].isString() && entry["output"].isString());
         }
-        EXPECT_TRUE(drv::boxes.shown().size() == 2u);
+        EXPECT_TRUE(drv::boxes.shown().size() == 10u);
     });
 }
 

@@ -141,14 +141,19 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         ElementEditorTab& selection = page_of(tab.selection_panel);
         EXPECT_EQ(selection.title, L"Link");
         drv::choose(*selection.list_of("geometry_type"), L"Line Geometry");
-        // An id that "&{" id ".value}" cannot name: refused by name, the panel kept open.
-        drv::type(*selection.edit_of("geometry_id"), L"L.1");
-        drv::boxes.answer(IDOK);
-        press(tab.selection_panel.ok_button);
-        ASSERT_FALSE(drv::boxes.shown().empty());
-        EXPECT_EQ(box_texts().back(), L"Invalid input options: The id \"L.1\" holds \".\", which a placeholder does "
-                                      L"not read as part of a name.\n");
-        EXPECT_TRUE(shown(tab.selection_panel));
+        // An id holding a mark that "&{" id ".value}" gives meaning to: refused by name, the
+        // panel kept open, nothing added.
+        for (const wchar_t mark : std::wstring(L".[]{}#$&\\")) {
+            const std::wstring id = L"L" + std::wstring(1, mark) + L"1";
+            drv::type(*selection.edit_of("geometry_id"), id);
+            drv::boxes.answer(IDOK);
+            press(tab.selection_panel.ok_button);
+            ASSERT_FALSE(drv::boxes.shown().empty());
+            EXPECT_EQ(box_texts().back(), L"Invalid input options: The id \"" + id + L"\" holds \"" +
+                                              std::wstring(1, mark) +
+                                              L"\", which a placeholder does not read as part of a name.\n");
+            EXPECT_TRUE(shown(tab.selection_panel));
+        }
         EXPECT_EQ(edited()["geometry_selection"].size(), 2u);
         drv::type(*selection.edit_of("geometry_id"), L"L\u00e4");
         press(tab.selection_panel.ok_button);
@@ -186,7 +191,7 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         EXPECT_EQ(edited()["on_selection"][1],
                   parse_json_text(R"({"num_id":4,"parameter":"depth","value":"[&{C1.diameter}]"})"));
         EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]", L"depth|[&{C1.diameter}]"}));
-        EXPECT_EQ(box_texts().size(), 1u) << "only the refused id's";
+        EXPECT_EQ(box_texts().size(), 9u) << "only the refused ids'";
     });
 }
 
