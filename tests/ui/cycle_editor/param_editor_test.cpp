@@ -9,6 +9,7 @@
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
 #include <fstream>
@@ -444,7 +445,7 @@ TEST_F(ParamEditorTest, AnIdItsOutputCannotNameIsRefusedWhereItIsTyped)
 // into each text edit and one number beyond 1e9 into each real edit, OK. The saved parameter
 // holds each text under one member and the number under each real member, the editor opened
 // again shows each as typed, and the cycle the store builds reads the parameter back: its
-// name, Output, tooltip, picture name and default are what was typed.
+// name, Output, tooltip and default are what was typed, and its block writes them.
 TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
 {
     namespace custom = probing::cnc_definition::custom_cycles;
@@ -508,6 +509,13 @@ TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
         EXPECT_EQ(utility::to_utf8(p->formatting), saved["formatting"].asString());
         EXPECT_EQ(utility::to_utf8(p->help_text.str()), saved["info"].asString());
         EXPECT_EQ(p->value, utility::variant(1500000000.5));
+        // Its Output holds no group, so its block writes it as typed; a group of its id, the value.
+        probing::probe_nci_writer writer;
+        const std::string output = saved["formatting"].asString();
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output(output, writer, 2, *cycle, 3), output);
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output("[{" + saved["name_id"].asString() + "}]", writer, 2,
+                                                              *cycle, 3),
+                  "1500000000.5");
     });
 }
 
