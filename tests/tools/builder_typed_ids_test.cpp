@@ -1,12 +1,15 @@
 // torvane-host run of the custom cycle builder's examples with more typed steps, then the posts
 // of what they wrote: a parameter name whose id its Output's placeholder cannot name is refused
 // by name where it is typed, and what was taken posts as typed (the Float lines taking the Int
-// lines' range); the same id written into the definition by hand makes the cycle write no NC,
+// lines' range), in the stored operation and in a new one made from the cycle menu; the same id written into the definition by hand makes the cycle write no NC,
 // named. New Custom refuses a control name that posting would take for a built-in control.
 #include "builder_run.h"
 #include "document_edits.h"
 #include "host_run.h"
+#include "new_operations.h"
 #include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
 #include "support/test_paths.h"
 
 #include "probing/registry.h"
@@ -101,6 +104,22 @@ TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenP
     EXPECT_EQ(posted.exit_code, 0) << posted.err;
     EXPECT_EQ(posted.err, "");
     EXPECT_NE(posted.out.find("\nN1 G65 P9811 1500000000. M1\n"), std::string::npos) << posted.out;
+
+    // A new Bore Depth from the cycle menu on the document's point, its clearance above the point,
+    // OK: it posts the typed default.
+    Json::Value base = document_edits::scratch_example("gauge_cell_cycles_point.json", folder);
+    base.removeMember("script");
+    for (const auto& [id, text] : stored_operations::texts(base))
+        document_edits::remove_operation(base, id);
+    Json::Value pick = new_operations::picked("Bore Depth", "Select points", {1});
+    pick.append(on_control("type", 11006, "25"));
+    pick.append(on_control("click", 4));
+    const host_run::host_output made = window_run::run(folder, "new_point.json", base, pick, "m_main", shared());
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    const host_run::host_output made_posted = host_run::post_document(folder / "OUT.json", "", folder, shared());
+    EXPECT_EQ(made_posted.exit_code, 0) << made_posted.err;
+    EXPECT_NE(made_posted.out.find(" G65 P9811 1500000000. M1\n"), std::string::npos) << made_posted.out;
 
     // The same parameter under the id "feed.val", written into the file by hand.
     Json::Value marked = plain;
