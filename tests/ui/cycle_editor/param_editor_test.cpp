@@ -4,6 +4,7 @@
 #include "cycle_params_fixture.h"
 
 #include "../toolkit_fixture.h"
+#include "../window_places.h"
 
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
@@ -455,16 +456,7 @@ TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
         ParamTab& page = param_page();
         param_click(page.auto_id_box);
         param_click(page.auto_output_box);
-        // The shown edits, with `enabled` only those a user can type into.
-        const auto edits = [&](bool enabled) {
-            std::vector<CWnd*> found;
-            for (HWND child = ::GetWindow(page.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-                if (CWnd* window = CWnd::FromHandlePermanent(child);
-                    dynamic_cast<CEdit*>(window) && shown(*window) && (!enabled || window->IsWindowEnabled()))
-                    found.push_back(window);
-            return found;
-        };
-        const std::vector<CWnd*> typed_into = edits(true);
+        const std::vector<CWnd*> typed_into = shown_edits(page);
         std::vector<std::wstring> typed;
         std::set<std::string> texts;
         int reals = 0;
@@ -493,7 +485,7 @@ TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
 
         drv::click(*params_page().cards.back().edit_button);
         ASSERT_TRUE(shown(param_modal()));
-        ASSERT_EQ(edits(false), typed_into);
+        ASSERT_EQ(shown_edits(page, false), typed_into);
         for (std::size_t i = 0; i < typed_into.size(); ++i)
             EXPECT_EQ(text_of(*typed_into[i]), typed[i]) << i;
 
