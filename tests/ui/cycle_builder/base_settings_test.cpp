@@ -2,8 +2,6 @@
 // again, an extension copied from an existing one, and hand-edited definition files.
 #include "builder_fixture.h"
 
-#include "../window_places.h"
-
 #include "commands/exports.h"
 #include "support/file_size_limit.h"
 #include "support/whole_file_temporaries.h"
@@ -479,62 +477,29 @@ TEST_F(BaseSettingsFileTest, ACycleActiveAsANumberAndAnEntryNamedByANumberOpen)
     }}));
 }
 
-// Every leaf of the value that is a string or an integer, each as its text, with the count of
-// the leaves holding it.
-void count_leaves(const Json::Value& value, std::map<std::string, int>& counts)
-{
-    if (value.isObject() || value.isArray()) {
-        for (const Json::Value& member : value)
-            count_leaves(member, counts);
-    } else if (value.isString()) {
-        ++counts[value.asString()];
-    } else if (value.isInt()) {
-        ++counts[std::to_string(value.asInt())];
-    }
-}
-
 // The page's own edits, found among its windows on a new control: a text holding "&" and "{x}"
 // typed into each text edit, a number into each integer edit (rising, so that Min stays below
-// Max), each left, then OK. A field that refuses the text names it in its box and takes the text
-// without blanks or marks. The store reads the definition back with each taken value under
-// exactly one key, and the page, the control loaded again, shows each edit as typed.
+// Max), each left, then OK. The Prefix alone refuses the text, naming it in its box, and takes
+// it without the blank and the marks. The store reads the definition back with each taken value
+// under exactly one key, and the page, the control loaded again, shows each edit as typed.
 TEST_F(BaseSettingsTest, EveryEditOfThePageRoundTripsThroughTheStore)
 {
-    std::vector<std::wstring> typed;
-    std::vector<std::wstring> refused;
-    const auto type_into = [](CWnd& edit, const std::wstring& text) {
-        drv::type(edit, text);
-        drv::leave(edit);
-        drv::pump();
-    };
+    typed_edits round;
     EXPECT_TRUE(run_builder({[] { create(L"Round Trip"); },
                              [&] {
-                                 for (CWnd* edit : shown_edits(page())) {
-                                     const std::wstring n = std::to_wstring(typed.size());
-                                     const bool integer = dynamic_cast<IntEditCtrl*>(edit) != nullptr;
-                                     typed.push_back(integer ? std::to_wstring(700 + typed.size()) : L"w" + n + L" & {x}");
-                                     reveal(*edit);
-                                     const std::size_t boxes = drv::boxes.shown().size();
-                                     type_into(*edit, typed.back());
-                                     if (drv::boxes.shown().size() == boxes)
-                                         continue;
-                                     EXPECT_NE(drv::boxes.shown().back().text.find(L"\"" + typed.back() + L"\""),
-                                               std::wstring::npos)
-                                         << utility::to_utf8(drv::boxes.shown().back().text);
-                                     refused.push_back(typed.back());
-                                     typed.back() = L"w" + n;
-                                     type_into(*edit, typed.back());
-                                 }
+                                 round = type_into_every_edit(page(), [](CWnd& edit) { reveal(edit); });
                                  drv::click(panel().ok_button);
                              }}));
-    EXPECT_EQ(box_texts().size(), refused.size()) << utility::to_utf8(box_texts().back());
-    EXPECT_EQ(refused, std::vector<std::wstring>{L"w1 & {x}"}) << "the Prefix alone takes no blanks";
+    const std::vector<std::wstring>& typed = round.typed;
+    ASSERT_EQ(round.refused.size(), 1u) << "the Prefix alone takes no blanks";
+    EXPECT_EQ(round.refused[0].first, L"w1 & {x}");
+    EXPECT_NE(round.refused[0].second.find(L"The prefix \"w1 & {x}\" is not taken"), std::wstring::npos);
+    EXPECT_EQ(box_texts().size(), 1u);
     EXPECT_GE(typed.size(), 20u);
     namespace custom = probing::cnc_definition::custom_cycles;
     const Json::Value stored = custom::load_definition(custom::definition_kind::control, "round_trip");
     ASSERT_TRUE(stored.isObject());
-    std::map<std::string, int> counts;
-    count_leaves(stored, counts);
+    std::map<std::string, int> counts = leaf_counts(stored);
     for (const std::wstring& value : typed)
         EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
 
