@@ -3,6 +3,10 @@
 // editor's refusals, and stored entries with mistyped members.
 #include "cycle_lists_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
+
 namespace cycle_meas_results_test {
 
 using CycleMeasResultsTest = CycleListsTest;
@@ -245,6 +249,58 @@ TEST_F(CycleMeasResultsTest, OnlyTheOutputEditInsertsAParameterPick)
         EXPECT_EQ(modal.id_edit.GetWindowTextW(), L"AB");
         EXPECT_EQ(modal.output_edit.GetWindowTextW(), L"A[{depth}]B");
         press(modal.cancel_button);
+    });
+}
+
+// The result editor's own edits, found among its windows: a text holding "&" and "{x}" typed
+// into each, then OK. The id alone refuses it, by name, and takes it without the blank and the
+// marks. The store's entry holds each taken text under exactly one key, the editor opened again
+// on it shows each edit as typed, and the cycle the store builds writes the Output as typed.
+TEST_F(CycleMeasResultsTest, EveryEditOfTheResultEditorRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    lists_run(results_cycles, 5, [&] {
+        CycleMeasResultsTab& page = results();
+        press(page.add_button);
+        choose_in_popup(page.popup, 0);
+        ASSERT_TRUE(shown(page.result_modal));
+        drv::boxes.answer(IDOK);
+        const typed_edits round = type_into_every_edit(page.result_modal, [](CWnd&) {});
+        EXPECT_EQ(round.typed.size(), 3u);
+        EXPECT_TRUE(round.refused.empty()) << "an edit refuses nothing before OK";
+        press(page.result_modal.ok_button);
+        ASSERT_EQ(drv::boxes.shown().size(), 1u);
+        EXPECT_EQ(drv::boxes.shown()[0].text,
+                  L"The id \"w1 & {x}\" holds \"&\", which a placeholder does not read as part of a name.\n");
+        drv::type(page.result_modal.id_edit, L"w1");
+        press(page.result_modal.ok_button);
+        ASSERT_FALSE(shown(page.result_modal)) << utility::to_utf8(box_texts().back());
+        std::vector<std::wstring> typed = round.typed;
+        typed[1] = L"w1";
+
+        const Json::Value cycle = edited();
+        const Json::Value saved = cycle["meas_results"][cycle["meas_results"].size() - 1];
+        std::map<std::string, int> counts = leaf_counts(saved);
+        for (const std::wstring& value : typed)
+            EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+
+        press(page.items.items.back()->edit_button);
+        ASSERT_TRUE(shown(page.result_modal));
+        std::vector<std::wstring> shown_texts;
+        for (CWnd* edit : shown_edits(page.result_modal))
+            shown_texts.push_back(edit->GetWindowTextW());
+        EXPECT_EQ(shown_texts, typed);
+        press(page.result_modal.cancel_button);
+
+        // A cycle of the saved result alone (the fixture's others lack members the store wants).
+        Json::Value alone = parse_json_text(R"({"name": "R", "id": "r", "description": "", "meas_results": []})");
+        alone["meas_results"].append(saved);
+        const auto made = custom::cycles::custom_cycle::create(L"lists_control", alone, Json::Value(Json::objectValue));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->output_refusal, L"");
+        probing::probe_nci_writer writer;
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output(saved["output"].asString(), writer, 2, *made, 3),
+                  saved["output"].asString());
     });
 }
 
