@@ -3,6 +3,9 @@
 // builder's windows. Tests drive the builder through the driver inside the panel's wait.
 #pragma once
 
+#include "../json_leaves.h"
+#include "../window_places.h"
+
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
 #include "app/translator.h"
@@ -11,7 +14,6 @@
 #include "ui/cycle_builder/custom_cycle_builder_panel.h"
 #include "ui/function_panel_driving.h"
 #include "ui/toolkit/typed_edits.h"
-#include "../window_places.h"
 #include "utility/json.h"
 
 #include <torvane/event.h>
@@ -25,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -183,22 +184,6 @@ protected:
             type_into(*edit, round.typed.back());
         }
         return round;
-    }
-    // How many string or integer leaves of the value hold each text.
-    static std::map<std::string, int> leaf_counts(const Json::Value& value)
-    {
-        std::map<std::string, int> counts;
-        const std::function<void(const Json::Value&)> count = [&](const Json::Value& v) {
-            if (v.isObject() || v.isArray())
-                for (const Json::Value& member : v)
-                    count(member);
-            else if (v.isString())
-                ++counts[v.asString()];
-            else if (v.isInt())
-                ++counts[std::to_string(v.asInt())];
-        };
-        count(value);
-        return counts;
     }
     static std::vector<std::wstring> box_texts()
     {
