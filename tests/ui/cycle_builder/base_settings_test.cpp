@@ -6,7 +6,9 @@
 #include "support/file_size_limit.h"
 #include "support/whole_file_temporaries.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
 #include <map>
@@ -481,7 +483,8 @@ TEST_F(BaseSettingsFileTest, ACycleActiveAsANumberAndAnEntryNamedByANumberOpen)
 // typed into each text edit, a number into each integer edit (rising, so that Min stays below
 // Max), each left, then OK. The Prefix alone refuses the text, naming it in its box, and takes
 // it without the blank and the marks. The store reads the definition back with each taken value
-// under exactly one key, and the page, the control loaded again, shows each edit as typed.
+// under exactly one key, the cycle output's macro-call word made from it is the one typed, and
+// the page, the control loaded again, shows each edit as typed.
 TEST_F(BaseSettingsTest, EveryEditOfThePageRoundTripsThroughTheStore)
 {
     typed_edits round;
@@ -502,6 +505,14 @@ TEST_F(BaseSettingsTest, EveryEditOfThePageRoundTripsThroughTheStore)
     std::map<std::string, int> counts = leaf_counts(stored);
     for (const std::wstring& value : typed)
         EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+    // The cycle output's macro-call word, made from the stored settings, is the typed Macro Call.
+    probing::probe_nci_writer writer;
+    writer.text_mode = true;
+    writer.record_mode = false;
+    writer.at_line_start = true;
+    custom::cycles::custom_cycle::output_composer(writer, stored["settings"]).write_macro_call();
+    EXPECT_EQ(writer.nc_text, utility::to_wstring(stored["settings"]["nc_output"]["marcoCall"].asString(), CP_UTF8));
+    EXPECT_NE(std::find(typed.begin(), typed.end(), writer.nc_text), typed.end()) << utility::to_utf8(writer.nc_text);
 
     std::vector<std::wstring> shown;
     EXPECT_FALSE(run_builder({[] { load(0, L"round_trip"); },
