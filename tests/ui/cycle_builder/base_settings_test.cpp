@@ -11,6 +11,7 @@
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
+#include <algorithm>
 #include <map>
 
 namespace base_settings_test {

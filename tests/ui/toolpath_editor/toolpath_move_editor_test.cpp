@@ -14,6 +14,9 @@
 
 #include <ui_snapshot.h>
 
+#include <algorithm>
+#include <map>
+
 namespace toolpath_move_editor_test {
 
 namespace drv = ui::driver;
