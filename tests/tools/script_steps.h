@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ inline void append_typed(Json::Value& steps, int row, const std::string& text)
 {
     steps.append(on_control("click", row));
     steps.append(on_control("type", row, text.c_str()));
+}
+
+// The script with `extra` played before its step `before` (counted from 0; its size: at the end).
+inline Json::Value with_steps_before(const Json::Value& script, std::size_t before, const std::vector<Json::Value>& extra)
+{
+    Json::Value steps(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i <= script.size(); ++i) {
+        if (i == before)
+            for (const Json::Value& step : extra)
+                steps.append(step);
+        if (i < script.size())
+            steps.append(script[i]);
+    }
+    return steps;
 }
 
 // A script that ends in the operation panel's OK given the default options button (3) and their

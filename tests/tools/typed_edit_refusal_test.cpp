@@ -50,15 +50,7 @@ protected:
                           std::ios::binary | std::ios::app)
                 << post_text;
         document["host"]["user_folder"] = (place / "user").string() + "/";
-        Json::Value steps(Json::arrayValue);
-        for (Json::ArrayIndex i = 0; i <= document["script"].size(); ++i) {
-            if (i == before)
-                for (const Json::Value& step : extra)
-                    steps.append(step);
-            if (i < document["script"].size())
-                steps.append(document["script"][i]);
-        }
-        document["script"] = steps;
+        document["script"] = script_steps::with_steps_before(document["script"], before, extra);
         const fs::path doc = place / (example + ".json");
         document_edits::save(document, doc);
 
@@ -427,7 +419,7 @@ TEST_F(TypedEditRefusal, TheParameterEditorRefusesALimitInItsFieldsTerms)
         {"Float", real_fields, "1000000000", "-10", "10",
          invalid + "Default value 1000000000 lies outside -10 to 10 \n\n"},
         // Refused as it is typed: the field keeps its value, and nothing is saved.
-        {"Float", real_fields, "", "abc", "", "Torvane: Please enter a number between -1000000000 and 1000000000.\n"},
+        {"Float", real_fields, "", "abc", "", "Torvane: Please enter a number between -2147483648 and 2147483647.\n"},
         {"Int", int_fields, "", "10", "5", invalid + "Int min value 10 lies above Int max value 5 \n\n"},
         {"Int", int_fields, "1000000", "-10", "10", invalid + "Default value 1000000 lies outside -10 to 10 \n\n"},
     };

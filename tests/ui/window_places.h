@@ -34,3 +34,16 @@ inline int reachable_thumb(CScrollBar& bar, int wanted)
     bar.GetScrollInfo(&info, SIF_RANGE | SIF_PAGE);
     return std::clamp(wanted, info.nMin, info.nMax - std::max(static_cast<int>(info.nPage), 1) + 1);
 }
+
+// The edits among the window's own children that are shown, in their order; with `enabled`
+// only those a user can type into (enabled, not read-only).
+inline std::vector<CWnd*> shown_edits(const CWnd& window, bool enabled = true)
+{
+    std::vector<CWnd*> found;
+    for (HWND child = ::GetWindow(window.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (CWnd* edit = CWnd::FromHandlePermanent(child); dynamic_cast<CEdit*>(edit) &&
+                                                            (edit->GetStyle() & WS_VISIBLE) &&
+                                                            (!enabled || (edit->IsWindowEnabled() && !(edit->GetStyle() & ES_READONLY))))
+            found.push_back(edit);
+    return found;
+}

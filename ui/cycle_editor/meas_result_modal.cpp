@@ -72,6 +72,7 @@ void MeasResultModal::OnOK()
         errors += L"Measurement Result Name missing \n";
     if (name_id.empty())
         errors += L"Measurement Result ID missing \n";
+    errors += custom::placeholder_id_problem(name_id);
     if (output.empty())
         errors += L"Measurement Result Output missing \n";
     if (new_entry && num_id == -1)

@@ -42,6 +42,16 @@ void yes_no(ComboBoxCtrl& combo, CWnd* page, const wchar_t* tooltip)
 
 void show_id_taken() { show_error_message(probing::translate(L"Invalid id"), probing::translate(L"Param id must be unique")); }
 
+// The box of an id its Output's placeholder could not name; false when the id can be named.
+bool refuse_marked_id(const std::string& id)
+{
+    const std::wstring problem = probing::cnc_definition::custom_cycles::placeholder_id_problem(id);
+    if (problem.empty())
+        return false;
+    show_error_message(probing::translate(L"Invalid id"), problem.substr(0, problem.size() - 1));
+    return true;
+}
+
 }  // namespace param_tab_detail
 
 ParamTab::ParamTab() : TabDialog(cycle_editor::parameter_page_template, nullptr, true)
@@ -154,11 +164,12 @@ BOOL ParamTab::OnInitDialog()
     for (StaticHeader& header : headers)
         header.white_background = true;
 
-    // A real field takes what a stored real may hold.
+    // The Float lines take the Int lines' range (a stored real's bound gives way to the limits);
+    // the dropdown's real takes what a stored real may hold.
+    float_default_edit.Init(0, INT_MIN, INT_MAX, 4);
+    float_min_edit.Init(-99999.9999, INT_MIN, INT_MAX, 4);
+    float_max_edit.Init(99999.9999, INT_MIN, INT_MAX, 4);
     constexpr double bound = probing::largest_stored_real;
-    float_default_edit.Init(0, -bound, bound, 4);
-    float_min_edit.Init(-99999.9999, -bound, bound, 4);
-    float_max_edit.Init(99999.9999, -bound, bound, 4);
     dropdown_float_edit.Init(0, -bound, bound, 4);
     int_default_edit.Init(0, INT_MIN, INT_MAX);
     int_min_edit.Init(-100000, INT_MIN, INT_MAX);
@@ -242,6 +253,8 @@ void ParamTab::MakeIdFromName()
     if (!app)
         return;
     const std::string id = utility::to_snake_key(GetWindowTextUtf8(name_edit));
+    if (param_tab_detail::refuse_marked_id(id))
+        return;
     if (probing::cnc_definition::custom_cycles::check_param_rename(app->edited_cycle(), app->edited_parameters(), id))
         id_edit.SetWindowTextW(utility::to_wstring(id, CP_UTF8).c_str());
     else
@@ -252,7 +265,7 @@ void ParamTab::CheckIdAndOutput()
 {
     const ProbingApplication* app = probing_app();
     const std::string id = GetWindowTextUtf8(id_edit);
-    if (!app || id.empty())
+    if (!app || id.empty() || param_tab_detail::refuse_marked_id(id))
         return;
     if (!probing::cnc_definition::custom_cycles::check_param_rename(app->edited_cycle(), app->edited_parameters(), id)) {
         param_tab_detail::show_id_taken();

@@ -290,6 +290,7 @@ void ParamTab::SaveParameter()
     parameter["name_id"] = id;
     if (id.empty())
         errors += L"Parameter id missing \n";
+    errors += custom::placeholder_id_problem(id);
     parameter["img"] = d::text(image_edit);
     parameter["info"] = d::text(info_edit);
     std::wstring taken;

@@ -77,7 +77,7 @@ void ComboBoxCtrl::DrawItem(LPDRAWITEMSTRUCT item) {
         if (!text.empty()) {
             CRect place(item->rcItem);
             place.OffsetRect(3, -1);
-            dc->DrawText(text, &place, DT_SINGLELINE | DT_VCENTER);
+            dc->DrawText(text, &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         }
     }
     dc->SetTextColor(old_text);

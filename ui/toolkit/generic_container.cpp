@@ -2,7 +2,6 @@
 
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
-#include "ui/toolkit/window_text.h"
 
 namespace {
 
@@ -43,11 +42,11 @@ int GenericContainer::Create(CWnd* parent, int id, const CRect& rect, const Gene
 }
 
 void GenericContainer::SetRowName(int row, const std::wstring& text) {
-    if (row >= 0 && row < static_cast<int>(rows.size())) SetWindowTextLiteral(rows[static_cast<std::size_t>(row)]->name_label, text);
+    if (row >= 0 && row < static_cast<int>(rows.size())) rows[static_cast<std::size_t>(row)]->name_label.SetWindowTextW(text);
 }
 
 void GenericContainer::SetRowValue(int row, const std::wstring& text) {
-    if (row >= 0 && row < static_cast<int>(rows.size())) SetWindowTextLiteral(rows[static_cast<std::size_t>(row)]->value_label, text);
+    if (row >= 0 && row < static_cast<int>(rows.size())) rows[static_cast<std::size_t>(row)]->value_label.SetWindowTextW(text);
 }
 
 int GenericContainer::Layout(const CRect& rect) {

@@ -37,7 +37,7 @@ bool ParameterField::Create(CWnd* parent, const probing::cycle::parameter& param
 
     if (!parameter.label.empty()) {
         label = std::make_unique<WStaticTransparent>();
-        label->Create(toolkit::caption(parameter.label).c_str(), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, toolkit::no_rect,
+        label->Create(toolkit::caption(parameter.label).c_str(), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_NOPREFIX, toolkit::no_rect,
                       parent, static_cast<UINT>(label_id_base + row));
         toolkit::give_shared_font(*label);
     }

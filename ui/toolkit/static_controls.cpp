@@ -11,7 +11,8 @@ void fill_client(CWnd& window, CDC* dc, HBRUSH brush) {
     ::FillRect(dc->m_hDC, &client, brush);
 }
 
-constexpr DWORD label_style = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFTNOWORDWRAP;
+// A label's text is data (a name, an Output): an "&" in it is shown, never an accelerator.
+constexpr DWORD label_style = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ const element_editor_kind editor_kind{
     te::selection_page_template, &ProbingApplication::geometry_selection, te::code_save_selection,
     te::code_cancel_selection, te::code_selection_saved, te::code_selection_cancelled,
     &custom::next_geometry_selection_num_id, &custom::upsert_geometry_selection,
-    {{L"Geometry ID", 10024, "geometry_id", L"Geometry ID is empty"},
+    {{L"Geometry ID", 10024, "geometry_id", L"Geometry ID is empty", {}, true},
      {L"Geometry Type", 0, "geometry_type", nullptr,
       {{L"point_geometry", L"Point Geometry"}, {L"line_geometry", L"Line Geometry"},
        {L"circle_geometry", L"Circle Geometry"}}}}};

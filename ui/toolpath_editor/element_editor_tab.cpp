@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
+#include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/menus/generic_data_selection_menu.h"
@@ -139,9 +140,12 @@ void ElementEditorTab::LoadElement()
 bool ElementEditorTab::Validate()
 {
     std::wstring messages;
-    for (std::size_t line = 0; line < kind.fields.size(); ++line)
+    for (std::size_t line = 0; line < kind.fields.size(); ++line) {
         if (kind.fields[line].empty_message && edits[line] && edits[line]->GetWindowTextW().empty())
             messages += probing::translate(kind.fields[line].empty_message);
+        if (kind.fields[line].placeholder_id && edits[line])
+            messages += probing::cnc_definition::custom_cycles::placeholder_id_problem(GetWindowTextUtf8(*edits[line]));
+    }
     if (messages.empty())
         return true;
     show_error_message(probing::translate(L"Invalid input options"), messages);

@@ -19,14 +19,15 @@ class Value;
 }
 
 // One line of the page: its label, its control id (0: the counter's next), the element's key,
-// the message of an empty field (null: never empty) and, for a list, its items (stored value,
-// shown key).
+// the message of an empty field (null: never empty), for a list its items (stored value, shown
+// key), and whether the field makes an id that templates name in a placeholder.
 struct element_field {
     const wchar_t* label_key;
     int control_id;
     const char* key;
     const wchar_t* empty_message;
     std::vector<std::pair<const wchar_t*, const wchar_t*>> items{};
+    bool placeholder_id = false;
 };
 
 struct element_editor_kind {

@@ -3,7 +3,11 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 
+#include "utility/text.h"
+
 #include <json/value.h>
+
+#include <windows.h>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -39,7 +43,40 @@ Json::Value entries_of_type(int phase, const Json::Value& cycle, const char* lis
     return selected;
 }
 
+std::wstring mark_text(const std::string& id, char mark)
+{
+    return L"id \"" + utility::to_wstring(id, CP_UTF8) + L"\" holds \"" + std::wstring(1, static_cast<wchar_t>(mark)) +
+           L"\", which a placeholder does not read as part of a name";
+}
+
 }  // namespace
+
+char placeholder_mark(const std::string& id)
+{
+    const std::size_t at = id.find_first_of(".[]{}#$&\\");
+    return at == std::string::npos ? '\0' : id[at];
+}
+
+std::wstring placeholder_id_problem(const std::string& id)
+{
+    const char mark = placeholder_mark(id);
+    return mark ? L"The " + mark_text(id, mark) + L".\n" : std::wstring();
+}
+
+std::wstring cycle_id_mark_refusal(const Json::Value& cycle)
+{
+    const std::tuple<const char*, const char*, const wchar_t*> lists[] = {
+        {"params", "name_id", L"the parameter "},
+        {"meas_results", "name_id", L"the result "},
+        {"geometry_selection", "geometry_id", L"the geometry "}};
+    for (const auto& [list, key, what] : lists)
+        for (const Json::Value* entry : elements(member(cycle, list))) {
+            const std::string id = member_text(*entry, key);
+            if (const char mark = placeholder_mark(id))
+                return what + mark_text(id, mark);
+        }
+    return {};
+}
 
 bool check_new_cycle_id(const std::string& id, const Json::Value& definition, std::wstring& message)
 {

@@ -25,6 +25,17 @@ bool check_param_rename(const Json::Value& cycle, const Json::Value& param, cons
 // The same for a cycle's "id" among the definition's cycles.
 bool check_cycle_rename(const Json::Value& definition, const Json::Value& cycle, const std::string& new_id);
 
+// The first mark of `id` that a template reads inside a placeholder ("." "[" "]" "{" "}" "#"
+// "$" "&" "\\"): "[{" id "}]" would not name it; 0 when the id holds none.
+char placeholder_mark(const std::string& id);
+// "The id \"ID\" holds \"MARK\", which a placeholder does not read as part of a name.\n" for
+// an id holding such a mark; empty for any other.
+std::wstring placeholder_id_problem(const std::string& id);
+// The same for the first parameter, result or geometry selection of the cycle whose id holds
+// one, "the parameter id ...", "the result id ..." or "the geometry id ..." without the line
+// end; empty when none does.
+std::wstring cycle_id_mark_refusal(const Json::Value& cycle);
+
 // Copies of the entries whose "type" is "pre" (phase 0), "post" (1) or, for any other phase,
 // empty or missing, in list order.
 Json::Value cycle_moves_of_type(int phase, const Json::Value& cycle);

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
 #include "probing/measure_type.h"
+#include "probing/registry.h"
 #include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
@@ -213,6 +214,10 @@ bool check_new_definition_id(const std::string& id, definition_kind kind, std::w
     bool restricted = !is_plain_folder_name(id);
     for (const std::string& key : builtin_control_names())
         restricted = restricted || id.find(key) != std::string::npos;
+    // A control whose id begins with a built-in key is made as that control when it is posted.
+    if (kind == definition_kind::control)
+        for (const std::wstring& key : builtin_controller_keys())
+            restricted = restricted || utility::to_wstring(id, CP_UTF8).rfind(key, 0) == 0;
     if (restricted) {
         message = L"Name is restricted";
         return false;

@@ -27,8 +27,9 @@ Json::Value create_definition_files(definition_kind kind, Json::Value definition
 // The user definition `source_id` under the new name and id, with empty translations and
 // images, written as create_definition_files writes; null when the source cannot be read.
 Json::Value copy_definition(definition_kind kind, std::string new_name, std::string source_id);
-// False with "Name is restricted" for an id holding a built-in controller key or being no
-// plain folder name, with "Already added" for an id of the user's definitions of the kind.
+// False with "Name is restricted" for an id holding a built-in controller key, a control's id
+// beginning with a key posting would make a built-in control of, or an id being no plain
+// folder name; with "Already added" for an id of the user's definitions of the kind.
 bool check_new_definition_id(const std::string& id, definition_kind kind, std::wstring& message);
 // The user's definition file of the id; null when it cannot be read, does not parse or holds
 // no object.

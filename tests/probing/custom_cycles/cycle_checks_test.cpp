@@ -1,6 +1,7 @@
 #include "json_literal.h"
 
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,34 @@ TEST(CycleChecks, EntriesOfAPhase)
     EXPECT_TRUE(cc::manual_entries_of_type(0, cycle).isArray());
     EXPECT_TRUE(cc::cycle_moves_of_type(0, json(R"({"cycleMoves": 3})")).empty());
     EXPECT_JSON_EQ(cycle["cycleMoves"][0], cc::cycle_moves_of_type(0, cycle)[0]);
+}
+
+// An id its placeholder cannot name, in each list that makes one: named with its first mark, by
+// the check a window runs and by the cycle the store builds, which posts nothing.
+TEST(CycleChecks, AnIdAPlaceholderCannotNameIsRefusedByNameWithItsMark)
+{
+    EXPECT_EQ(cc::placeholder_id_problem("feed_val"), L"");
+    EXPECT_EQ(cc::placeholder_id_problem("hole_#[1]"),
+              L"The id \"hole_#[1]\" holds \"#\", which a placeholder does not read as part of a name.\n");
+    const std::string cycle_start = R"({"name": "Bore", "id": "bore", "description": "", )";
+    const struct {
+        const char* members;
+        const wchar_t* refusal;
+    } cases[] = {
+        {R"("params": [{"name_id": "plain"}, {"name_id": "feed.val"}])",
+         L"the parameter id \"feed.val\" holds \".\", which a placeholder does not read as part of a name"},
+        {R"("params": [{"name_id": "plain"}], "meas_results": [{"name_id": "z{1}"}])",
+         L"the result id \"z{1}\" holds \"{\", which a placeholder does not read as part of a name"},
+        {R"("geometry_selection": [{"geometry_id": "C\\1"}])",
+         L"the geometry id \"C\\1\" holds \"\\\", which a placeholder does not read as part of a name"},
+        {R"("params": [{"name_id": "plain"}], "meas_results": [{"name_id": "dia"}])", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        const Json::Value cycle = json(cycle_start + c.members + "}");
+        EXPECT_EQ(cc::cycle_id_mark_refusal(cycle), c.refusal);
+        const auto made = cc::cycles::custom_cycle::create(L"d", cycle, Json::Value(Json::objectValue));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->output_refusal, c.refusal);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "probing/cnc_definition/custom_cycles/cycle_entry.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/registry.h"
+#include "utility/text.h"
 #include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +181,10 @@ TEST_F(DefinitionLifecycle, TheIdCheckRefusesBuiltInKeysAndPathsThenUsedIdsOfThe
         {"my_makino", definition_kind::extension, L"Name is restricted"},
         {"kineticcontrol", definition_kind::control, L"Name is restricted"},
         {"Fanuc", definition_kind::control, nullptr},  // case-sensitive substrings
-        {"roeders_x", definition_kind::control, nullptr},
+        // A control whose id begins with a key posting takes for a built-in control.
+        {"roeders_x", definition_kind::control, L"Name is restricted"},
+        {"roeders_x", definition_kind::extension, nullptr},
+        {"my_roeders", definition_kind::control, nullptr},
         {".", definition_kind::control, L"Name is restricted"},
         {"..", definition_kind::extension, L"Name is restricted"},
         {"a/b", definition_kind::control, L"Name is restricted"},
@@ -196,6 +201,14 @@ TEST_F(DefinitionLifecycle, TheIdCheckRefusesBuiltInKeysAndPathsThenUsedIdsOfThe
         std::wstring message = L"untouched";
         EXPECT_EQ(check_new_definition_id(item.id, item.kind, message), item.message == nullptr);
         EXPECT_EQ(message, item.message ? item.message : L"untouched");
+    }
+    // Every key the post tries a control name against, as a new control's first word.
+    for (const std::wstring& key : probing::builtin_controller_keys()) {
+        const std::string id = utility::to_utf8(key) + "_x";
+        SCOPED_TRACE(id);
+        std::wstring message;
+        EXPECT_FALSE(check_new_definition_id(id, definition_kind::control, message));
+        EXPECT_EQ(message, L"Name is restricted");
     }
 }
 

@@ -1,11 +1,13 @@
 #include "template_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/cycles/builtin_variables.h"
 
 #include "app/application.h"
 #include "probing/geometry/custom_geometry.h"
 #include "probing/geometry/point.h"
 #include "probing/output/nci_writer_fixture.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 
@@ -251,6 +253,38 @@ TEST_F(TemplateFixture, EveryBuiltInNameButTheSequenceNumberHasAText)
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     EXPECT_EQ(custom_cycle::builtin_variable("Cycle_Constant_pi", writer_, cycle_), "");
+}
+
+}  // namespace custom_cycles_test
+
+namespace custom_cycles_test {
+
+// Every character at the start, inside and at the end of an id: "[{" id "}]" reads the
+// parameter's value in both twins whenever the id holds no placeholder mark, and every
+// character that keeps it from reading is a mark. The marks are the reader's working
+// characters: "[", "{" and "\\" read back alone but open a group or a name, or escape one.
+TEST_F(TemplateFixture, AnIdWithoutAPlaceholderMarkReadsBackAsItsParameter)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    add(L"plain", 2, 11.0);
+    const std::string shown_output = output("[{plain}]"), shown_value = value("[{plain}]");
+    ASSERT_EQ(shown_output, "11.");
+    std::string unread, marks;
+    for (char c = ' '; c <= '~'; ++c) {
+        if (custom::placeholder_mark(std::string(1, c)) == c)
+            marks += c;
+        for (const std::string& id : {std::string(1, c) + "p", "p" + std::string(1, c) + "q", "p" + std::string(1, c)}) {
+            if (cycle_.find_parameter(utility::to_wstring(id, CP_UTF8)))
+                continue;
+            add(utility::to_wstring(id, CP_UTF8), 2, 11.0);
+            const bool read = output("[{" + id + "}]") == shown_output && value("[{" + id + "}]") == shown_value;
+            EXPECT_TRUE(read || custom::placeholder_mark(id) == c) << id;
+            if (!read && unread.find(c) == std::string::npos)
+                unread += c;
+        }
+    }
+    EXPECT_EQ(unread, "#$&.]}");
+    EXPECT_EQ(marks, "#$&.[\\]{}");
 }
 
 }  // namespace custom_cycles_test

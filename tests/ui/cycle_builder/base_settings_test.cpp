@@ -6,6 +6,14 @@
 #include "support/file_size_limit.h"
 #include "support/whole_file_temporaries.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
+#include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
+
+#include <algorithm>
+#include <map>
+
 namespace base_settings_test {
 
 using BaseSettingsTest = BuilderTest;
@@ -470,6 +478,51 @@ TEST_F(BaseSettingsFileTest, ACycleActiveAsANumberAndAnEntryNamedByANumberOpen)
         EXPECT_EQ(builder_definition()["cycles"][0]["manualEntries"][0]["name"], Json::Value(5));
         drv::click(panel().cancel_button);
     }}));
+}
+
+// The page's own edits, found among its windows on a new control: a text holding "&" and "{x}"
+// typed into each text edit, a number into each integer edit (rising, so that Min stays below
+// Max), each left, then OK. The Prefix alone refuses the text, naming it in its box, and takes
+// it without the blank and the marks. The store reads the definition back with each taken value
+// under exactly one key, the cycle output's macro-call word made from it is the one typed, and
+// the page, the control loaded again, shows each edit as typed.
+TEST_F(BaseSettingsTest, EveryEditOfThePageRoundTripsThroughTheStore)
+{
+    typed_edits round;
+    EXPECT_TRUE(run_builder({[] { create(L"Round Trip"); },
+                             [&] {
+                                 round = type_into_every_edit(page(), [](CWnd& edit) { reveal(edit); });
+                                 drv::click(panel().ok_button);
+                             }}));
+    const std::vector<std::wstring>& typed = round.typed;
+    ASSERT_EQ(round.refused.size(), 1u) << "the Prefix alone takes no blanks";
+    EXPECT_EQ(round.refused[0].first, L"w1 & {x}");
+    EXPECT_NE(round.refused[0].second.find(L"The prefix \"w1 & {x}\" is not taken"), std::wstring::npos);
+    EXPECT_EQ(box_texts().size(), 1u);
+    EXPECT_GE(typed.size(), 20u);
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const Json::Value stored = custom::load_definition(custom::definition_kind::control, "round_trip");
+    ASSERT_TRUE(stored.isObject());
+    std::map<std::string, int> counts = leaf_counts(stored);
+    for (const std::wstring& value : typed)
+        EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+    // The cycle output's macro-call word, made from the stored settings, is the typed Macro Call.
+    probing::probe_nci_writer writer;
+    writer.text_mode = true;
+    writer.record_mode = false;
+    writer.at_line_start = true;
+    custom::cycles::custom_cycle::output_composer(writer, stored["settings"]).write_macro_call();
+    EXPECT_EQ(writer.nc_text, utility::to_wstring(stored["settings"]["nc_output"]["marcoCall"].asString(), CP_UTF8));
+    EXPECT_NE(std::find(typed.begin(), typed.end(), writer.nc_text), typed.end()) << utility::to_utf8(writer.nc_text);
+
+    std::vector<std::wstring> shown;
+    EXPECT_FALSE(run_builder({[] { load(0, L"round_trip"); },
+                              [&] {
+                                  for (CWnd* edit : shown_edits(page()))
+                                      shown.push_back(edit->GetWindowTextW());
+                                  drv::click(panel().cancel_button);
+                              }}));
+    EXPECT_EQ(shown, typed);
 }
 
 }  // namespace base_settings_test

@@ -3,6 +3,9 @@
 // builder's windows. Tests drive the builder through the driver inside the panel's wait.
 #pragma once
 
+#include "../json_leaves.h"
+#include "../window_places.h"
+
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
 #include "app/translator.h"
@@ -10,6 +13,7 @@
 #include "ui/cycle_builder/custom_cycle_builder_base_settings_tab.h"
 #include "ui/cycle_builder/custom_cycle_builder_panel.h"
 #include "ui/function_panel_driving.h"
+#include "ui/toolkit/typed_edits.h"
 #include "utility/json.h"
 
 #include <torvane/event.h>
@@ -148,6 +152,39 @@ protected:
         return text;
     }
     static bool shown(const CWnd& window) { return window.m_hWnd && (window.GetStyle() & WS_VISIBLE) != 0; }
+
+    // What a round over a page's edits typed: each edit's final text in order, and the texts a
+    // box refused with that box's text.
+    struct typed_edits {
+        std::vector<std::wstring> typed;
+        std::vector<std::pair<std::wstring, std::wstring>> refused;
+    };
+    // Into each edit a user can type into on the page, in order, revealed first: 700 + its number
+    // for an integer edit, else "w<n> & {x}"; each left. A text a box refuses is typed again
+    // without the blank and the marks, "w<n>".
+    static typed_edits type_into_every_edit(CWnd& window, const std::function<void(CWnd&)>& reveal_edit)
+    {
+        const auto type_into = [](CWnd& edit, const std::wstring& text) {
+            drv::type(edit, text);
+            drv::leave(edit);
+            drv::pump();
+        };
+        typed_edits round;
+        for (CWnd* edit : shown_edits(window)) {
+            const std::wstring n = std::to_wstring(round.typed.size());
+            const bool integer = dynamic_cast<IntEditCtrl*>(edit) != nullptr;
+            round.typed.push_back(integer ? std::to_wstring(700 + round.typed.size()) : L"w" + n + L" & {x}");
+            reveal_edit(*edit);
+            const std::size_t boxes = drv::boxes.shown().size();
+            type_into(*edit, round.typed.back());
+            if (drv::boxes.shown().size() == boxes)
+                continue;
+            round.refused.emplace_back(round.typed.back(), drv::boxes.shown().back().text);
+            round.typed.back() = L"w" + n;
+            type_into(*edit, round.typed.back());
+        }
+        return round;
+    }
     static std::vector<std::wstring> box_texts()
     {
         std::vector<std::wstring> texts;

@@ -6,7 +6,10 @@
 
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/output/probe_nci_writer.h"
 #include "ui/cycle_builder/builder_messages.h"
+#include "utility/text.h"
 
 namespace cycle_base_settings_test {
 
@@ -193,6 +196,46 @@ TEST_F(CycleBaseSettingsTest, TheParameterMenuInsertsAtTheCaretOfAValidationEdit
                          EXPECT_EQ(settings().within_edit.GetWindowTextW(), c.result);
                      }
                  });
+}
+
+// The page's own edits, found among its windows (Auto ID off): a text holding "&" and "{x}"
+// typed into each, each left, then OK. The store's entry holds each taken text under exactly one
+// key, the editor opened again shows each edit as typed, and the cycle the store builds from the
+// entry writes the typed Output Start and Output End as they were typed.
+TEST_F(CycleBaseSettingsTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    settings_run(settings_full_cycles, [&] {
+        open_cycle(50001);
+        ASSERT_EQ(settings().auto_id_box.GetCheck(), BST_UNCHECKED);
+        const typed_edits round = type_into_every_edit(settings(), [](CWnd&) {});
+        for (const auto& [text, box] : round.refused)
+            ADD_FAILURE() << utility::to_utf8(text) << ": " << utility::to_utf8(box);
+        EXPECT_EQ(round.typed.size(), 9u);
+        drv::click(editor().ok_button);
+        drv::pump();
+        ASSERT_FALSE(shown(editor())) << utility::to_utf8(box_texts().back());
+        const Json::Value saved = saved_cycle(0);
+        std::map<std::string, int> counts = leaf_counts(saved);
+        for (const std::wstring& value : round.typed)
+            EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+
+        open_cycle(saved["num_id"].asInt());
+        std::vector<std::wstring> shown_texts;
+        for (CWnd* edit : shown_edits(settings()))
+            shown_texts.push_back(edit->GetWindowTextW());
+        EXPECT_EQ(shown_texts, round.typed);
+
+        const auto cycle = custom::cycles::custom_cycle::create(
+            L"settings_control", saved, probing_app()->builder_definition()["settings"]);
+        ASSERT_TRUE(cycle);
+        EXPECT_EQ(cycle->output_refusal, L"");
+        probing::probe_nci_writer writer;
+        for (const char* member : {"outputStart", "outputEnd"})
+            EXPECT_EQ(custom::cycles::custom_cycle::expand_output(saved[member].asString(), writer, 2, *cycle, 3),
+                      saved[member].asString())
+                << member;
+    });
 }
 
 }  // namespace cycle_base_settings_test

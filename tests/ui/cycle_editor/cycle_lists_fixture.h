@@ -9,6 +9,8 @@
 #include "ui/cycle_editor/cycle_moves_tab.h"
 #include "ui/cycle_editor/move_tab.h"
 
+#include <ui_snapshot.h>
+
 #include <string>
 #include <vector>
 
@@ -41,14 +43,14 @@ protected:
             ids.push_back(entry["num_id"].asInt());
         return ids;
     }
-    // Each item as its lines' values joined by "|", in order (a literal ampersand shows doubled).
+    // Each item as its lines' values joined by "|", in order, each as the label shows it.
     static std::vector<std::wstring> rows(const EntryItemList& list)
     {
         std::vector<std::wstring> texts;
         for (const auto& item : list.items) {
             std::wstring text;
             for (std::size_t i = 0; i < item->rows.size(); ++i)
-                text += (i == 0 ? L"" : L"|") + item->rows[i]->value_label.GetWindowTextW();
+                text += (i == 0 ? L"" : L"|") + ui::shown_text(item->rows[i]->value_label);
             texts.push_back(text);
         }
         return texts;

@@ -3,6 +3,10 @@
 // editor's refusals, and stored entries with mistyped members.
 #include "cycle_lists_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
+
 namespace cycle_meas_results_test {
 
 using CycleMeasResultsTest = CycleListsTest;
@@ -48,6 +52,21 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
         drv::type(page.result_modal.name_edit, L"Length");
         drv::type(page.result_modal.id_edit, L"len");
         drv::type(page.result_modal.output_edit, L"{l}");
+        // An id holding a mark its placeholder gives meaning to: refused by name, the editor
+        // kept open, nothing added.
+        for (const wchar_t mark : std::wstring(L".[]{}#$&\\")) {
+            const std::wstring id = L"len" + std::wstring(1, mark);
+            drv::type(page.result_modal.id_edit, id);
+            drv::boxes.answer(IDOK);
+            press(page.result_modal.ok_button);
+            ASSERT_FALSE(drv::boxes.shown().empty());
+            EXPECT_EQ(drv::boxes.shown().back().text, L"The id \"" + id + L"\" holds \"" + std::wstring(1, mark) +
+                                                          L"\", which a placeholder does not read as part of a name.\n");
+            EXPECT_TRUE(shown(page.result_modal));
+        }
+        EXPECT_EQ(drv::boxes.shown().size(), 9u);
+        EXPECT_EQ(num_ids("meas_results"), (std::vector<int>{7}));
+        drv::type(page.result_modal.id_edit, L"len");
         press(page.result_modal.ok_button);
         EXPECT_FALSE(shown(page.result_modal));
         EXPECT_TRUE(editor().IsWindowEnabled());
@@ -87,7 +106,7 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
         EXPECT_EQ(page.result_modal.num_id, 12);
         EXPECT_FALSE(probing_app()->item_changed);
         press(page.result_modal.ok_button);
-        EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Measurenment result with given id has already been added\n"}));
+        EXPECT_EQ(box_texts().back(), L"Measurenment result with given id has already been added\n");
         EXPECT_TRUE(shown(page.result_modal));
         drv::type(page.result_modal.id_edit, L"dia_copy");
         press(page.result_modal.ok_button);
@@ -125,7 +144,7 @@ TEST_F(CycleMeasResultsTest, EveryOperationKeepsTheCycleAndTheItemsInStepWithNoK
             EXPECT_EQ(entry.getMemberNames(), (std::vector<std::string>{"name", "name_id", "num_id", "output"}));
             EXPECT_TRUE(entry["num_id"].isInt() && entry["name"].isString() && entry["output"].isString());
         }
-        EXPECT_TRUE(drv::boxes.shown().size() == 1u);
+        EXPECT_TRUE(drv::boxes.shown().size() == 10u);
     });
 }
 
@@ -196,7 +215,7 @@ TEST_F(CycleMeasResultsTest, MistypedStoredMembersShowEmptyAndAnEditSavesOnlyIts
               5, [&] {
                   CycleMeasResultsTab& page = results();
                   // A text "num_id" and a bare number both read as 0: one item, the later texts.
-                  EXPECT_EQ(rows(page.items), (std::vector<std::wstring>{L"||", L"A&&B|ab|", L"Kept|kept|{k}"}));
+                  EXPECT_EQ(rows(page.items), (std::vector<std::wstring>{L"||", L"A&B|ab|", L"Kept|kept|{k}"}));
                   EXPECT_EQ(row_ids(page.items), (std::vector<int>{0, 2, 4}));
                   const Json::Value before = edited();
                   press(page.items.items[1]->edit_button);
@@ -230,6 +249,58 @@ TEST_F(CycleMeasResultsTest, OnlyTheOutputEditInsertsAParameterPick)
         EXPECT_EQ(modal.id_edit.GetWindowTextW(), L"AB");
         EXPECT_EQ(modal.output_edit.GetWindowTextW(), L"A[{depth}]B");
         press(modal.cancel_button);
+    });
+}
+
+// The result editor's own edits, found among its windows: a text holding "&" and "{x}" typed
+// into each, then OK. The id alone refuses it, by name, and takes it without the blank and the
+// marks. The store's entry holds each taken text under exactly one key, the editor opened again
+// on it shows each edit as typed, and the cycle the store builds writes the Output as typed.
+TEST_F(CycleMeasResultsTest, EveryEditOfTheResultEditorRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    lists_run(results_cycles, 5, [&] {
+        CycleMeasResultsTab& page = results();
+        press(page.add_button);
+        choose_in_popup(page.popup, 0);
+        ASSERT_TRUE(shown(page.result_modal));
+        drv::boxes.answer(IDOK);
+        const typed_edits round = type_into_every_edit(page.result_modal, [](CWnd&) {});
+        EXPECT_EQ(round.typed.size(), 3u);
+        EXPECT_TRUE(round.refused.empty()) << "an edit refuses nothing before OK";
+        press(page.result_modal.ok_button);
+        ASSERT_EQ(drv::boxes.shown().size(), 1u);
+        EXPECT_EQ(drv::boxes.shown()[0].text,
+                  L"The id \"w1 & {x}\" holds \"&\", which a placeholder does not read as part of a name.\n");
+        drv::type(page.result_modal.id_edit, L"w1");
+        press(page.result_modal.ok_button);
+        ASSERT_FALSE(shown(page.result_modal)) << utility::to_utf8(box_texts().back());
+        std::vector<std::wstring> typed = round.typed;
+        typed[1] = L"w1";
+
+        const Json::Value cycle = edited();
+        const Json::Value saved = cycle["meas_results"][cycle["meas_results"].size() - 1];
+        std::map<std::string, int> counts = leaf_counts(saved);
+        for (const std::wstring& value : typed)
+            EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+
+        press(page.items.items.back()->edit_button);
+        ASSERT_TRUE(shown(page.result_modal));
+        std::vector<std::wstring> shown_texts;
+        for (CWnd* edit : shown_edits(page.result_modal))
+            shown_texts.push_back(edit->GetWindowTextW());
+        EXPECT_EQ(shown_texts, typed);
+        press(page.result_modal.cancel_button);
+
+        // A cycle of the saved result alone (the fixture's others lack members the store wants).
+        Json::Value alone = parse_json_text(R"({"name": "R", "id": "r", "description": "", "meas_results": []})");
+        alone["meas_results"].append(saved);
+        const auto made = custom::cycles::custom_cycle::create(L"lists_control", alone, Json::Value(Json::objectValue));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->output_refusal, L"");
+        probing::probe_nci_writer writer;
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output(saved["output"].asString(), writer, 2, *made, 3),
+                  saved["output"].asString());
     });
 }
 

@@ -3,7 +3,10 @@
 // additions, the editor's conditions, its expression check and the type change round trip.
 #include "cycle_lists_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/output/probe_nci_writer.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <functional>
 
@@ -301,6 +304,52 @@ TEST_F(CycleMovesTest, ATypeChangeReloadsThenRemovesTheOldNumberAndMovesTheRowTo
             drv::pump();
             EXPECT_EQ(items(c.array), (std::vector<std::string>{"A:pre", "B2:post", "D:post", "C:post", "B2:pre"}));
             EXPECT_EQ(num_ids(c.array), (std::vector<int>{2, 3, 5, 6, 7}));
+        });
+    }
+}
+
+// The item editor's own edits, found among its windows, on a new item of each page: a text
+// holding "&" and "{x}" typed into each, then OK. The store's entry holds each text under exactly
+// one key, the editor opened again on the item shows each edit as typed, and the cycle the store
+// builds from the entry writes its text as typed.
+TEST_F(CycleMovesTest, EveryEditOfTheItemEditorRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    for (const page_case& c : pages()) {
+        SCOPED_TRACE(c.name);
+        lists_run(cycles_for(c), c.tab, [&] {
+            CycleMovesTab& page = c.page();
+            press(page.add_button);
+            choose_in_popup(page.popup, 0);
+            ASSERT_TRUE(shown(page.editor));
+            const typed_edits round = type_into_every_edit(item_page(page), [](CWnd&) {});
+            EXPECT_EQ(round.typed.size(), 2u);
+            EXPECT_TRUE(round.refused.empty());
+            press(page.editor.ok_button);
+            ASSERT_FALSE(shown(page.editor)) << utility::to_utf8(box_texts().back());
+            const Json::Value cycle = edited();
+            const Json::Value saved = cycle[c.array][cycle[c.array].size() - 1];
+            std::map<std::string, int> counts = leaf_counts(saved);
+            for (const std::wstring& value : round.typed)
+                EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+
+            press(page.pre_rows.items.back()->edit_button);
+            ASSERT_TRUE(shown(page.editor));
+            std::vector<std::wstring> shown_texts;
+            for (CWnd* edit : shown_edits(item_page(page)))
+                shown_texts.push_back(edit->GetWindowTextW());
+            EXPECT_EQ(shown_texts, round.typed);
+            press(page.editor.cancel_button);
+
+            // A cycle of the saved item alone (the fixture's others lack members the store wants).
+            Json::Value alone = parse_json_text(R"({"name": "M", "id": "m", "description": ""})");
+            alone[c.array].append(saved);
+            const auto made = custom::cycles::custom_cycle::create(L"lists_control", alone, Json::Value(Json::objectValue));
+            ASSERT_TRUE(made);
+            EXPECT_EQ(made->output_refusal, L"");
+            probing::probe_nci_writer writer;
+            EXPECT_EQ(custom::cycles::custom_cycle::expand_output(saved[c.text].asString(), writer, 2, *made, 3),
+                      saved[c.text].asString());
         });
     }
 }

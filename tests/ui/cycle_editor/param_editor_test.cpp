@@ -4,11 +4,17 @@
 #include "cycle_params_fixture.h"
 
 #include "../toolkit_fixture.h"
+#include "../window_places.h"
 
 #include "app/resource_switch.h"
+#include "probing/cnc_definition/custom_cycles/cycle_checks.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 #include <fstream>
+#include <set>
 
 namespace param_editor_test {
 
@@ -376,6 +382,132 @@ TEST_F(ParamEditorTest, ThePicturePreviewComesFromAResourceOrTheImagesFolder)
         drv::right_click(param_page().output_edit, {2, 2});
         drv::pump();
         ui::snapshot_menu("parameter_menu_output");
+    });
+}
+
+// A name whose id holds a mark of the template reader, for each mark: the box where it is
+// committed, the ID and Output left empty; the same id typed into the ID edit, then OK, refused
+// by name and nothing stored. The Float lines take what the Int lines take.
+TEST_F(ParamEditorTest, AnIdItsOutputCannotNameIsRefusedWhereItIsTyped)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const std::wstring names[] = {L"Feed.Val", L"Depth [mm]", L"Depth]", L"Hole #", L"Cost $",
+                                  L"Z{1}", L"Z}", L"Feed&Rate", L"A\\B"};
+    params_run(two_cycles_with_params, [&] {
+        open_new_parameter();
+        ParamTab& page = param_page();
+        std::vector<std::wstring> boxes;
+        for (const std::wstring& name : names) {
+            SCOPED_TRACE(utility::to_utf8(name));
+            drv::boxes.answer(IDOK);
+            commit(page.name_edit, name);
+            const std::wstring problem = custom::placeholder_id_problem(utility::to_snake_key(utility::to_utf8(name)));
+            ASSERT_NE(problem, L"");
+            boxes.push_back(problem.substr(0, problem.size() - 1));
+            EXPECT_EQ(text_of(page.id_edit), L"");
+            EXPECT_EQ(text_of(page.output_edit), L"");
+        }
+        EXPECT_EQ(box_texts(), boxes);
+        EXPECT_EQ(boxes[0], L"The id \"feed.val\" holds \".\", which a placeholder does not read as part of a name.");
+        for (const auto& box : drv::boxes.shown())
+            EXPECT_EQ(box.caption, L"Invalid id");
+
+        param_click(page.auto_id_box);
+        drv::boxes.answer(IDOK);
+        commit(page.id_edit, L"hole_#");
+        EXPECT_EQ(box_texts().back() + L"\n", custom::placeholder_id_problem("hole_#"));
+        EXPECT_EQ(text_of(page.output_edit), L"");
+        drv::boxes.answer(IDOK);
+        drv::click(param_modal().ok_button);
+        EXPECT_EQ(drv::boxes.shown().back().caption, L"Invalid input options");
+        EXPECT_EQ(box_texts().back(), custom::placeholder_id_problem("hole_#"));
+        EXPECT_TRUE(shown(param_modal()));
+        EXPECT_EQ(params().size(), 3u);
+
+        const std::size_t before = drv::boxes.shown().size();
+        commit(page.id_edit, L"hole");
+        EXPECT_EQ(text_of(page.output_edit), L"[{hole}]");
+        commit(page.float_min_edit, L"-2000000000");
+        commit(page.float_max_edit, L"2000000000");
+        commit(page.float_default_edit, L"1500000000");
+        drv::click(param_modal().ok_button);
+        EXPECT_EQ(drv::boxes.shown().size(), before) << box_texts().back();
+        ASSERT_EQ(params().size(), 4u);
+        const Json::Value saved = params()[3];
+        EXPECT_EQ(saved["name_id"], "hole");
+        EXPECT_EQ(saved["comment"], "A\\B");
+        EXPECT_EQ(saved["defaultValue"].asDouble(), 1500000000.0);
+        EXPECT_EQ(saved["limit"]["min"].asDouble(), -2000000000.0);
+        EXPECT_EQ(saved["limit"]["max"].asDouble(), 2000000000.0);
+    });
+}
+
+// The page's own edits, found among its windows (Float type, both Auto boxes off): a text typed
+// into each text edit and one number beyond 1e9 into each real edit, OK. The saved parameter
+// holds each text under one member and the number under each real member, the editor opened
+// again shows each as typed, and the cycle the store builds reads the parameter back: its
+// name, Output, tooltip and default are what was typed, and its block writes them.
+TEST_F(ParamEditorTest, EveryEditOfThePageRoundTripsThroughTheStoreAndTheCycle)
+{
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const std::wstring number = L"1500000000.5";
+    params_run(two_cycles_with_params, [&] {
+        open_new_parameter();
+        ParamTab& page = param_page();
+        param_click(page.auto_id_box);
+        param_click(page.auto_output_box);
+        const std::vector<CWnd*> typed_into = shown_edits(page);
+        std::vector<std::wstring> typed;
+        std::set<std::string> texts;
+        int reals = 0;
+        for (CWnd* edit : typed_into) {
+            const bool real = dynamic_cast<RealEditCtrl*>(edit) != nullptr;
+            reals += real ? 1 : 0;
+            typed.push_back(real ? number : L"w" + std::to_wstring(typed.size()) + (edit == &page.id_edit ? L"" : L" & {x}"));
+            if (!real)
+                texts.insert(utility::to_utf8(typed.back()));
+            commit(*edit, typed.back());
+        }
+        EXPECT_EQ(reals, 3);
+        EXPECT_EQ(texts.size(), 6u);
+        drv::click(param_modal().ok_button);
+        ASSERT_EQ(box_texts(), std::vector<std::wstring>{});
+        ASSERT_EQ(params().size(), 4u);
+        const Json::Value saved = params()[3];
+        std::set<std::string> stored;
+        for (const std::string& member : saved.getMemberNames())
+            if (saved[member].isString() && texts.count(saved[member].asString())) {
+                EXPECT_TRUE(stored.insert(saved[member].asString()).second) << member;
+            }
+        EXPECT_EQ(stored, texts);
+        for (const Json::Value& real : {saved["defaultValue"], saved["limit"]["min"], saved["limit"]["max"]})
+            EXPECT_EQ(real.asDouble(), 1500000000.5);
+
+        drv::click(*params_page().cards.back().edit_button);
+        ASSERT_TRUE(shown(param_modal()));
+        ASSERT_EQ(shown_edits(page, false), typed_into);
+        for (std::size_t i = 0; i < typed_into.size(); ++i)
+            EXPECT_EQ(text_of(*typed_into[i]), typed[i]) << i;
+
+        // A cycle of the saved parameter alone (the fixture's others lack members the store wants).
+        Json::Value edited = parse_json_text(R"({"name": "P", "id": "p", "description": "", "params": []})");
+        edited["params"].append(saved);
+        const auto cycle = custom::cycles::custom_cycle::create(L"params_control", edited, Json::Value(Json::objectValue));
+        ASSERT_TRUE(cycle);
+        ASSERT_TRUE(cycle->build_parameters(nullptr, nullptr, 0));
+        const auto p = cycle->find_parameter(utility::to_wstring(saved["name_id"].asString(), CP_UTF8));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(utility::to_utf8(p->label.str()), saved["comment"].asString());
+        EXPECT_EQ(utility::to_utf8(p->formatting), saved["formatting"].asString());
+        EXPECT_EQ(utility::to_utf8(p->help_text.str()), saved["info"].asString());
+        EXPECT_EQ(p->value, utility::variant(1500000000.5));
+        // Its Output holds no group, so its block writes it as typed; a group of its id, the value.
+        probing::probe_nci_writer writer;
+        const std::string output = saved["formatting"].asString();
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output(output, writer, 2, *cycle, 3), output);
+        EXPECT_EQ(custom::cycles::custom_cycle::expand_output("[{" + saved["name_id"].asString() + "}]", writer, 2,
+                                                              *cycle, 3),
+                  "1500000000.5");
     });
 }
 

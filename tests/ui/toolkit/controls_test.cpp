@@ -9,6 +9,7 @@
 #include "ui/toolkit/typed_edits.h"
 
 #include "app/translator.h"
+#include "utility/text.h"
 
 #include <torvane/document.h>
 #include <ui_snapshot.h>
@@ -333,6 +334,34 @@ TEST_F(FieldTest, InputFollowsTheValueType) {
             EXPECT_EQ(field.GetValue(), c.value);
         }
         ++row;
+    }
+}
+
+// A label holds data (a name, an Output, a description): every one shows its text whole, "&"
+// and "&&" as they stand: the add-in's labels, section headers, card rows and a Cycle page row.
+TEST_F(FieldTest, EveryLabelShowsTheTextItHolds) {
+    int row = 20;
+    for (const std::wstring text : {L"Bore & Depth", L"desc A&B", L"A&&B", L"[&{C1.x1}+{C1.diameter}/2]", L"&"}) {
+        SCOPED_TRACE(utility::to_utf8(text));
+        WStaticTransparent label;
+        ASSERT_TRUE(label.CreateControl(text, 0, &page));
+        EXPECT_EQ(ui::shown_text(label), text);
+        StaticHeader header;
+        ASSERT_TRUE(header.CreateControl(text, &page));
+        EXPECT_EQ(ui::shown_text(header), text);
+        GenericContainer card;
+        card.Create(&page, 902, CRect(0, 0, 400, 100));
+        card.SetRowName(0, text);
+        card.SetRowValue(1, text);
+        EXPECT_EQ(ui::shown_text(card.rows[0]->name_label), text);
+        EXPECT_EQ(ui::shown_text(card.rows[1]->value_label), text);
+        ParameterField field;
+        ASSERT_TRUE(field.Create(&page,
+                                 probing::cycle::parameter(1, L"key", text, 1.5, probing::cycle::limits::unbounded(), 4,
+                                                           probing::cycle::state_default, L"", L"", false),
+                                 row++));
+        ASSERT_TRUE(field.label);
+        EXPECT_EQ(ui::shown_text(*field.label), text);
     }
 }
 

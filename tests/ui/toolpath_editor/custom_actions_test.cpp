@@ -54,10 +54,10 @@ TEST_F(CustomActionsTest, EveryListOperationKeepsTheActionsAndTheCardsInStep)
         // Stored values as they stand, an ampersand literal.
         EXPECT_EQ(rows(tab.actions.cards),
                   (std::vector<std::wstring>{L"depth|feed|parameter_updated|update_parameter|[{depth}]",
-                                             L"feed|depth|state_updated|update_state|", L"a && b|x|parameter_updated|update_parameter|1"}));
+                                             L"feed|depth|state_updated|update_state|", L"a & b|x|parameter_updated|update_parameter|1"}));
         std::vector<std::wstring> captions;
         for (const auto& row : tab.actions.cards.items[0]->rows)
-            captions.push_back(row->name_label.GetWindowTextW());
+            captions.push_back(ui::shown_text(row->name_label));
         EXPECT_EQ(captions, (std::vector<std::wstring>{L"Parameter", L"Target", L"Trigger", L"type", L"Value"}));
 
         // Add: numbered after the highest.

@@ -132,7 +132,7 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
     lists_run(settings_cycles, settings_tab, [&] {
         CustomToolPathSettingsTab& tab = page();
         EXPECT_EQ(rows(tab.selection.cards), (std::vector<std::wstring>{L"P1|point_geometry", L"C1|circle_geometry"}));
-        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&&{P1.z1}]"}));
+        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]"}));
 
         // A line selection: the type chosen in its list.
         reach_and_press(tab.selection.add_button);
@@ -140,8 +140,22 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         EXPECT_EQ(tab.selection_panel.GetWindowTextW(), L"Geometry Selection");
         ElementEditorTab& selection = page_of(tab.selection_panel);
         EXPECT_EQ(selection.title, L"Link");
-        drv::type(*selection.edit_of("geometry_id"), L"L\u00e4");
         drv::choose(*selection.list_of("geometry_type"), L"Line Geometry");
+        // An id holding a mark that "&{" id ".value}" gives meaning to: refused by name, the
+        // panel kept open, nothing added.
+        for (const wchar_t mark : std::wstring(L".[]{}#$&\\")) {
+            const std::wstring id = L"L" + std::wstring(1, mark) + L"1";
+            drv::type(*selection.edit_of("geometry_id"), id);
+            drv::boxes.answer(IDOK);
+            press(tab.selection_panel.ok_button);
+            ASSERT_FALSE(drv::boxes.shown().empty());
+            EXPECT_EQ(box_texts().back(), L"Invalid input options: The id \"" + id + L"\" holds \"" +
+                                              std::wstring(1, mark) +
+                                              L"\", which a placeholder does not read as part of a name.\n");
+            EXPECT_TRUE(shown(tab.selection_panel));
+        }
+        EXPECT_EQ(edited()["geometry_selection"].size(), 2u);
+        drv::type(*selection.edit_of("geometry_id"), L"L\u00e4");
         press(tab.selection_panel.ok_button);
         EXPECT_EQ(edited()["geometry_selection"][2],
                   parse_json_text("{\"num_id\":3,\"geometry_id\":\"L\xc3\xa4\",\"geometry_type\":\"line_geometry\"}"));
@@ -176,8 +190,8 @@ TEST_F(CustomToolpathSettingsTest, EachListAddsThroughItsPanelWithThePicksOfItsM
         press(tab.on_selection_panel.ok_button);
         EXPECT_EQ(edited()["on_selection"][1],
                   parse_json_text(R"({"num_id":4,"parameter":"depth","value":"[&{C1.diameter}]"})"));
-        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&&{P1.z1}]", L"depth|[&&{C1.diameter}]"}));
-        EXPECT_EQ(box_texts(), std::vector<std::wstring>());
+        EXPECT_EQ(rows(tab.on_selection.cards), (std::vector<std::wstring>{L"depth|[&{P1.z1}]", L"depth|[&{C1.diameter}]"}));
+        EXPECT_EQ(box_texts().size(), 9u) << "only the refused ids'";
     });
 }
 

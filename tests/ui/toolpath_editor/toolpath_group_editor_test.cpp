@@ -92,7 +92,7 @@ protected:
             text += text.empty() ? L"" : L"; ";
             text += std::to_wstring(card->num_id) + L":";
             for (std::size_t i = 0; i < card->rows.size(); ++i)
-                text += (i == 0 ? L"" : L"|") + card->rows[i]->value_label.GetWindowTextW();
+                text += (i == 0 ? L"" : L"|") + ui::shown_text(card->rows[i]->value_label);
         }
         return text;
     }
@@ -407,7 +407,7 @@ TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
         drv::choose(page().condition_modal.equality_list, L"!=");
         press(page().condition_modal.ok_button);
     }
-    EXPECT_EQ(card_texts(), L"1:[{a}]|1|<; 2:[{b}]|0|!=; 3:[{c} && {d}]|0|!=") << "an ampersand shown as itself";
+    EXPECT_EQ(card_texts(), L"1:[{a}]|1|<; 2:[{b}]|0|!=; 3:[{c} & {d}]|0|!=") << "an ampersand shown as itself";
     GenericContainer* first_card = page().conditions.cards.items[0].get();
     press(first_card->edit_button);
     drv::type(page().condition_modal.second_edit, L"2");
@@ -418,12 +418,12 @@ TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
     press(page().condition_modal.ok_button);
     press(page().conditions.cards.items[3]->move_up_button);
     press(page().conditions.cards.items[0]->delete_button);
-    EXPECT_EQ(card_texts(), L"2:[{b}]|0|!=; 4:[{b}]|0|!=; 3:[{c} && {d}]|0|!=");
+    EXPECT_EQ(card_texts(), L"2:[{b}]|0|!=; 4:[{b}]|0|!=; 3:[{c} & {d}]|0|!=");
 
     press(page().conditions.reorder_button);
     EXPECT_EQ(page().reorder_modal.GetItems()[2].column_3, L"!=");
     reorder_first_to_last();
-    EXPECT_EQ(card_texts(), L"4:[{b}]|0|!=; 3:[{c} && {d}]|0|!=; 2:[{b}]|0|!=");
+    EXPECT_EQ(card_texts(), L"4:[{b}]|0|!=; 3:[{c} & {d}]|0|!=; 2:[{b}]|0|!=");
     ok();
     EXPECT_EQ(toolpath()[0]["conditions"], parse(R"([{"num_id":4,"expression1":"[{b}]","expression2":"0","equality":"!="},
         {"num_id":3,"expression1":"[{c} & {d}]","expression2":"0","equality":"!="},

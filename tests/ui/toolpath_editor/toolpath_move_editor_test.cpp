@@ -2,14 +2,20 @@
 // edits by the automatic flag, every key saved for every type with the group's numbering, the
 // report to the owner, Cancel, the refusal of a text that can give no number, and the parameter
 // pick.
+#include "../json_leaves.h"
 #include "../list_dialog_fixture.h"
+#include "../window_places.h"
 
 #include "app/application.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_panel.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "utility/text.h"
 
 #include <ui_snapshot.h>
+
+#include <algorithm>
+#include <map>
 
 namespace toolpath_move_editor_test {
 
@@ -243,6 +249,58 @@ TEST_F(MoveEditorTest, Snapshots)
     open(R"({"moves":[]})", R"({"num_id":2,"name":"Around","move_type":"arc",
         "position":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"center":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"angle":{"target":"360"}})");
     ui::snapshot(panel_window, "toolpath_move_panel_arc");
+}
+
+// The page's own edits for each move type, found among its windows (the direction not
+// automatic): a text holding "&" and "{x}" typed into each, then OK. Each edit whose text the
+// move reads as a number refuses it by its field's name, one OK at a time, and takes a number;
+// the Name takes the text. The group's move holds each taken text under exactly one key, and
+// the move loaded again shows each edit as typed.
+TEST_F(MoveEditorTest, EveryEditOfThePageRoundTripsThroughTheGroupForEachMoveType)
+{
+    for (const wchar_t* type : {L"Rapid", L"Linear", L"Measure", L"Arc"}) {
+        SCOPED_TRACE(utility::to_utf8(type));
+        win32::clear_message_boxes();
+        open(R"({"name":"g","moves":[]})", "null");
+        drv::choose(page().move_type_list, type);
+        if (page().auto_direction_list.IsWindowVisible())
+            drv::choose(page().auto_direction_list, L"False");
+        const std::vector<CWnd*> edits = shown_edits(page());
+        EXPECT_GE(edits.size(), 4u);
+        std::vector<std::wstring> typed;
+        for (CWnd* edit : edits) {
+            typed.push_back(L"w" + std::to_wstring(typed.size()) + L" & {x}");
+            drv::type(*edit, typed.back());
+        }
+        std::size_t refused = 0;
+        for (drv::click(panel_window.ok_button); panel_window.IsWindowVisible(); drv::click(panel_window.ok_button)) {
+            ASSERT_EQ(drv::boxes.shown().size(), refused + 1);
+            const auto at = std::find(edits.begin(), edits.end(), CWnd::FromHandlePermanent(::GetFocus()));
+            ASSERT_NE(at, edits.end());
+            const std::size_t i = static_cast<std::size_t>(at - edits.begin());
+            std::size_t r = 0;
+            while (r < tab::row_count && page().edit(static_cast<tab::row>(r)) != *at)
+                ++r;
+            ASSERT_LT(r, tab::row_count);
+            EXPECT_EQ(drv::boxes.shown().back().text, page().labels[r]->GetWindowTextW() + L": \"" + typed[i] +
+                                                          L"\" is neither a number nor a bracketed expression");
+            typed[i] = std::to_wstring(i) + L".5";
+            drv::type(**at, typed[i]);
+            ++refused;
+        }
+        EXPECT_EQ(refused + 1, edits.size()) << "the Name alone takes the text";
+        const Json::Value move = probing_app()->toolpath_moves()["moves"][0];
+        std::map<std::string, int> counts = leaf_counts(move);
+        for (const std::wstring& value : typed)
+            EXPECT_EQ(counts[utility::to_utf8(value)], 1) << utility::to_utf8(value);
+
+        open(probing_app()->toolpath_moves().toStyledString(), move.toStyledString());
+        std::vector<std::wstring> shown;
+        for (CWnd* edit : shown_edits(page()))
+            shown.push_back(edit->GetWindowTextW());
+        EXPECT_EQ(shown, typed);
+        drv::click(panel_window.cancel_button);
+    }
 }
 
 }  // namespace toolpath_move_editor_test

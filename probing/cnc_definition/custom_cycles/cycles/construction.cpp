@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include "app/application.h"
+#include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
@@ -59,6 +60,9 @@ custom_cycle::custom_cycle(std::wstring definition, std::shared_ptr<const Json::
         output_refusal = settings_member_refusal(settings_json, settings_given, definition_file);
     if (output_refusal.empty())
         output_refusal = definition_refusal;
+    // An id its own placeholder cannot name would post 0 in its place.
+    if (output_refusal.empty())
+        output_refusal = cycle_id_mark_refusal(cycle_json);
     const std::wstring strategy_key = member_wide_text(cycle_json, "strategy");
     const measure_type type = measure_type_of_key(strategy_key);
     strategy_ = {type, measure_type_key(type)};
