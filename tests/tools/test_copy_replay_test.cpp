@@ -222,4 +222,51 @@ TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
     }
 }
 
+// The first probing operation copied by the host as operation 9 and its cycles' goto option set
+// to jump to that copy: the first operation's copy records the copy's position, and every copy
+// replays as the post wrote it.
+TEST_F(TestCopyReplay, ACopyNamesTheOperationItsGotoOptionJumpsTo)
+{
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    for (const char* example : {"probing_mill_turn.json", "probing_mill.json"}) {
+        SCOPED_TRACE(example);
+        fs::remove_all(folder / "copies");
+        fs::create_directories(folder / "copies");
+        Json::Value document = document_edits::scratch_example(example, folder);
+        for (Json::Value& group : document["groups"])
+            if (group.isMember("machine"))
+                group["machine"]["post_prefix"] = "copies/";
+        const int first = stored_operations::texts(document).begin()->first;
+        document_edits::copy_operation(document, first, 9);
+        stored_operations::change(document, first, [](Json::Value& data) {
+            for (const std::string& cut : data.getMemberNames()) {
+                Json::Value& jump = data[cut]["goto_option"]["GotoOption"];
+                jump["action"] = "GotoOperation";
+                jump["goto_id"] = 9;
+                jump["comment"] = "";
+            }
+        });
+        const fs::path doc = folder / "posted.json";
+        document_edits::save(document, doc);
+        const host_run::host_output posted = host("post '" + doc.string() + "'");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        EXPECT_NE(posted.out.find(" GOTO "), std::string::npos) << posted.out;
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "copies")) {
+            if (entry.path().extension() != ".json")
+                continue;
+            ++copies;
+            SCOPED_TRACE(entry.path().filename().string());
+            const Json::Value copy = host_run::read_json(entry.path());
+            if (copy["operation_id"] == first) {
+                EXPECT_TRUE(copy["operation_positions"].isMember("9")) << copy["operation_positions"];
+            }
+            const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
+            EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
+        }
+        EXPECT_EQ(copies, 2);
+    }
+}
+
 }  // namespace test_copy_replay_test
