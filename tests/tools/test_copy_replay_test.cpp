@@ -7,6 +7,7 @@
 #include "host_run.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
+#include "window_run.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,36 @@ TEST_F(TestCopyReplay, ACopyNamesTheOperationItsGotoOptionJumpsTo)
         }
         EXPECT_EQ(copies, 2);
     }
+}
+
+// A new operation on the mill-turn machine gets a plane of its own (for its axis combination's
+// work offset, id 9), which the replay's empty document does not hold: its copy replays with
+// status 5, no toolpath built, and not as one whose NC changed.
+TEST_F(TestCopyReplay, ACopyWhosePlaneTheReplayLacksSaysSo)
+{
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    fs::create_directories(folder / "copies");
+    Json::Value document = document_edits::scratch_example("mill_turn_axis_combination.json", folder);
+    for (Json::Value& group : document["groups"])
+        if (group.isMember("machine"))
+            group["machine"]["post_prefix"] = "copies/";
+    const host_run::host_output made =
+        window_run::run(folder, "made.json", document, document["script"], "m_main", folder / "shared");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    const host_run::host_output posted = host("post '" + (folder / "OUT.json").string() + "'");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "copies")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++copies;
+        EXPECT_EQ(host_run::read_json(entry.path())["probing_toolpath"]["sections"][0]["plane_id"], 9);
+        const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
+        EXPECT_EQ(replay.out, "status 5 flags 0 0 0\n") << replay.err;
+        EXPECT_EQ(replay.exit_code, 1);
+    }
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace test_copy_replay_test
