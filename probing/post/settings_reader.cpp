@@ -13,7 +13,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <optional>
 #include <sstream>
 
 namespace {
