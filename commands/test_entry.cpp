@@ -88,6 +88,14 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
     if (!op.load_test_data(bytes, expected_toolpath, expected_nc))
         return 4;
     step = 5;
+    // A cycle this document cannot build (the plane it was made on is not in it) gives no
+    // toolpath to compare: named, not taken for a changed one.
+    for (const auto& [cut, cycle] : op.cycles)
+        if (!cycle->output_refusal.empty()) {
+            utility::write_log(utility::format(L"test_operation_json() - The cycle '%s' builds no toolpath: %s\n",
+                                               cycle->display_name(), cycle->output_refusal));
+            return 5;
+        }
     toolpath path_now;
     if (!op.build_toolpath(path_now))
         return 5;

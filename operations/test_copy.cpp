@@ -6,6 +6,7 @@
 #include "app/translator.h"
 #include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
+#include "operations/output/output_generation.h"
 #include "operations/probing_operation.h"
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
@@ -68,17 +69,17 @@ void store_program_variables(const operation& op, Json::Value& root)
     }
 }
 
-// The positions the post gives the operation and each operation its cycles' branches jump to,
-// by id: the replay names them as the post did.
+// The positions the post gives the operation and each operation its cycles' branches and goto
+// options jump to, by id: the replay names them as the post did.
 Json::Value operation_positions(const operation& op)
 {
     Json::Value positions(Json::objectValue);
     positions[std::to_string(op.id)] = cam::OperationPosition(op.id);
     for (const auto& [cut, cycle] : op.cycles)
-        if (cycle)
-            for (const cycle::validation_entry& entry : cycle->validation.entries)
-                if (entry.action == cycle::goto_operation_action)
-                    positions[std::to_string(entry.goto_id)] = cam::OperationPosition(entry.goto_id);
+        for (int condition = 0; cycle && condition < cycle::validation_condition_count; ++condition)
+            if (const cycle::validation_entry& entry = block_of(*cycle, condition).entries[condition];
+                entry.action == cycle::goto_operation_action)
+                positions[std::to_string(entry.goto_id)] = cam::OperationPosition(entry.goto_id);
     return positions;
 }
 

@@ -13,7 +13,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <optional>
 #include <sstream>
 
 namespace {
@@ -319,26 +318,24 @@ void ProbingAppSettings::read_tool_calibrations(const pugi::xml_node& calibratio
     for (pugi::xml_node tool : calibrations.children()) {
         if (!is_element(tool) || lower_name(tool) != "tool")
             continue;
-        std::int32_t number = -1;
-        std::int32_t calibration = -1;
+        // A number left out is no number: the entry is kept with that text empty.
+        std::int32_t numbers[2] = {0, 0};
+        bool read[2] = {false, false};
         unread_pair texts;
-        bool whole = true;
         for (pugi::xml_node child : tool.children()) {
             if (!is_element(child))
                 continue;
-            if (lower_name(child) == "toolnumber") {
-                texts.first = element_text(child);
-                whole = read_whole_number(child, number) && whole;
-            } else if (lower_name(child) == "calibration") {
-                texts.second = element_text(child);
-                whole = read_whole_number(child, calibration) && whole;
-            }
+            const bool is_number = lower_name(child) == "toolnumber";
+            if (!is_number && lower_name(child) != "calibration")
+                continue;
+            (is_number ? texts.first : texts.second) = element_text(child);
+            read[is_number ? 0 : 1] = read_whole_number(child, numbers[is_number ? 0 : 1]);
         }
-        if (!whole) {
+        if (read[0] && read[1]) {
+            tool_calibrations[numbers[0]] = numbers[1];
+        } else {
             trace_unread(L"read_tool_calibrations", L"Tool \"" + texts.first + L"\" to \"" + texts.second + L"\"");
             unread_tool_calibrations.push_back(std::move(texts));
-        } else if (number != -1 && calibration != -1) {
-            tool_calibrations[number] = calibration;
         }
     }
 }
@@ -349,27 +346,27 @@ void ProbingAppSettings::read_axis_combinations(const pugi::xml_node& combinatio
         if (!is_element(combination) || lower_name(combination) != "combination")
             continue;
         std::wstring name;
-        std::int32_t work_offset = -1;
-        std::optional<std::wstring> unread;
+        // A work offset left out is no number: the entry is kept with its text empty.
+        std::int32_t work_offset = 0;
+        bool read = false;
+        std::wstring text;
         for (pugi::xml_node child : combination.children()) {
             if (!is_element(child))
                 continue;
             if (lower_name(child) == "name") {
                 name = element_text(child);
             } else if (lower_name(child) == "workoffset") {
-                if (read_whole_number(child, work_offset))
-                    unread.reset();
-                else
-                    unread = element_text(child);
+                text = element_text(child);
+                read = read_whole_number(child, work_offset);
             }
         }
         if (name.empty())
             continue;
-        if (unread) {
-            trace_unread(L"read_axis_combinations", L"Combination \"" + name + L"\" WorkOffset \"" + *unread + L"\"");
-            unread_axis_combinations.emplace_back(name, *unread);
-        } else if (work_offset != -1) {
+        if (read) {
             axis_combinations[name] = work_offset;
+        } else {
+            trace_unread(L"read_axis_combinations", L"Combination \"" + name + L"\" WorkOffset \"" + text + L"\"");
+            unread_axis_combinations.emplace_back(name, text);
         }
     }
 }

@@ -116,6 +116,12 @@ TEST_F(StoredNumberRefusal, ASectionNumberThatIsNotWhollyANumberIsRefusedByNameW
         {"<axiscombination><combination><name>Sub</name><workoffset>5 4</workoffset></combination>"
          "</axiscombination>",
          "Axis Combination \"Sub\" to \"5 4\" cannot be used: its work offset is no whole number", mill_turn_entries},
+        // A number left out is read as an empty one: kept, and refused by name the same way.
+        {"<toolcalibration><tool><toolnumber>5</toolnumber></tool></toolcalibration>",
+         "Tool Calibration 5 to \"\" cannot be used: its calibration is no whole number", mill_turn_entries},
+        {"<axiscombination><combination><name>Main spindle</name></combination></axiscombination>",
+         "Axis Combination \"Main spindle\" to \"\" cannot be used: its work offset is no whole number",
+         mill_turn_entries},
     };
     for (const posted_example* example : {&mill, &drawing_mill, &mill_turn, &heidenhain}) {
         const host_run::host_output plain = post_with(*example, "");

@@ -7,6 +7,7 @@
 #include "host_run.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
+#include "window_run.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,44 @@ protected:
                                           torvane_test::bin_dir() + "/torvane-host' " + arguments,
                                       folder);
     }
+    // "Generate test files" on in the shared folder.
+    void generate_test_files() const
+    {
+        fs::create_directories(folder / "shared");
+        std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    }
+    // A scratch copy of the example whose machine groups write their test copies into
+    // folder/copies/, emptied.
+    Json::Value copying_example(const std::string& name) const
+    {
+        fs::remove_all(folder / "copies");
+        fs::create_directories(folder / "copies");
+        Json::Value document = document_edits::scratch_example(name, folder);
+        for (Json::Value& group : document["groups"])
+            if (group.isMember("machine"))
+                group["machine"]["post_prefix"] = "copies/";
+        return document;
+    }
+    // The test copies the post of folder/`document` wrote; its program in `program`.
+    std::vector<fs::path> posted_copies(const fs::path& document, std::string& program) const
+    {
+        const host_run::host_output posted = host("post '" + document.string() + "'");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        program = posted.out;
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(folder / "copies"))
+            if (entry.path().extension() == ".json")
+                copies.push_back(entry.path());
+        return copies;
+    }
+    std::vector<fs::path> posted_copies(const Json::Value& document, std::string& program) const
+    {
+        const fs::path doc = folder / "posted.json";
+        document_edits::save(document, doc);
+        return posted_copies(doc, program);
+    }
+    // The replay's answer for the copy.
+    std::string replayed(const fs::path& copy) const { return host("test-operation '" + copy.string() + "'").out; }
 };
 
 // Every example of the examples folder posted as bundled, each into a copies folder of its own,
@@ -180,16 +219,10 @@ TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
         {"makino_bore_web.json", true},       {"okuma_osp.json", true},
         {"kinetic_control_web_point.json", true}, {"siemens_hole.json", false},
     };
-    fs::create_directories(folder / "shared");
-    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    generate_test_files();
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(r.example) + (r.pasted ? " pasted" : ""));
-        fs::remove_all(folder / "copies");
-        fs::create_directories(folder / "copies");
-        Json::Value document = document_edits::scratch_example(r.example, folder);
-        for (Json::Value& group : document["groups"])
-            if (group.isMember("machine"))
-                group["machine"]["post_prefix"] = "copies/";
+        Json::Value document = copying_example(r.example);
         if (r.pasted) {
             // The results stored without a variable: the pool gives them one, one to a key.
             const auto [first, text] = *stored_operations::texts(document).begin();
@@ -200,26 +233,70 @@ TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
             stored_operations::replace(document, first, stored_operations::written(data) + "\n");
             document_edits::copy_operation(document, first, 90);
         }
-        const fs::path doc = folder / "posted.json";
-        document_edits::save(document, doc);
-        const host_run::host_output posted = host("post '" + doc.string() + "'");
-        EXPECT_EQ(posted.exit_code, 0) << posted.err;
-        const std::string program = "\n" + unnumbered(posted.out);
-        int copies = 0;
-        for (const auto& entry : fs::directory_iterator(folder / "copies")) {
-            if (entry.path().extension() != ".json")
-                continue;
-            ++copies;
-            SCOPED_TRACE(entry.path().filename().string());
-            const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
-            EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
-            const Json::Value copy = host_run::read_json(entry.path());
+        std::string posted;
+        const std::vector<fs::path> copies = posted_copies(document, posted);
+        const std::string program = "\n" + unnumbered(posted);
+        for (const fs::path& path : copies) {
+            SCOPED_TRACE(path.filename().string());
+            EXPECT_EQ(replayed(path), "status 0 flags 1 1 1\n");
+            const Json::Value copy = host_run::read_json(path);
             const std::string stored = unnumbered(copy["probing_nc_output"].asString());
             EXPECT_FALSE(stored.empty());
             EXPECT_TRUE(lines_in_order(stored, program)) << stored << "\nnot in\n" << program;
         }
-        EXPECT_EQ(copies, r.pasted ? 2 : 1);
+        EXPECT_EQ(copies.size(), r.pasted ? 2u : 1u);
     }
+}
+
+// The first probing operation copied by the host as operation 9 and its cycles' goto option set
+// to jump to that copy: the first operation's copy records the copy's position, and every copy
+// replays as the post wrote it.
+TEST_F(TestCopyReplay, ACopyNamesTheOperationItsGotoOptionJumpsTo)
+{
+    generate_test_files();
+    for (const char* example : {"probing_mill_turn.json", "probing_mill.json"}) {
+        SCOPED_TRACE(example);
+        Json::Value document = copying_example(example);
+        const int first = stored_operations::texts(document).begin()->first;
+        document_edits::copy_operation(document, first, 9);
+        stored_operations::change(document, first, [](Json::Value& data) {
+            for (const std::string& cut : data.getMemberNames()) {
+                Json::Value& jump = data[cut]["goto_option"]["GotoOption"];
+                jump["action"] = "GotoOperation";
+                jump["goto_id"] = 9;
+                jump["comment"] = "";
+            }
+        });
+        std::string program;
+        const std::vector<fs::path> copies = posted_copies(document, program);
+        EXPECT_NE(program.find(" GOTO "), std::string::npos) << program;
+        for (const fs::path& path : copies) {
+            SCOPED_TRACE(path.filename().string());
+            const Json::Value copy = host_run::read_json(path);
+            if (copy["operation_id"] == first) {
+                EXPECT_TRUE(copy["operation_positions"].isMember("9")) << copy["operation_positions"];
+            }
+            EXPECT_EQ(replayed(path), "status 0 flags 1 1 1\n");
+        }
+        EXPECT_EQ(copies.size(), 2u);
+    }
+}
+
+// A new operation on the mill-turn machine gets a plane of its own (for its axis combination's
+// work offset, id 9), which the replay's empty document does not hold: its copy replays with
+// status 5, no toolpath built, and not as one whose NC changed.
+TEST_F(TestCopyReplay, ACopyWhosePlaneTheReplayLacksSaysSo)
+{
+    generate_test_files();
+    const Json::Value document = copying_example("mill_turn_axis_combination.json");
+    const host_run::host_output made =
+        window_run::run(folder, "made.json", document, document["script"], "m_main", folder / "shared");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    std::string program;
+    const std::vector<fs::path> copies = posted_copies(folder / "OUT.json", program);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(host_run::read_json(copies[0])["probing_toolpath"]["sections"][0]["plane_id"], 9);
+    EXPECT_EQ(replayed(copies[0]), "status 5 flags 0 0 0\n");
 }
 
 }  // namespace test_copy_replay_test

@@ -287,43 +287,70 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     EXPECT_EQ(posted.out, "%\n(mill_turn)\n" + host_run::face_mill + "M30\n%\n");
 }
 
-// A stored tool calibration or axis combination whose number is not wholly a number is never read
-// as its leading digits: the Mill-Turn Settings page lists it as it stands, and the run writes
-// it back so beside the example's new entries.
+// A stored tool calibration or axis combination whose number is not wholly a number, or that
+// holds none, is never read as its leading digits nor dropped: the Mill-Turn Settings page lists
+// it as it stands, and the run writes it back so beside the example's new entries. A signed
+// number is a number.
 TEST_F(XmlConfigurationExamples, TheMillTurnPageWritesBackAnEntryWhoseNumberIsNoNumberAsItStands)
 {
+    const struct {
+        const char* stored;
+        int rows;  // the rows the page lists before the example's entries
+        std::vector<std::string> written;
+    } cases[] = {
+        {"<ToolCalibration><Tool><ToolNumber>7x</ToolNumber><Calibration>1</Calibration></Tool>"
+         "</ToolCalibration><AxisCombination><Combination><Name>Sub spindle</Name>"
+         "<WorkOffset>55.1</WorkOffset></Combination></AxisCombination>",
+         2,
+         {"#\t\t<ToolCalibration>\n"
+          "#\t\t\t<Tool>\n#\t\t\t\t<ToolNumber>5</ToolNumber>\n#\t\t\t\t<Calibration>2</Calibration>\n"
+          "#\t\t\t</Tool>\n"
+          "#\t\t\t<Tool>\n#\t\t\t\t<ToolNumber>7x</ToolNumber>\n#\t\t\t\t<Calibration>1</Calibration>\n"
+          "#\t\t\t</Tool>\n#\t\t</ToolCalibration>\n",
+          "#\t\t<AxisCombination>\n"
+          "#\t\t\t<Combination>\n#\t\t\t\t<Name>Main spindle</Name>\n#\t\t\t\t<WorkOffset>54</WorkOffset>\n"
+          "#\t\t\t</Combination>\n"
+          "#\t\t\t<Combination>\n#\t\t\t\t<Name>Sub spindle</Name>\n"
+          "#\t\t\t\t<WorkOffset>55.1</WorkOffset>\n#\t\t\t</Combination>\n#\t\t</AxisCombination>\n"}},
+        // A number left out is kept as an empty one; -1 is the work offset -1.
+        {"<ToolCalibration><Tool><ToolNumber>7</ToolNumber></Tool></ToolCalibration>"
+         "<AxisCombination><Combination><Name>Sub spindle</Name></Combination>"
+         "<Combination><Name>Back</Name><WorkOffset>-1</WorkOffset></Combination></AxisCombination>",
+         3,
+         {"#\t\t\t<Tool>\n#\t\t\t\t<ToolNumber>7</ToolNumber>\n#\t\t\t\t<Calibration></Calibration>\n",
+          "#\t\t<AxisCombination>\n"
+          "#\t\t\t<Combination>\n#\t\t\t\t<Name>Back</Name>\n#\t\t\t\t<WorkOffset>-1</WorkOffset>\n"
+          "#\t\t\t</Combination>\n"
+          "#\t\t\t<Combination>\n#\t\t\t\t<Name>Main spindle</Name>\n#\t\t\t\t<WorkOffset>54</WorkOffset>\n"
+          "#\t\t\t</Combination>\n"
+          "#\t\t\t<Combination>\n#\t\t\t\t<Name>Sub spindle</Name>\n"
+          "#\t\t\t\t<WorkOffset></WorkOffset>\n#\t\t\t</Combination>\n#\t\t</AxisCombination>\n"}},
+    };
     const std::string config = "machines/xml_configuration/Probing.config";
-    const fs::path example = copy_example("xml_configuration_mill_turn.json", config);
-    std::string text = host_run::slurp(folder / "examples" / config);
-    const std::string range = "<RestartIdRange><min>9000</min><max>9999</max></RestartIdRange>";
-    ASSERT_NE(text.find(range), std::string::npos);
-    text.insert(text.find(range) + range.size(),
-                "<ToolCalibration><Tool><ToolNumber>7x</ToolNumber><Calibration>1</Calibration></Tool>"
-                "</ToolCalibration><AxisCombination><Combination><Name>Sub spindle</Name>"
-                "<WorkOffset>55.1</WorkOffset></Combination></AxisCombination>");
-    std::ofstream(folder / "examples" / config, std::ios::binary | std::ios::trunc) << text;
-    // The two listed rows take eight control ids each before the name-and-value dialog's edits.
-    Json::Value document = host_run::read_json(example);
-    for (Json::Value& step : document["script"])
-        if (step["control"] == 294960009 || step["control"] == 294960011)
-            step["control"] = step["control"].asInt() + 16;
-    std::ofstream(example, std::ios::trunc) << document;
-    const host_run::host_output ran =
-        host("run '" + example.string() + "' m_main_xml_configuration --save '" + (folder / "saved.json").string() + "'");
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.err, "");
-    const std::string written = host_run::slurp(folder / "examples" / config);
-    for (const char* lines : {"#\t\t<ToolCalibration>\n"
-                              "#\t\t\t<Tool>\n#\t\t\t\t<ToolNumber>5</ToolNumber>\n#\t\t\t\t<Calibration>2</Calibration>\n"
-                              "#\t\t\t</Tool>\n"
-                              "#\t\t\t<Tool>\n#\t\t\t\t<ToolNumber>7x</ToolNumber>\n#\t\t\t\t<Calibration>1</Calibration>\n"
-                              "#\t\t\t</Tool>\n#\t\t</ToolCalibration>\n",
-                              "#\t\t<AxisCombination>\n"
-                              "#\t\t\t<Combination>\n#\t\t\t\t<Name>Main spindle</Name>\n#\t\t\t\t<WorkOffset>54</WorkOffset>\n"
-                              "#\t\t\t</Combination>\n"
-                              "#\t\t\t<Combination>\n#\t\t\t\t<Name>Sub spindle</Name>\n"
-                              "#\t\t\t\t<WorkOffset>55.1</WorkOffset>\n#\t\t\t</Combination>\n#\t\t</AxisCombination>\n"})
-        EXPECT_NE(written.find(lines), std::string::npos) << lines << "\n" << written;
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const fs::path root = folder / ("run" + std::to_string(++run));
+        const fs::path example = copy_example("xml_configuration_mill_turn.json", config, root);
+        std::string text = host_run::slurp(root / "examples" / config);
+        const std::string range = "<RestartIdRange><min>9000</min><max>9999</max></RestartIdRange>";
+        ASSERT_NE(text.find(range), std::string::npos);
+        text.insert(text.find(range) + range.size(), c.stored);
+        std::ofstream(root / "examples" / config, std::ios::binary | std::ios::trunc) << text;
+        // The listed rows take eight control ids each before the name-and-value dialog's edits.
+        Json::Value document = host_run::read_json(example);
+        for (Json::Value& step : document["script"])
+            if (step["control"] == 294960009 || step["control"] == 294960011)
+                step["control"] = step["control"].asInt() + 8 * c.rows;
+        std::ofstream(example, std::ios::trunc) << document;
+        const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" +
+                                               (root / "saved.json").string() + "'");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::string written = host_run::slurp(root / "examples" / config);
+        for (const std::string& lines : c.written)
+            EXPECT_NE(written.find(lines), std::string::npos) << lines << "\n" << written;
+    }
 }
 
 // A name typed with a line break, which the settings file could not read back, is refused by the

@@ -22,17 +22,6 @@ Json::Value mill_turn_entry(const std::string& name, const std::string& value)
     return element;
 }
 
-// A number the post can keep: the text wholly a decimal integer ("54.1" or "0x10" is none),
-// not negative.
-bool read_mill_turn_number(const std::string& text, std::int32_t& number)
-{
-    std::int32_t value = 0;
-    if (!probing::read_whole_decimal(text, value) || value < 0)
-        return false;
-    number = value;
-    return true;
-}
-
 bool mill_turn_blank_only(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 template <typename Create>
@@ -216,9 +205,10 @@ void XML_MillTurn_AdditionalSettingsDialog::apply(Json::Value& list, bool tool)
 {
     const std::string name = m_values_modal.GetName();
     const std::string value = m_values_modal.GetValue();
+    // Each number is wholly a decimal integer, signed or not ("54.1" or "0x10" is none).
     std::int32_t number = 0;
-    const bool name_ok = tool ? read_mill_turn_number(name, number) : !mill_turn_blank_only(name);
-    if (!name_ok || !read_mill_turn_number(value, number)) {
+    const bool name_ok = tool ? probing::read_whole_decimal(name, number) : !mill_turn_blank_only(name);
+    if (!name_ok || !probing::read_whole_decimal(value, number)) {
         m_values_modal.ShowWindow(SW_SHOW);
         m_values_modal.ShowInvalidInput();
         return;

@@ -78,6 +78,12 @@ void heidenhain::Cycle_TCH_PROBE_427::on_validation_changed(int condition, int)
     follow_rework_action(condition, validation, tool);
 }
 
+std::shared_ptr<geometry::surface_point> heidenhain::Cycle_TCH_PROBE_427::picked_surface_point() const
+{
+    // A surface operation's 427 takes the points its menu picks as the cycle menu's does.
+    return app_type == surface_probing ? geometry::as_surface_point(geometry_) : nullptr;
+}
+
 void heidenhain::Cycle_TCH_PROBE_427::on_parameters_updated() { heidenhain_detail::point_follow_update(*this, point); }
 
 void heidenhain::Cycle_TCH_PROBE_427::on_parameter_input(int id, const std::wstring&)
@@ -86,10 +92,7 @@ void heidenhain::Cycle_TCH_PROBE_427::on_parameter_input(int id, const std::wstr
         probing::clear_tool_list_tool(*this);
         return;
     }
-    if (app_type == surface_probing) {
-        const auto surface = geometry::as_surface_point(geometry_);
-        if (!surface)
-            return;
+    if (const auto surface = picked_surface_point()) {
         switch (id) {
         case 261: surface->set_z(point.height->value); break;
         case 263: surface->set_x(point.point_x->value); break;
@@ -122,17 +125,15 @@ void heidenhain::Cycle_TCH_PROBE_427::on_parameter_input(int id, const std::wstr
 void heidenhain::Cycle_TCH_PROBE_427::on_geometry_updated(bool)
 {
     const utility::variant gap = point.clearance_height->value - point.height->value;
-    if (app_type == surface_probing) {
-        if (const auto surface = geometry::as_surface_point(geometry_)) {
-            point.point_x->set_value(surface->x());
-            point.point_y->set_value(surface->y());
-            point.height->set_value(surface->z());
-            point.measuring_axis->set_value(surface->axis == 1 ? 1 : surface->axis == 2 ? 2 : 3);
-            if (surface->axis_direction == 1)
-                point.traverse_direction->set_value(1);
-            else if (surface->axis_direction == 2)
-                point.traverse_direction->set_value(-1);
-        }
+    if (const auto surface = picked_surface_point()) {
+        point.point_x->set_value(surface->x());
+        point.point_y->set_value(surface->y());
+        point.height->set_value(surface->z());
+        point.measuring_axis->set_value(surface->axis == 1 ? 1 : surface->axis == 2 ? 2 : 3);
+        if (surface->axis_direction == 1)
+            point.traverse_direction->set_value(1);
+        else if (surface->axis_direction == 2)
+            point.traverse_direction->set_value(-1);
     } else if (const auto picked = geometry::as_point(geometry_)) {
         point.point_x->set_value(picked->x());
         point.point_y->set_value(picked->y());

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace probing::geometry {
+class surface_point;
+}
+
 namespace probing::cnc_definition {
 
 class heidenhain::Cycle_TCH_PROBE_427 : public probe_cycle {
@@ -40,6 +44,10 @@ public:
     cycle::parameter_ptr minimum;            // Q289
     cycle::parameter_ptr maximum;            // Q288
     cycle::parameter_ptr tool;               // Q330
+
+private:
+    // The picked surface point of a surface operation; none for a picked point.
+    std::shared_ptr<geometry::surface_point> picked_surface_point() const;
 };
 
 }  // namespace probing::cnc_definition

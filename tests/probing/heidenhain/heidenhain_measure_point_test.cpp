@@ -114,13 +114,19 @@ TEST(HeidenhainMeasurePoint, APickedPointMovesTheHeightsAndTheLimitsOfTheMeasuri
         EXPECT_DOUBLE_EQ(limits_of(*cycle).second, row.limits.second);
     }
 
-    // A point pick in a surface-probing operation takes nothing from the point.
+    // A point pick in a surface-probing operation (the only pick its menu offers) is taken as
+    // in the cycle menu's operation.
     const auto surface_cycle = coordinate_cycle(1);
-    set_all(*surface_cycle, {{263, 1.0}, {261, 0.0}, {260, 50.0}});
+    set_all(*surface_cycle, {{263, 1.0}, {261, 0.0}, {260, 50.0}, {272, 1}, {289, -0.1}, {288, 0.1}});
     surface_cycle->geometry_ = picked_point({10, 20, 5});
     surface_cycle->on_geometry_updated(true);
-    EXPECT_EQ(value(surface_cycle->point.point_x), 1.0);
-    EXPECT_EQ(value(surface_cycle->point.clearance_height), 50.0);
+    EXPECT_EQ(value(surface_cycle->point.point_x), 10.0);
+    EXPECT_EQ(value(surface_cycle->point.point_y), 20.0);
+    EXPECT_EQ(value(surface_cycle->point.height), 5.0);
+    EXPECT_EQ(value(surface_cycle->point.clearance_height), 55.0);
+    // The limits move with the coordinate, from 1 to 10.
+    EXPECT_DOUBLE_EQ(limits_of(*surface_cycle).first, 8.9);
+    EXPECT_DOUBLE_EQ(limits_of(*surface_cycle).second, 9.1);
 }
 
 TEST(HeidenhainMeasurePoint, ASurfacePointGivesAxisAndDirection)

@@ -221,6 +221,47 @@ TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStan
     EXPECT_EQ(back.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}, {9, 4}}));
 }
 
+// Each member of a tool calibration and an axis combination's work offset left out, empty,
+// negative, no number or a number with blanks: read, rewritten beside a new entry and read again,
+// every entry stands as it was read, in the map or kept as its texts stand; none is lost.
+TEST_F(SectionWriter, EveryMillTurnEntryReadSurvivesARewrite)
+{
+    const auto member = [](const char* name, const char* text) {
+        return text ? "<" + std::string(name) + ">" + text + "</" + name + ">" : std::string();
+    };
+    for (const char* text : {static_cast<const char*>(nullptr), "", "-1", "-2147483648", "x", "54.1", " 7 "}) {
+        const std::string shown = text ? text : "(left out)";
+        for (int which = 0; which < 3; ++which) {
+            SCOPED_TRACE(shown + " " + std::to_string(which));
+            const std::string entry =
+                which == 0   ? "<ToolCalibration><Tool>" + member("ToolNumber", text) + member("Calibration", "3") +
+                                 "</Tool></ToolCalibration>"
+                : which == 1 ? "<ToolCalibration><Tool>" + member("ToolNumber", "5") + member("Calibration", text) +
+                                 "</Tool></ToolCalibration>"
+                             : "<AxisCombination><Combination>" + member("Name", "Main") + member("WorkOffset", text) +
+                                 "</Combination></AxisCombination>";
+            use_post("#<torvane_probing version=\"2.1\"><settings><post><controlname>fanuc</controlname></post>" + entry +
+                     "</settings></torvane_probing>\n");
+            const ProbingAppSettings settings = loaded();
+            EXPECT_EQ(settings.tool_calibrations.size() + settings.unread_tool_calibrations.size() +
+                          settings.axis_combinations.size() + settings.unread_axis_combinations.size(),
+                      1u);
+            ProbingAppSettings changed = settings;
+            changed.tool_calibrations[9] = 4;
+            changed.axis_combinations[L"Second"] = 55;
+            ASSERT_TRUE(changed.write_to_post());
+            ProbingAppSettings back = loaded();
+            back.tool_calibrations.erase(9);
+            back.axis_combinations.erase(L"Second");
+            EXPECT_EQ(back.tool_calibrations, settings.tool_calibrations);
+            EXPECT_EQ(back.unread_tool_calibrations, settings.unread_tool_calibrations);
+            EXPECT_EQ(back.axis_combinations, settings.axis_combinations);
+            EXPECT_EQ(back.unread_axis_combinations, settings.unread_axis_combinations);
+            EXPECT_EQ(back.posting_refusals({true, true, true}), settings.posting_refusals({true, true, true}));
+        }
+    }
+}
+
 // A changed element replaces every spelling of it the reader reads; an element the record
 // holds as the post does keeps its own spelling.
 TEST_F(SectionWriter, AChangedElementReplacesEverySpellingTheReaderReads)

@@ -128,17 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                         // A bound that is no number keeps its range as it stands, out of use.
                         EXPECT_EQ(s.unread_variable_ranges, (std::vector<ProbingAppSettings::unread_pair>{{L"-5", L"x"}}));
                     }},
-        reader_case{"ToolsStoredOnlyWhenComplete",
+        reader_case{"ToolsStoredWhenCompleteElseKeptAsTheyStand",
                     section("<ToolCalibration><Tool><ToolNumber>5</ToolNumber></Tool>"
                             "<tool><toolnumber>abc</toolnumber><calibration>3</calibration></tool>"
                             "<tool><toolnumber>7</toolnumber><calibration>1</calibration></tool>"
                             "<tool><toolnumber>7</toolnumber><calibration>2</calibration></tool>"
                             "<tool><toolnumber>8</toolnumber><calibration>99999999999</calibration></tool>"
+                            "<tool><calibration>4</calibration></tool>"
+                            "<tool><toolnumber>-1</toolnumber><calibration>-1</calibration></tool>"
                             "</ToolCalibration><usedeviationdataformat>no</usedeviationdataformat>"),
                     [](S s) {
-                        EXPECT_EQ(s.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
-                        EXPECT_EQ(s.unread_tool_calibrations, (std::vector<ProbingAppSettings::unread_pair>{
-                                                                  {L"abc", L"3"}, {L"8", L"99999999999"}}));
+                        EXPECT_EQ(s.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{-1, -1}, {7, 2}}));
+                        EXPECT_EQ(s.unread_tool_calibrations,
+                                  (std::vector<ProbingAppSettings::unread_pair>{
+                                      {L"5", L""}, {L"abc", L"3"}, {L"8", L"99999999999"}, {L"", L"4"}}));
                         EXPECT_FALSE(s.use_deviation_data_format);  // read on after the bad numbers
                     }},
         reader_case{"AxisCombinations",
@@ -146,8 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "<combination><name></name><workoffset>55</workoffset></combination>"
                             "<combination><name>B90</name></combination>"
                             "<combination><workoffset>57</workoffset><name>A0C0</name></combination>"
+                            "<combination><name>C-1</name><workoffset>-1</workoffset></combination>"
                             "</axiscombination>"),
-                    [](S s) { EXPECT_EQ(s.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"A0C0", 57}})); }},
+                    [](S s) {
+                        EXPECT_EQ(s.axis_combinations,
+                                  (std::map<std::wstring, std::int32_t>{{L"A0C0", 57}, {L"C-1", -1}}));
+                        // A work offset left out is kept as an empty one, refused when posting.
+                        EXPECT_EQ(s.unread_axis_combinations,
+                                  (std::vector<ProbingAppSettings::unread_pair>{{L"B90", L""}}));
+                    }},
         reader_case{"SimulationAndFormats",
                     section("<Simulation><MP6140>1.25</MP6140></Simulation>"
                             "<outputformat><integer>+4.0</integer><coord>+3.3</coord><vector>+0.6</vector>"

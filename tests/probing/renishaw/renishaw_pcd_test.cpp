@@ -241,6 +241,30 @@ TEST_F(RenishawPcd, TheFirstAngleTurnsWithTheOutputPlane)
     }
 }
 
+TEST_F(RenishawPcd, ASwitchedOffFirstAngleIsWrittenWhereTheToolpathStartsOffTheXAxis)
+{
+    // The toolpath's touches start at the first angle with its row on or off: the NC starts the
+    // macro there too, and leaves out the A word only where the macro starts there by itself.
+    const struct {
+        const wchar_t* key;
+        double rotation, angle;
+        const char* words;
+    } rows[] = {{L"renishaw_pcd_inside_inspection", 0, 135, "K-6. A135. B4."},
+                {L"renishaw_pcd_inside_inspection", 90, 135, "K-6. A-135. B4."},
+                {L"renishaw_pcd_outside_inspection", 0, -40, "Z-6. A-40. B4. R5."},
+                {L"renishaw_pcd_inside_inspection", 0, 0, "K-6. B4."},
+                {L"renishaw_pcd_inside_inspection", 90, 0, "K-6. A90. B4."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.rotation) + " " + std::to_string(row.angle));
+        auto cycle = on_pattern(row.key);
+        set(cycle->angle_1st, row.angle);
+        ASSERT_FALSE(cycle->angle_1st->enabled);
+        cycle->tool_plane_rotation = row.rotation;
+        EXPECT_TRUE(cycle->on_prepare_output());
+        EXPECT_EQ(output_of(*cycle)[1], "N G65 P9819 C60. D10. " + std::string(row.words));
+    }
+}
+
 TEST_F(RenishawPcd, ToleranceBranchOnTheDimensionTolerance)
 {
     auto cycle = on_pattern(L"renishaw_pcd_inside_inspection");

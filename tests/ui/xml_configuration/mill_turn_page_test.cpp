@@ -153,8 +153,8 @@ TEST_F(MillTurnPage, RefusesEntriesThePostCannotKeep)
         const wchar_t* name;
         const wchar_t* value;
     } cases[] = {
-        {false, L"Main", L"-1"}, {false, L"Main", L"x"},  {false, L"  ", L"54"}, {false, L"Main", L"99999999999"},
-        {true, L"-2", L"1"},     {true, L"5", L"-1"},      {true, L"T5", L"1"},   {true, L"5", L"one"},
+        {false, L"Main", L"x"}, {false, L"  ", L"54"}, {false, L"Main", L"99999999999"},
+        {true, L"T5", L"1"},    {true, L"5", L"one"},  {true, L"5", L""},
         // Texts that only start with a number: the extended offset G54.1 is no G54.
         {false, L"Main", L"54.1"}, {false, L"Main", L"54abc"}, {false, L"Main", L"0x10"}, {false, L"Main", L"5 4"},
         {true, L"5.5", L"1"},      {true, L"5", L"2abc"},      {true, L"0x5", L"1"},      {true, L"5", L"1 2"},
@@ -180,6 +180,39 @@ TEST_F(MillTurnPage, RefusesEntriesThePostCannotKeep)
     EXPECT_EQ(shown, std::vector<bool>(std::size(cases), true));
     EXPECT_TRUE(settings().axis_combinations.empty());
     EXPECT_TRUE(settings().tool_calibrations.empty());
+}
+
+// Signed numbers are numbers; an entry stored without its number (or with one that is none) is
+// listed as it stands and written back by OK beside the entries added.
+TEST_F(MillTurnPage, SignedNumbersAndEntriesWithoutTheirNumberAreKept)
+{
+    const std::string stored = "#<AxisCombination><Combination><Name>Main spindle</Name></Combination>"
+                               "<Combination><Name>Back</Name><WorkOffset>-1</WorkOffset></Combination>"
+                               "<Combination><Name>Sub spindle</Name><WorkOffset>55</WorkOffset></Combination>"
+                               "</AxisCombination>\r\n"
+                               "#<ToolCalibration><Tool><ToolNumber>5</ToolNumber></Tool>"
+                               "<Tool><ToolNumber>-1</ToolNumber><Calibration>3</Calibration></Tool>"
+                               "</ToolCalibration>\r\n";
+    row_list axis_rows, tool_rows;
+    EXPECT_EQ(run_mill_turn(stored, {[&] { enter_values(mill_turn_page().m_axis_add, L"Third", L"-2"); },
+                                     [&] { enter_values(mill_turn_page().m_tool_add, L"-3", L"-4"); },
+                                     [&] {
+                                         axis_rows = row_texts(mill_turn_page().m_axis_rows);
+                                         tool_rows = row_texts(mill_turn_page().m_tool_rows);
+                                         press(panel().m_ok_button);
+                                     }}),
+              0);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(axis_rows, (row_list{{L"Back", L"-1"}, {L"Sub spindle", L"55"}, {L"Main spindle", L""}, {L"Third", L"-2"}}));
+    EXPECT_EQ(tool_rows, (row_list{{L"-1", L"3"}, {L"5", L""}, {L"-3", L"-4"}}));
+    EXPECT_EQ(settings().axis_combinations,
+              (std::map<std::wstring, std::int32_t>{{L"Back", -1}, {L"Sub spindle", 55}, {L"Third", -2}}));
+    EXPECT_EQ(settings().tool_calibrations, (std::map<std::int32_t, std::int32_t>{{-3, -4}, {-1, 3}}));
+    const std::string config = read_file(config_path);
+    for (const char* kept : {"<Name>Main spindle</Name>", "<Name>Back</Name>\r\n#\t\t\t\t<WorkOffset>-1</WorkOffset>",
+                             "<Name>Third</Name>\r\n#\t\t\t\t<WorkOffset>-2</WorkOffset>",
+                             "<ToolNumber>5</ToolNumber>", "<ToolNumber>-3</ToolNumber>\r\n#\t\t\t\t<Calibration>-4</Calibration>"})
+        EXPECT_NE(config.find(kept), std::string::npos) << kept << "\n" << config;
 }
 
 TEST_F(MillTurnPage, RowLabelsPassTheTranslator)

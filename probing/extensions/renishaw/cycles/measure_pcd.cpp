@@ -245,8 +245,12 @@ bool measure_pcd::on_prepare_output()
 
 variant measure_pcd::first_angle_word() const
 {
-    // Without a first angle the macro starts on the X axis, which the frame turns too.
-    const variant angle = cycle::active_value(angle_1st);
+    // Without a first angle the macro starts on the X axis, which the frame turns too. The
+    // toolpath starts at the first angle even with its row switched off, so the NC names any
+    // other start all the same.
+    variant angle = cycle::active_value(angle_1st);
+    if (angle.is_null() && cycle::real(angle_1st) != 0.0)
+        angle = variant(cycle::real(angle_1st));
     const post_frame frame = output_frame();
     if (!frame.turns())
         return angle;
