@@ -147,6 +147,7 @@ private:
     // end label): the range's box, once a posting, then status 3 and END; false.
     bool drop_refused_labels(int mode, int misc, int received_operation_id);
     bool restart_refusal_shown_ = false;
+    bool program_shortage_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.

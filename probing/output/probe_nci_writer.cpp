@@ -217,7 +217,7 @@ void probe_nci_writer::write_sequence_number()
     if (text_mode) {
         nc_text += L'N';
         if (ProbingApplication* app = probing_app())
-            nc_text += std::to_wstring(app->labels.next_label());
+            nc_text += std::to_wstring(app->labels.next_number());
         at_line_start = false;
     }
 }
