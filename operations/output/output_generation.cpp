@@ -9,6 +9,7 @@
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/program_check.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 
@@ -18,6 +19,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace probing {
@@ -127,8 +129,24 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
         }
     }
+    std::vector<std::wstring> lines = writer.take_lines();
+    program_lines_.insert(program_lines_.end(), std::make_move_iterator(lines.begin()),
+                          std::make_move_iterator(lines.end()));
+    if (mode == 7) {
+        const std::wstring fault = program_fault(
+            program_lines_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
+        if (!fault.empty())
+            return refuse_program(misc, received_operation_id, fault);
+    }
     writer.write_code(15000);
     return writer.close() && opened && result;
+}
+
+bool output_generation::refuse_program(int misc, int received_operation_id, const std::wstring& fault)
+{
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The program cannot be run on the control: %s"), fault));
+    return answer_only_status(7, misc, received_operation_id, 3);
 }
 
 bool output_generation::drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id)

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace probing {
 namespace {
@@ -90,6 +91,8 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     stream.clear();
     collecting_ = false;
     file_bytes_.clear();
+    lines_.clear();
+    nc_line_.clear();
     folder_hold_ = cam::HoldPostingFiles(cam::PostingFilesFolder(per_call_name), false);
     if (!folder_hold_) {
         utility::write_log(L"probe_nci_writer::open() - Another post writes into the folder, not written: " + path +
@@ -203,6 +206,11 @@ void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
     if (no_space)
         write_code(9203);
     write_record(9207, text);
+    if (record_mode) {
+        if (!no_space && !nc_line_.empty())
+            nc_line_ += L' ';
+        nc_line_ += text;
+    }
     if (text_mode) {
         if (!no_space && !at_line_start)
             nc_text += L' ';
@@ -232,6 +240,8 @@ void probe_nci_writer::write_seqno_padding()
 void probe_nci_writer::write_space_padding(unsigned count)
 {
     write_record(9206, unsigned_value(count));
+    if (record_mode)
+        nc_line_.append(count, L' ');
     if (text_mode)
         nc_text.append(count, L' ');
 }
@@ -239,10 +249,19 @@ void probe_nci_writer::write_space_padding(unsigned count)
 void probe_nci_writer::end_line()
 {
     write_code(9204);
+    if (record_mode)
+        lines_.push_back(std::exchange(nc_line_, std::wstring()));
     if (text_mode) {
         nc_text += L"\r\n";
         at_line_start = true;
     }
+}
+
+std::vector<std::wstring> probe_nci_writer::take_lines()
+{
+    if (!nc_line_.empty())
+        lines_.push_back(std::exchange(nc_line_, std::wstring()));
+    return std::exchange(lines_, {});
 }
 
 void probe_nci_writer::write_line(const std::wstring& text)

@@ -223,4 +223,68 @@ TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
     EXPECT_EQ(posted.out.find("#600 = "), std::string::npos) << posted.out;
 }
 
+
+// The program read back at its end: the bore's diameter result stored on the variable its
+// If/Then branch tests, so that the branch would test the diameter for the deviation. The
+// program's end is refused by name.
+TEST_F(ProgramPools, AResultOnTheVariableItsBranchTestsRefusesTheProgram)
+{
+    const host_output posted =
+        post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
+             [](Json::Value& document) {
+                 stored_operations::change(document, 2, [](Json::Value& data) {
+                     data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
+                     data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
+                     data["2"]["meas_result"]["variables"]["diameter_actual"] = "#600";
+                 });
+             });
+    EXPECT_EQ(posted.exit_code, 1);
+    EXPECT_EQ(posted.err, "Torvane Probing: The program cannot be run on the control: the result variable #600 is "
+                          "assigned where a branch tests it\n"
+                          "torvane-host: the call mode 7, OP_Id 2, Misc 1 writes no NC\n");
+    EXPECT_NE(posted.out.find("#600 = #138 (ACTUAL: DIAMETER)\nIF [#600 GT 0.05] GOTO 9001\n"), std::string::npos)
+        << posted.out;
+}
+
+// A manual entry's lines are the user's: one that defines a label the program defines, or jumps
+// to one it never defines, refuses the program's end by name, on each control's own syntax.
+TEST_F(ProgramPools, AManualEntryThatBreaksTheLabelsRefusesTheProgram)
+{
+    const struct {
+        const char* example;
+        const char* post_file;
+        const char* post_settings;
+        const char* entry;  // the Scrap's lines
+        const char* fault;
+        int last_id;
+    } rows[] = {
+        {"probing_mill.json", "Fanuc Renishaw.pst", "", "N9003 (CONTINUE)", "the label 9003 is defined twice", 2},
+        {"probing_mill.json", "Fanuc Renishaw.pst", "", "GOTO 1234",
+         "a jump leads to the label 1234, which the program never defines", 2},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", "<uselabelnumbers>Yes</uselabelnumbers>",
+         "FN 9: IF +0 EQU +0 GOTO LBL 7", "a jump leads to the label LBL 7, which the program never defines", 1},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", "", "LBL \"PRB_PROGRAM_END\"",
+         "the label LBL \"PRB_PROGRAM_END\" is defined twice", 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        const host_output posted =
+            post(r.example, r.post_file, r.last_id, 0, "<min>9000</min><max>9999</max>", r.post_settings,
+                 [&r](Json::Value& document) {
+                     stored_operations::change(document, r.last_id, [&r](Json::Value& data) {
+                         Json::Value& validation = data["2"]["validation"];
+                         validation["Scrap"]["action"] = "ManualEntry";
+                         validation["Scrap"]["comment"] = r.entry;
+                         validation["ReMachining"]["action"] = "GotoEnd";
+                         validation["expanded"] = true;
+                     });
+                 });
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_EQ(posted.err, "Torvane Probing: The program cannot be run on the control: " + std::string(r.fault) +
+                                  "\ntorvane-host: the call mode 7, OP_Id " + std::to_string(r.last_id) +
+                                  ", Misc 1 writes no NC\n");
+        EXPECT_NE(posted.out.find(std::string("\n") + r.entry + "\n"), std::string::npos) << posted.out;
+    }
+}
+
 }  // namespace program_pools_test
