@@ -19,7 +19,6 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace probing {
@@ -129,12 +128,10 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
         }
     }
-    std::vector<std::wstring> lines = writer.take_lines();
-    program_lines_.insert(program_lines_.end(), std::make_move_iterator(lines.begin()),
-                          std::make_move_iterator(lines.end()));
+    writer.move_lines_to(program_text_);
     if (mode == 7) {
         const std::wstring fault = program_fault(
-            program_lines_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
+            program_text_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
         if (!fault.empty())
             return refuse_program(misc, received_operation_id, fault);
     }

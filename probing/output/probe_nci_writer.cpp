@@ -12,8 +12,9 @@
 #include "utility/whole_file.h"
 
 #include <filesystem>
+#include <algorithm>
+#include <cstddef>
 #include <string>
-#include <utility>
 
 namespace probing {
 namespace {
@@ -91,8 +92,8 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     stream.clear();
     collecting_ = false;
     file_bytes_.clear();
-    lines_.clear();
-    nc_line_.clear();
+    nc_lines_.clear();
+    nc_line_open_ = false;
     folder_hold_ = cam::HoldPostingFiles(cam::PostingFilesFolder(per_call_name), false);
     if (!folder_hold_) {
         utility::write_log(L"probe_nci_writer::open() - Another post writes into the folder, not written: " + path +
@@ -207,9 +208,13 @@ void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
         write_code(9203);
     write_record(9207, text);
     if (record_mode) {
-        if (!no_space && !nc_line_.empty())
-            nc_line_ += L' ';
-        nc_line_ += text;
+        if (!no_space && nc_line_open_)
+            nc_lines_ += L' ';
+        const std::size_t from = nc_lines_.size();
+        nc_lines_ += text;
+        std::replace_if(nc_lines_.begin() + static_cast<std::ptrdiff_t>(from), nc_lines_.end(),
+                        [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
+        nc_line_open_ = true;
     }
     if (text_mode) {
         if (!no_space && !at_line_start)
@@ -240,8 +245,10 @@ void probe_nci_writer::write_seqno_padding()
 void probe_nci_writer::write_space_padding(unsigned count)
 {
     write_record(9206, unsigned_value(count));
-    if (record_mode)
-        nc_line_.append(count, L' ');
+    if (record_mode) {
+        nc_lines_.append(count, L' ');
+        nc_line_open_ = true;
+    }
     if (text_mode)
         nc_text.append(count, L' ');
 }
@@ -249,19 +256,23 @@ void probe_nci_writer::write_space_padding(unsigned count)
 void probe_nci_writer::end_line()
 {
     write_code(9204);
-    if (record_mode)
-        lines_.push_back(std::exchange(nc_line_, std::wstring()));
+    if (record_mode) {
+        nc_lines_ += L'\n';
+        nc_line_open_ = false;
+    }
     if (text_mode) {
         nc_text += L"\r\n";
         at_line_start = true;
     }
 }
 
-std::vector<std::wstring> probe_nci_writer::take_lines()
+void probe_nci_writer::move_lines_to(std::wstring& text)
 {
-    if (!nc_line_.empty())
-        lines_.push_back(std::exchange(nc_line_, std::wstring()));
-    return std::exchange(lines_, {});
+    if (nc_line_open_)
+        nc_lines_ += L'\n';
+    nc_line_open_ = false;
+    text += nc_lines_;
+    nc_lines_.clear();
 }
 
 void probe_nci_writer::write_line(const std::wstring& text)

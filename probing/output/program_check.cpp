@@ -50,15 +50,18 @@ std::wstring_view defined_label(std::wstring_view line, const label_syntax::form
 
 bool is_word_character(wchar_t c) { return std::iswalnum(static_cast<wint_t>(c)) || c == L'_'; }
 
-// Where the first of the jump words starts as a word of its own (in any case); npos when none.
+// Where the jump word starts as a word of its own (in any case); npos when it does not.
 std::size_t jump_at(std::wstring_view line, const std::wstring& word)
 {
-    for (std::size_t at = 0; at + word.size() <= line.size(); ++at) {
+    const auto upper = [](wchar_t c) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))); };
+    const wchar_t first = upper(word[0]);
+    const wchar_t first_lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(word[0])));
+    const auto next = [&](std::size_t from) { return std::min(line.find(first, from), line.find(first_lower, from)); };
+    for (std::size_t at = next(0); at != std::wstring_view::npos && at + word.size() <= line.size(); at = next(at + 1)) {
         if (at > 0 && is_word_character(line[at - 1]))
             continue;
-        std::size_t i = 0;
-        while (i < word.size() && std::towupper(static_cast<wint_t>(line[at + i])) ==
-                                      std::towupper(static_cast<wint_t>(word[i])))
+        std::size_t i = 1;
+        while (i < word.size() && upper(line[at + i]) == upper(word[i]))
             ++i;
         if (i == word.size())
             return at;
@@ -68,7 +71,7 @@ std::size_t jump_at(std::wstring_view line, const std::wstring& word)
 
 bool ends_variable(wchar_t c) { return std::wstring_view(L" \t[]()+-*/,:;=<>!").find(c) != std::wstring_view::npos; }
 
-// Each result variable of the text, by `take`.
+// Each result variable the condition reads, by `take`.
 template <class Take>
 void each_result_variable(std::wstring_view text, const std::set<std::wstring, std::less<>>& result_variables, Take take)
 {
@@ -77,23 +80,35 @@ void each_result_variable(std::wstring_view text, const std::set<std::wstring, s
         while (end < text.size() && !ends_variable(text[end]))
             ++end;
         if (end > at && result_variables.contains(text.substr(at, end - at)))
-            take(text.substr(at, end - at), end);
+            take(text.substr(at, end - at));
         at = end + 1;
     }
 }
 
-// Whether an assignment's "=" (not a comparison) follows `at` after blanks.
-bool assigns_at(std::wstring_view line, std::size_t at)
+// Each result variable the line assigns ("#601 = …"; not "<=", "==" or "!="), by `take`.
+template <class Take>
+void each_assigned_result(std::wstring_view line, const std::set<std::wstring, std::less<>>& result_variables, Take take)
 {
-    at = skip_blanks(line, at);
-    return at < line.size() && line[at] == L'=' && (at + 1 == line.size() || line[at + 1] != L'=');
+    for (std::size_t at = line.find(L'='); at != std::wstring_view::npos; at = line.find(L'=', at + 1)) {
+        if ((at + 1 < line.size() && line[at + 1] == L'=') ||
+            (at > 0 && std::wstring_view(L"<>!=").find(line[at - 1]) != std::wstring_view::npos))
+            continue;
+        std::size_t end = at;
+        while (end > 0 && line[end - 1] == L' ')
+            --end;
+        std::size_t start = end;
+        while (start > 0 && !ends_variable(line[start - 1]))
+            --start;
+        if (start < end && result_variables.contains(line.substr(start, end - start)))
+            take(line.substr(start, end - start));
+    }
 }
 
 }  // namespace
 
 label_syntax numbered_block_labels() { return {{{L"N", L""}}, {L"GOTO"}, L""}; }
 
-std::wstring program_fault(const std::vector<std::wstring>& lines, const label_syntax& syntax,
+std::wstring program_fault(std::wstring_view program, const label_syntax& syntax,
                            const std::set<std::wstring, std::less<>>& result_variables)
 {
     // Without a form that reads labels no jump can be read against them.
@@ -104,8 +119,9 @@ std::wstring program_fault(const std::vector<std::wstring>& lines, const label_s
     std::vector<std::wstring_view> jumps;
     std::set<std::wstring_view> assigned;
     std::vector<std::wstring_view> tested;
-    for (const std::wstring& text : lines) {
-        const std::wstring_view line = text;
+    for (std::size_t start = 0, end; start < program.size(); start = end + 1) {
+        end = std::min(program.find(L'\n', start), program.size());
+        const std::wstring_view line = program.substr(start, end - start);
         for (const label_syntax::form& form : syntax.definitions) {
             const std::wstring_view label = defined_label(line, form);
             if (label.empty())
@@ -127,12 +143,9 @@ std::wstring program_fault(const std::vector<std::wstring>& lines, const label_s
             continue;
         if (jump != std::wstring_view::npos)
             each_result_variable(line.substr(0, jump), result_variables,
-                                 [&](std::wstring_view variable, std::size_t) { tested.push_back(variable); });
+                                 [&](std::wstring_view variable) { tested.push_back(variable); });
         else
-            each_result_variable(line, result_variables, [&](std::wstring_view variable, std::size_t end) {
-                if (assigns_at(line, end))
-                    assigned.insert(variable);
-            });
+            each_assigned_result(line, result_variables, [&](std::wstring_view variable) { assigned.insert(variable); });
     }
     if (!twice.empty())
         return L"the label " + syntax.jump_prefix + std::wstring(twice) + L" is defined twice";

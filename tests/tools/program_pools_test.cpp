@@ -97,6 +97,20 @@ protected:
         return host_run::post_document(root / example, options, root);
     }
 
+    // The mill's bore with its If/Then variable typed as #600 (the first of the range), its diameter
+    // result stored on `diameter_variable` ("" as a pasted operation stores it), posted.
+    host_output post_with_if_then_600(const std::string& diameter_variable)
+    {
+        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
+                    [&diameter_variable](Json::Value& document) {
+                        stored_operations::change(document, 2, [&diameter_variable](Json::Value& data) {
+                            data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
+                            data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
+                            data["2"]["meas_result"]["variables"]["diameter_actual"] = diameter_variable;
+                        });
+                    });
+    }
+
 private:
     int posts_ = 0;
 };
@@ -207,14 +221,7 @@ TEST_F(ProgramPools, AJumpToADeletedOperationIsNamedAsDeleted)
 TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
 {
     const host_output posted =
-        post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
-             [](Json::Value& document) {
-                 stored_operations::change(document, 2, [](Json::Value& data) {
-                     data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
-                     data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
-                     data["2"]["meas_result"]["variables"]["diameter_actual"] = "";
-                 });
-             });
+        post_with_if_then_600("");
     EXPECT_EQ(posted.exit_code, 0) << posted.err;
     EXPECT_EQ(posted.err, "");
     EXPECT_NE(posted.out.find("(VAR diameter_actual = #601 \"Actual: Diameter\")\n"), std::string::npos) << posted.out;
@@ -223,21 +230,13 @@ TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
     EXPECT_EQ(posted.out.find("#600 = "), std::string::npos) << posted.out;
 }
 
-
 // The program read back at its end: the bore's diameter result stored on the variable its
 // If/Then branch tests, so that the branch would test the diameter for the deviation. The
 // program's end is refused by name.
 TEST_F(ProgramPools, AResultOnTheVariableItsBranchTestsRefusesTheProgram)
 {
     const host_output posted =
-        post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
-             [](Json::Value& document) {
-                 stored_operations::change(document, 2, [](Json::Value& data) {
-                     data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
-                     data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
-                     data["2"]["meas_result"]["variables"]["diameter_actual"] = "#600";
-                 });
-             });
+        post_with_if_then_600("#600");
     EXPECT_EQ(posted.exit_code, 1);
     EXPECT_EQ(posted.err, "Torvane Probing: The program cannot be run on the control: the result variable #600 is "
                           "assigned where a branch tests it\n"

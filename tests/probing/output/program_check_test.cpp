@@ -31,6 +31,15 @@ using ProgramCheck = AppFixture;
 
 const std::set<std::wstring, std::less<>> no_results;
 
+// The program as the writer hands it on: each line ended by "\n".
+std::wstring text_of(const std::vector<std::wstring>& lines)
+{
+    std::wstring text;
+    for (const std::wstring& line : lines)
+        text += line + L"\n";
+    return text;
+}
+
 // A custom control whose definition writes its label lines "L9001" and jumps "JUMP 9001" or "GOTO 9001".
 label_syntax custom_syntax()
 {
@@ -87,12 +96,12 @@ TEST_F(ProgramCheck, EachControlsLabelsAreReadAsItWritesThem)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.control);
-        EXPECT_EQ(program_fault(r.lines, r.syntax, no_results), L"");
+        EXPECT_EQ(program_fault(text_of(r.lines), r.syntax, no_results), L"");
         std::vector<std::wstring> lines = r.lines;
         lines.push_back(r.twice);
-        EXPECT_EQ(program_fault(lines, r.syntax, no_results), L"the label " + r.twice_label + L" is defined twice");
+        EXPECT_EQ(program_fault(text_of(lines), r.syntax, no_results), L"the label " + r.twice_label + L" is defined twice");
         lines.back() = r.nowhere;
-        EXPECT_EQ(program_fault(lines, r.syntax, no_results),
+        EXPECT_EQ(program_fault(text_of(lines), r.syntax, no_results),
                   L"a jump leads to the label " + r.nowhere_label + L", which the program never defines");
     }
 }
@@ -126,7 +135,7 @@ TEST_F(ProgramCheck, AResultVariableABranchTestsIsNamed)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.control);
-        EXPECT_EQ(program_fault(r.lines, r.syntax, results), r.fault);
+        EXPECT_EQ(program_fault(text_of(r.lines), r.syntax, results), r.fault);
     }
 }
 
