@@ -128,10 +128,11 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
         }
     }
-    writer.move_lines_to(program_text_);
+    if (std::wstring lines = writer.take_lines(); !lines.empty())
+        program_calls_.push_back(std::move(lines));
     if (mode == 7) {
         const std::wstring fault = program_fault(
-            program_text_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
+            program_calls_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
         if (!fault.empty())
             return refuse_program(misc, received_operation_id, fault);
     }

@@ -266,13 +266,15 @@ void probe_nci_writer::end_line()
     }
 }
 
-void probe_nci_writer::move_lines_to(std::wstring& text)
+std::wstring probe_nci_writer::take_lines()
 {
     if (nc_line_open_)
         nc_lines_ += L'\n';
     nc_line_open_ = false;
-    text += nc_lines_;
+    // A copy of its size: the buffer keeps its room for the next call's lines.
+    std::wstring lines = nc_lines_;
     nc_lines_.clear();
+    return lines;
 }
 
 void probe_nci_writer::write_line(const std::wstring& text)

@@ -103,10 +103,10 @@ public:
     // CR and LF a blank (single_line), whatever the language file holds.
     std::wstring translated(const std::wstring& key) { return single_line(translator.translate(key)); }
 
-    // Appends the NC lines written in record mode since `open` to `text`, as the post prints
-    // them without its sequence numbers, each ended by "\n" (a line still open at the end too);
-    // the writer keeps none of them.
-    void move_lines_to(std::wstring& text);
+    // The NC lines written in record mode since `open`, as the post prints them without its
+    // sequence numbers, each ended by "\n" (a line still open at the end too); the writer keeps
+    // none of them.
+    std::wstring take_lines();
 
     ::probing::number_formats number_formats;
     ::probing::translator translator;

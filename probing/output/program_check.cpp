@@ -108,7 +108,7 @@ void each_assigned_result(std::wstring_view line, const std::set<std::wstring, s
 
 label_syntax numbered_block_labels() { return {{{L"N", L""}}, {L"GOTO"}, L""}; }
 
-std::wstring program_fault(std::wstring_view program, const label_syntax& syntax,
+std::wstring program_fault(const std::vector<std::wstring>& calls, const label_syntax& syntax,
                            const std::set<std::wstring, std::less<>>& result_variables)
 {
     // Without a form that reads labels no jump can be read against them.
@@ -119,34 +119,35 @@ std::wstring program_fault(std::wstring_view program, const label_syntax& syntax
     std::vector<std::wstring_view> jumps;
     std::set<std::wstring_view> assigned;
     std::vector<std::wstring_view> tested;
-    for (std::size_t start = 0, end; start < program.size(); start = end + 1) {
-        end = std::min(program.find(L'\n', start), program.size());
-        const std::wstring_view line = program.substr(start, end - start);
-        for (const label_syntax::form& form : syntax.definitions) {
-            const std::wstring_view label = defined_label(line, form);
-            if (label.empty())
-                continue;
-            if (!defined.insert(label).second && twice.empty())
-                twice = label;
-            break;
-        }
-        std::size_t jump = std::wstring_view::npos;
-        for (const std::wstring& word : syntax.jump_words)
-            if (!word.empty() && (jump = jump_at(line, word)) != std::wstring_view::npos) {
-                const std::size_t at = skip_blanks(line, jump + word.size());
-                const std::wstring_view label = name_at(line, at + syntax.jump_prefix.size());
-                if (reads_labels && line.substr(at).starts_with(syntax.jump_prefix) && !label.empty())
-                    jumps.push_back(label);
+    for (const std::wstring_view program : calls)
+        for (std::size_t start = 0, end; start < program.size(); start = end + 1) {
+            end = std::min(program.find(L'\n', start), program.size());
+            const std::wstring_view line = program.substr(start, end - start);
+            for (const label_syntax::form& form : syntax.definitions) {
+                const std::wstring_view label = defined_label(line, form);
+                if (label.empty())
+                    continue;
+                if (!defined.insert(label).second && twice.empty())
+                    twice = label;
                 break;
             }
-        if (result_variables.empty())
-            continue;
-        if (jump != std::wstring_view::npos)
-            each_result_variable(line.substr(0, jump), result_variables,
-                                 [&](std::wstring_view variable) { tested.push_back(variable); });
-        else
-            each_assigned_result(line, result_variables, [&](std::wstring_view variable) { assigned.insert(variable); });
-    }
+            std::size_t jump = std::wstring_view::npos;
+            for (const std::wstring& word : syntax.jump_words)
+                if (!word.empty() && (jump = jump_at(line, word)) != std::wstring_view::npos) {
+                    const std::size_t at = skip_blanks(line, jump + word.size());
+                    const std::wstring_view label = name_at(line, at + syntax.jump_prefix.size());
+                    if (reads_labels && line.substr(at).starts_with(syntax.jump_prefix) && !label.empty())
+                        jumps.push_back(label);
+                    break;
+                }
+            if (result_variables.empty())
+                continue;
+            if (jump != std::wstring_view::npos)
+                each_result_variable(line.substr(0, jump), result_variables,
+                                     [&](std::wstring_view variable) { tested.push_back(variable); });
+            else
+                each_assigned_result(line, result_variables, [&](std::wstring_view variable) { assigned.insert(variable); });
+        }
     if (!twice.empty())
         return L"the label " + syntax.jump_prefix + std::wstring(twice) + L" is defined twice";
     for (const std::wstring_view label : jumps)

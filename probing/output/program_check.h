@@ -1,12 +1,11 @@
-// The check of a finished program: its NC lines as the add-in wrote them (without the driver's
-// sequence numbers), each ended by "\n", read with the control's own label syntax. Each label is defined once, each
+// The check of a finished program: its NC lines as the add-in wrote them in each call (without the
+// driver's sequence numbers), each ended by "\n", read with the control's own label syntax. Each label is defined once, each
 // jump leads to a defined label, and no result is assigned to a variable a branch tests.
 #pragma once
 
 #include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace probing {
@@ -33,7 +32,7 @@ label_syntax numbered_block_labels();
 // the label as a jump names it: the jump prefix and the name); empty when there is none. A result
 // variable is one of `result_variables`: assigned on a line ("#601 = …"), it must not be read by
 // the condition of a jump (the text before its jump word).
-std::wstring program_fault(std::wstring_view program, const label_syntax& syntax,
+std::wstring program_fault(const std::vector<std::wstring>& calls, const label_syntax& syntax,
                            const std::set<std::wstring, std::less<>>& result_variables);
 
 }  // namespace probing

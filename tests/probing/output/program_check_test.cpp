@@ -31,13 +31,13 @@ using ProgramCheck = AppFixture;
 
 const std::set<std::wstring, std::less<>> no_results;
 
-// The program as the writer hands it on: each line ended by "\n".
-std::wstring text_of(const std::vector<std::wstring>& lines)
+// The program as the posting hands it on: the lines in two calls, each line ended by "\n".
+std::vector<std::wstring> text_of(const std::vector<std::wstring>& lines)
 {
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += line + L"\n";
-    return text;
+    std::vector<std::wstring> calls(2);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        calls[i < lines.size() / 2 ? 0 : 1] += lines[i] + L"\n";
+    return calls;
 }
 
 // A custom control whose definition writes its label lines "L9001" and jumps "JUMP 9001" or "GOTO 9001".
