@@ -26,7 +26,7 @@ bool ProbingApplication::create_posting_context()
 {
     posting_context = std::make_unique<probing::output_generation>(controller);
     posting_context->prepare_entries();
-    labels.labels.clear();
+    labels.begin_program();
     return true;
 }
 

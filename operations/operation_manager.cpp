@@ -43,6 +43,7 @@ void hold_kept_results(VariableRegistry& registry, const std::vector<std::shared
         for (const auto& [cut, cycle] : op->cycles)
             if (cycle->output_refusal.empty()) {
                 probing::bind_variable_registry(registry, *cycle);
+                probing::name_cycle_variables(registry, *cycle);
                 const auto writing = probing::results_writing_line(*cycle);
                 results.insert(results.end(), writing.begin(), writing.end());
             }

@@ -49,9 +49,19 @@ void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle
     registry.controller_id = definition->id;
 }
 
+void name_cycle_variables(VariableRegistry& registry, const probe_cycle& cycle)
+{
+    std::vector<std::wstring> texts;
+    for (const auto& parameter : cycle.parameters)
+        if (parameter->value.is_string() && (!parameter->optional || parameter->enabled))
+            texts.push_back(parameter->value.to_wstring());
+    registry.name_variables(cycle.operation_id(), cycle.cut_number, texts);
+}
+
 void hold_cycle_results(VariableRegistry& registry, const probe_cycle& cycle)
 {
     bind_variable_registry(registry, cycle);
+    name_cycle_variables(registry, cycle);
     for (const auto& result : results_writing_line(cycle))
         registry.add(result);
 }

@@ -29,6 +29,8 @@ void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle
 // Binds the registry to the cycle and registers the results that write their line: the
 // ticked ones and those the cycle cannot do without.
 void hold_cycle_results(VariableRegistry& registry, const probe_cycle& cycle);
+// Tells the pool the variables the cycle names in its text parameters, so that no result takes one.
+void name_cycle_variables(VariableRegistry& registry, const probe_cycle& cycle);
 
 class operation : public cam::cam_operation {
 public:

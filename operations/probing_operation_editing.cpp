@@ -161,6 +161,8 @@ bool operation::set_meas_result_enabled(const std::wstring& key, bool enabled)
     if (result->enabled != enabled) {
         ProbingApplication* app = probing_app();
         // A result the pool has no variable left for stays off: its line would have no target.
+        if (enabled && app)
+            name_cycle_variables(app->variables, *target);
         if (enabled && app && !app->variables.add(result))
             return false;
         target->set_measurement_result_enabled(key, enabled);

@@ -73,12 +73,26 @@ void VariableRegistry::remove_cycle(int operation_id, int cut_number)
     std::erase_if(results, [&](const result_ptr& r) {
         return r->operation_id == operation_id && r->cut_number == cut_number;
     });
+    named_.erase({operation_id, cut_number});
 }
 
 void VariableRegistry::remove_operation(int operation_id)
 {
     std::erase_if(results, [&](const result_ptr& r) { return r->operation_id == operation_id; });
     std::erase_if(granted_, [&](const auto& entry) { return entry.first.operation_id == operation_id; });
+    std::erase_if(named_, [&](const auto& entry) { return entry.first.first == operation_id; });
+}
+
+void VariableRegistry::name_variables(int operation_id, int cut_number, const std::vector<std::wstring>& texts)
+{
+    std::vector<std::wstring> variables;
+    for (const std::wstring& text : texts)
+        if (number_of(text) >= 0)
+            variables.push_back(text);
+    if (variables.empty())
+        named_.erase({operation_id, cut_number});
+    else
+        named_[{operation_id, cut_number}] = std::move(variables);
 }
 
 bool VariableRegistry::add_ranges(const std::vector<range>& pairs)
@@ -125,6 +139,11 @@ VariableRegistry::held_variables VariableRegistry::held() const
     held_variables made;
     for (const auto& r : results)
         note(made, r);
+    for (const auto& [cycle, texts] : named_)
+        for (const std::wstring& text : texts) {
+            made.numbers.insert(number_of(text));
+            made.texts.insert(text);
+        }
     return made;
 }
 
@@ -220,6 +239,20 @@ int VariableRegistry::variable_number(const result_ptr& result) const
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
+}
+
+int VariableRegistry::number_of(const std::wstring& text) const
+{
+    if (prefix.empty() || text.size() <= prefix.size() + suffix.size() || !text.starts_with(prefix) ||
+        !text.ends_with(suffix))
+        return -1;
+    const std::wstring digits = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return -1;
+    const std::string narrow(digits.begin(), digits.end());
+    int value = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    return error == std::errc{} && end == narrow.data() + narrow.size() ? value : -1;
 }
 
 void VariableRegistry::reset()

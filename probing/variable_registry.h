@@ -54,6 +54,10 @@ public:
     bool add_ranges(const std::vector<range>& pairs);
     // Continues after the largest registered variable number.
     void renumber();
+    // The variables a cycle names in its own parameters (a branch's variable, a tool number
+    // written as a variable, as the user typed them), in place of those it named before: no
+    // result is handed one of them. Texts not of the variable form are left aside.
+    void name_variables(int operation_id, int cut_number, const std::vector<std::wstring>& texts);
     // The next variable of the ranges that no registered result holds: a range (min, max)
     // gives min to max - 1, after the last range the numbering starts again at the first. The
     // int -1 when nothing can be handed out.
@@ -98,6 +102,8 @@ private:
     // of the first one of each key.
     struct held_variables;
     held_variables held() const;
+    // The number of a text that is prefix, digits and suffix whole; -1 otherwise.
+    int number_of(const std::wstring& text) const;
     void note(held_variables& held, const result_ptr& result) const;
     utility::variant next_free(const held_variables& held);
     bool assign_from(const result_ptr& result, const held_variables& held);
@@ -106,6 +112,8 @@ private:
     void hand_out();
 
     std::map<grant, std::wstring> granted_;
+    // The variables named by each operation's cycles, by (operation, cut).
+    std::map<std::pair<int, int>, std::vector<std::wstring>> named_;
     int loads_open_ = 0;
     // A result was registered without a variable while a load was open.
     bool waiting_ = false;

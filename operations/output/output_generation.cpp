@@ -9,6 +9,7 @@
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/program_check.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 
@@ -96,19 +97,54 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         result = output_program_end();
         break;
     }
-    if (writer.number_formats.refused_non_finite)
+    // A call whose output is left out gives its labels back: the program holds none of them.
+    const auto give_back = [labels] {
+        if (labels)
+            labels->give_back();
+    };
+    if (writer.number_formats.refused_non_finite) {
+        give_back();
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
-    if (output_dropped)
+    }
+    if (output_dropped) {
+        give_back();
         return answer_only_status(mode, misc, received_operation_id, 3);
+    }
     // Only a call that draws a label, or reads the current or the end label, reads the restart-id range.
     if (labels && mode != 0 && labels->read_since_count()) {
-        if (!app->settings.restart_id_range_refusal.empty())
+        if (!app->settings.restart_id_range_refusal.empty()) {
+            give_back();
             return drop_refused_labels(mode, misc, received_operation_id);
-        if (const std::wstring shortage = labels->shortage(drawer_name(mode, operation_id, misc)); !shortage.empty())
+        }
+        std::wstring shortage = labels->shortage(drawer_name(mode, operation_id, misc));
+        // Past the range the numbers would start again among the program's labels: the first
+        // call that draws past it is named, and each later one is left out as well.
+        const bool past_range = shortage.empty() &&
+                                !(shortage = labels->program_shortage(drawer_name(mode, operation_id, misc))).empty();
+        if (!shortage.empty()) {
+            give_back();
+            if (past_range && std::exchange(program_shortage_shown_, true))
+                return answer_only_status(mode, misc, received_operation_id, 3);
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
+        }
+    }
+    if (std::wstring lines = writer.take_lines(); !lines.empty())
+        program_calls_.push_back(std::move(lines));
+    if (mode == 7) {
+        const std::wstring fault = program_fault(
+            program_calls_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
+        if (!fault.empty())
+            return refuse_program(misc, received_operation_id, fault);
     }
     writer.write_code(15000);
     return writer.close() && opened && result;
+}
+
+bool output_generation::refuse_program(int misc, int received_operation_id, const std::wstring& fault)
+{
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The program cannot be run on the control: %s"), fault));
+    return answer_only_status(7, misc, received_operation_id, 3);
 }
 
 bool output_generation::drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id)

@@ -20,7 +20,10 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace probing {
@@ -147,6 +150,13 @@ private:
     // end label): the range's box, once a posting, then status 3 and END; false.
     bool drop_refused_labels(int mode, int misc, int received_operation_id);
     bool restart_refusal_shown_ = false;
+    bool program_shortage_shown_ = false;
+    // The NC lines of every call whose output was kept, by call, and the variables mode 6 declared
+    // for results: mode 7 reads the finished program back (program_fault) and refuses it by name.
+    std::vector<std::wstring> program_calls_;
+    std::set<std::wstring, std::less<>> result_variables_;
+    // Mode 7 of a program that program_fault finds at fault: its box, then status 3 and END; false.
+    bool refuse_program(int misc, int received_operation_id, const std::wstring& fault);
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.

@@ -321,6 +321,7 @@ bool output_generation::write_program_info()
                 writer.write_record_pair(10502, entry.cut_number, first_result ? 1 : 0);
                 writer.write_record(10503, result->key);
                 writer.write_record(10504, result->value);
+                result_variables_.insert(result->value.to_wstring());
                 writer.write_record(10505, result->label);
                 writer.write_code(10699);
                 first_result = false;

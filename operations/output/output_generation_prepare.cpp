@@ -157,8 +157,14 @@ void output_generation::check_jump_targets()
                     if (target != operation_entries.end()) {
                         mark_jump_target(target->second, condition.goto_id);
                     } else {
-                        message_box(L"Torvane Probing", utility::format(translate_format(L"OperationNotPosted%d"),
-                                                             cam::OperationPosition(condition.goto_id)));
+                        // A target gone from the document has no position to name.
+                        const int position = cam::OperationPosition(condition.goto_id);
+                        message_box(L"Torvane Probing",
+                                    position > 0
+                                        ? utility::format(translate_format(L"OperationNotPosted%d"), position)
+                                        : utility::format(translate_format(L"A jump leads to the deleted operation %d, "
+                                                                           L"restart position ignored"),
+                                                          condition.goto_id));
                         change(cycle::continue_action, condition.goto_id);
                     }
                 } else if (condition.action == cycle::goto_end_action) {

@@ -10,6 +10,7 @@
 #include "probing/custom_log.h"
 #include "probing/cycle/parameter.h"
 #include "probing/macro_argument.h"
+#include "probing/output/program_check.h"
 #include "utility/variant.h"
 
 #include <memory>
@@ -77,6 +78,8 @@ public:
     std::vector<std::shared_ptr<probe_cycle>> calibration_cycles;
     std::vector<std::shared_ptr<probe_cycle>> tool_setter_cycles;
     std::vector<std::shared_ptr<probing_extension::base>> extensions;
+    // How the control's NC defines a label and jumps to one, for the check of a finished program.
+    label_syntax nc_label_syntax = numbered_block_labels();
     std::wstring variable_prefix;
     std::wstring variable_suffix;  // written behind a variable number; no built-in controller sets it
     std::vector<variable_range> variable_ranges;

@@ -4,6 +4,8 @@
 
 namespace probing::cnc_definition {
 
+heidenhain_style::heidenhain_style() { nc_label_syntax = {{{L"LBL ", L""}}, {L"GOTO"}, L"LBL "}; }
+
 bool heidenhain_style::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
                                                      const std::wstring&, const std::wstring&)
 {

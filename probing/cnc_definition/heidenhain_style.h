@@ -11,6 +11,8 @@ namespace probing::cnc_definition {
 
 class heidenhain_style : public base {
 public:
+    // "LBL 5" and "LBL \"NAME\"" define, "GOTO LBL …" jumps.
+    heidenhain_style();
     // These write nothing and answer false.
     bool output_probe_triggered_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                        const cycle::validation_block& block, const std::wstring& condition,

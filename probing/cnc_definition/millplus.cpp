@@ -13,6 +13,8 @@ millplus::millplus()
 {
     id = L"millplus";
     display_name_ = L"MillPlus";
+    // Its labels are "PRB_…" lines, "PRB_OP_LABEL_1:" and "PRB_SCRAP_1_2 ; Scrap".
+    nc_label_syntax = {{{L"PRB_", L""}}, {L"GoTo"}, L"PRB_"};
 }
 
 bool millplus::initialise()

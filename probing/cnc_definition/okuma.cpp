@@ -27,6 +27,7 @@ okuma::okuma()
     id = L"okuma";
     display_name_ = L"Okuma";
     parenthesis_comments = true;
+    nc_label_syntax = {{{L"NL", L""}}, {L"GOTO"}, L"NL"};
 }
 
 bool okuma::initialise()

@@ -25,6 +25,8 @@ siemens::siemens()
 {
     id = L"siemens";
     display_name_ = L"Siemens";
+    // Numbered labels "N5 ; …" or named ones "NAME:", as the post asks; both jump "GOTO 5", "GOTO NAME".
+    nc_label_syntax = {{{L"N", L""}, {L"", L":"}}, {L"GOTO"}, L""};
 }
 
 siemens::~siemens() = default;

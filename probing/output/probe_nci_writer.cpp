@@ -12,6 +12,8 @@
 #include "utility/whole_file.h"
 
 #include <filesystem>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace probing {
@@ -90,6 +92,8 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     stream.clear();
     collecting_ = false;
     file_bytes_.clear();
+    nc_lines_.clear();
+    nc_line_open_ = false;
     folder_hold_ = cam::HoldPostingFiles(cam::PostingFilesFolder(per_call_name), false);
     if (!folder_hold_) {
         utility::write_log(L"probe_nci_writer::open() - Another post writes into the folder, not written: " + path +
@@ -203,6 +207,15 @@ void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
     if (no_space)
         write_code(9203);
     write_record(9207, text);
+    if (record_mode) {
+        if (!no_space && nc_line_open_)
+            nc_lines_ += L' ';
+        const std::size_t from = nc_lines_.size();
+        nc_lines_ += text;
+        std::replace_if(nc_lines_.begin() + static_cast<std::ptrdiff_t>(from), nc_lines_.end(),
+                        [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
+        nc_line_open_ = true;
+    }
     if (text_mode) {
         if (!no_space && !at_line_start)
             nc_text += L' ';
@@ -217,7 +230,7 @@ void probe_nci_writer::write_sequence_number()
     if (text_mode) {
         nc_text += L'N';
         if (ProbingApplication* app = probing_app())
-            nc_text += std::to_wstring(app->labels.next_label());
+            nc_text += std::to_wstring(app->labels.next_number());
         at_line_start = false;
     }
 }
@@ -232,6 +245,10 @@ void probe_nci_writer::write_seqno_padding()
 void probe_nci_writer::write_space_padding(unsigned count)
 {
     write_record(9206, unsigned_value(count));
+    if (record_mode) {
+        nc_lines_.append(count, L' ');
+        nc_line_open_ = true;
+    }
     if (text_mode)
         nc_text.append(count, L' ');
 }
@@ -239,10 +256,25 @@ void probe_nci_writer::write_space_padding(unsigned count)
 void probe_nci_writer::end_line()
 {
     write_code(9204);
+    if (record_mode) {
+        nc_lines_ += L'\n';
+        nc_line_open_ = false;
+    }
     if (text_mode) {
         nc_text += L"\r\n";
         at_line_start = true;
     }
+}
+
+std::wstring probe_nci_writer::take_lines()
+{
+    if (nc_line_open_)
+        nc_lines_ += L'\n';
+    nc_line_open_ = false;
+    // A copy of its size: the buffer keeps its room for the next call's lines.
+    std::wstring lines = nc_lines_;
+    nc_lines_.clear();
+    return lines;
 }
 
 void probe_nci_writer::write_line(const std::wstring& text)

@@ -103,6 +103,11 @@ public:
     // CR and LF a blank (single_line), whatever the language file holds.
     std::wstring translated(const std::wstring& key) { return single_line(translator.translate(key)); }
 
+    // The NC lines written in record mode since `open`, as the post prints them without its
+    // sequence numbers, each ended by "\n" (a line still open at the end too); the writer keeps
+    // none of them.
+    std::wstring take_lines();
+
     ::probing::number_formats number_formats;
     ::probing::translator translator;
     std::ofstream stream;
@@ -127,6 +132,8 @@ private:
     std::wstring checked_language_;
     std::unordered_map<int, std::string> code_lines_;
     std::string line_bytes_;  // the line being written
+    std::wstring nc_lines_;       // the NC lines of record mode since open
+    bool nc_line_open_ = false;  // the last of them is not ended yet
     bool collecting_ = false;  // records go to file_bytes_ for the file of `open`
     std::string file_bytes_;
     std::wstring opened_path_;  // the last file opened

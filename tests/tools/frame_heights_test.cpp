@@ -251,10 +251,11 @@ TEST_F(FrameHeights, TheMillPlusTargetsAndBandsMoveWithTheFeature)
                       "B3=10.000 B4=10.000 C1=8.000 L2=26.000 I2=0 I3=1 I5=0 X1=150.000 Y1=40.000 Z1=20.000 "
                       "O1=11.000 O2=12.000 O4=0.000 O5=0.000 F2=1000.000000\nG0 Z40.000"}}},
     };
-    // The example's restart position names an operation not posted, once a frame.
+    // The example's restart position names its operation, which the frames' copies replace:
+    // deleted, once a frame.
     std::string err;
     for (int f = 0; f < 3; ++f)
-        err += "Torvane Probing: Operation 0 not selected for posting, restart position ignored\n";
+        err += "Torvane Probing: A jump leads to the deleted operation 1, restart position ignored\n";
     expect_moved(document, "millplus_pattern.json", frames, folder, {}, err);
 }
 

@@ -41,6 +41,11 @@ bool custom_control::initialise()
     const Json::Value& variable = member(definition, "variable");
     variable_prefix = member_is_text(variable, "prefix") ? member_wide_text(variable, "prefix") : std::wstring();
     variable_ranges = {{member_int(variable, "min"), member_int(variable, "max")}};
+    // A label line is the "validation_goto" word and the number; each action's word jumps.
+    const Json::Value& words = member(member(definition, "settings"), "validation");
+    nc_label_syntax = {{{member_wide_text(words, "validation_goto"), L""}}, {}, L""};
+    for (const char* key : {"action_continue", "action_stop", "action_to_operation", "action_to_end"})
+        nc_label_syntax.jump_words.push_back(member_wide_text(words, key));
     for (auto& made : make_active_cycles(definition_kind::control, id, definition_object_))
         cycles.push_back(std::move(made));
     return true;

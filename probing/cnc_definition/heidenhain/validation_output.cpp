@@ -29,6 +29,14 @@ std::wstring numbered_label(std::uint64_t number)
     return L"LBL " + std::to_wstring(number);
 }
 
+// The pool the numbered labels come from: LBL 0 marks the end of a subprogram on the control.
+label_pool& numbered_labels()
+{
+    label_pool& labels = heidenhain_detail::posting_labels();
+    labels.zero_reserved = true;
+    return labels;
+}
+
 std::wstring end_label(bool use_label_numbers, label_pool& labels)
 {
     return use_label_numbers ? numbered_label(labels.end_label()) : L"LBL \"PRB_PROGRAM_END\"";
@@ -70,7 +78,7 @@ bool heidenhain::write_tolerance_branch(probe_nci_writer& writer, int operation_
     if (!writes_branch(block))
         return true;
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
-    label_pool& labels = heidenhain_detail::posting_labels();
+    label_pool& labels = numbers ? numbered_labels() : heidenhain_detail::posting_labels();
     std::wstring scrap, remachining, within, continue_label;
     if (numbers) {
         scrap = numbered_label(labels.next_label());
@@ -109,7 +117,7 @@ bool heidenhain::output_goto_option_branch(probe_nci_writer& writer, int operati
     if (!writes_branch(block))
         return true;
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
-    label_pool& labels = heidenhain_detail::posting_labels();
+    label_pool& labels = numbers ? numbered_labels() : heidenhain_detail::posting_labels();
     std::wstring within, continue_label;
     if (numbers) {
         within = numbered_label(labels.next_label());
@@ -172,7 +180,7 @@ bool heidenhain::write_operation_label(int operation_id, int operation_number, p
         const std::wstring restart = utility::to_upper(writer.translated(L"RestartLabel"));
         const std::wstring operation = utility::to_upper(writer.translated(L"Operation"));
         write_line(writer, {L"; " + restart + L" - " + operation + L" " + std::to_wstring(operation_id)});
-        write_line(writer, {numbered_label(heidenhain_detail::posting_labels().label_for(std::to_wstring(operation_id)))});
+        write_line(writer, {numbered_label(numbered_labels().label_for(std::to_wstring(operation_id)))});
     } else {
         write_line(writer, {L"LBL \"PRB_OP_LABEL_" + std::to_wstring(operation_number) + L"\""});
     }

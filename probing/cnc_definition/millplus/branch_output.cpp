@@ -39,7 +39,7 @@ bool millplus::output_tolerance_branch(probe_nci_writer& writer, int operation_i
 {
     if (!writes_branch(block))
         return true;
-    const std::wstring suffix = std::to_wstring(operation_id) + L"_" + std::to_wstring(posting_labels().next_label());
+    const std::wstring suffix = std::to_wstring(operation_id) + L"_" + std::to_wstring(posting_labels().next_number());
     const std::wstring outcome_labels[] = {L"PRB_SCRAP_" + suffix, L"PRB_REMACH_" + suffix, L"PRB_WITHIN_" + suffix};
     const branch_context context{writer, L"PRB_CONTINUE_" + suffix, program_end_label};
 

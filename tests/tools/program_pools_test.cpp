@@ -1,0 +1,289 @@
+// A program gives each label number and each variable once, through torvane-host post of
+// bundled examples with host copies of their probing operation and narrowed restart ranges: read
+// back from the NC (without sequence numbers, so that only labels carry numbers), every label is
+// defined once and every jump leads to a defined label, or the program is refused by name where
+// it draws past its range. Heidenhain's numbered labels never take LBL 0, a jump to a deleted
+// operation is named as such, and no result is handed a variable a cycle names itself.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace program_pools_test {
+
+namespace fs = std::filesystem;
+using host_run::host_output;
+
+// A control's label syntax: a line that defines a label, and a jump, each with the number as
+// its first group.
+struct label_syntax {
+    std::regex definition;
+    std::regex jump;
+};
+
+const label_syntax fanuc{std::regex(R"(^ ?N(\d+) \()"), std::regex(R"(GOTO (\d+))")};
+const label_syntax heidenhain{std::regex(R"(^ ?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
+
+// Every label defined more than once, and every jump to a label the program does not define.
+std::vector<std::string> label_faults(const std::string& program, const label_syntax& syntax)
+{
+    std::map<std::string, int> defined;
+    std::vector<std::string> jumps;
+    std::size_t start = 0;
+    for (std::size_t end; (end = program.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = program.substr(start, end - start);
+        std::smatch found;
+        if (std::regex_search(line, found, syntax.definition))
+            ++defined[found[1]];
+        if (std::regex_search(line, found, syntax.jump))
+            jumps.push_back(found[1]);
+    }
+    std::vector<std::string> faults;
+    for (const auto& [label, count] : defined)
+        if (count > 1)
+            faults.push_back(label + " defined " + std::to_string(count) + " times");
+    for (const std::string& label : jumps)
+        if (!defined.contains(label))
+            faults.push_back("a jump to " + label + ", which no line defines");
+    return faults;
+}
+
+class ProgramPools : public host_run::folder_test {
+protected:
+    // The example with `copies` host copies of its operation `id` after it, its post's restart
+    // range set to `range` (and `settings` added to its probing section), posted.
+    host_output post(const std::string& example, const std::string& post_file, int id, int copies,
+                     const std::string& range, const std::string& post_settings = "",
+                     const std::function<void(Json::Value&)>& change = {},
+                     const std::string& options = "--no-sequence-numbers")
+    {
+        const fs::path root = folder / (example + "-" + std::to_string(++posts_));
+        fs::create_directories(root);
+        Json::Value document = document_edits::scratch_example(example, root);
+        if (change)
+            change(document);
+        int next = document.get("last_operation_id", 0).asInt() + 1;
+        for (const Json::Value& entry : document["operations"])
+            next = std::max(next, (entry.isMember("record") ? document_edits::record_field(entry, 0)
+                                                            : entry.get("id", 0).asInt()) + 1);
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < copies; ++i)
+            pairs.emplace_back(id, next + i);
+        for (Json::Value& copy : document_edits::operation_copies(document, pairs))
+            document["operations"].append(std::move(copy));
+        document_edits::save(document, root / example);
+        const fs::path post = root / "posts" / post_file;
+        std::string text = host_run::slurp(post);
+        const std::string stored = "<restartidrange><min>9000</min><max>9999</max></restartidrange>";
+        const std::size_t at = text.find(stored);
+        if (at != std::string::npos)
+            text.replace(at, stored.size(), "<restartidrange>" + range + "</restartidrange>");
+        else
+            text.insert(text.find("</post>") + 7, "<restartidrange>" + range + "</restartidrange>");
+        text.insert(text.find("<post>") + 6, post_settings);
+        std::ofstream(post, std::ios::binary) << text;
+        return host_run::post_document(root / example, options, root);
+    }
+
+    // The mill's bore with its If/Then variable typed as #600 (the first of the range), its diameter
+    // result stored on `diameter_variable` ("" as a pasted operation stores it), posted.
+    host_output post_with_if_then_600(const std::string& diameter_variable)
+    {
+        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
+                    [&diameter_variable](Json::Value& document) {
+                        stored_operations::change(document, 2, [&diameter_variable](Json::Value& data) {
+                            data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
+                            data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
+                            data["2"]["meas_result"]["variables"]["diameter_actual"] = diameter_variable;
+                        });
+                    });
+    }
+
+private:
+    int posts_ = 0;
+};
+
+// The mill's bore, whose Scrap jumps back to operation 1 and whose ReMachining ends the
+// program, draws four labels a copy and operation 1 its restart label: 300 copies draw past the
+// delivered range 9000 to 9999 (998 labels), and 2 copies past 500 to 510 (9 labels). The call
+// that draws past it is named once, later ones are left out, and what posts holds each label
+// once; a range that holds them all posts them all once.
+TEST_F(ProgramPools, AProgramOfHostCopiesDefinesEachLabelOnceOrIsRefusedByName)
+{
+    const struct {
+        int copies;  // ids 3, 4, ...
+        const char* range;
+        const char* bounds;
+        int labels;  // the range's labels
+        int drawn;   // what the program has drawn with the first call refused; 0: it posts
+        int refused;  // the copy whose bore is refused first, by its id: it and every later one
+    } rows[] = {
+        {300, "<min>9000</min><max>9999</max>", "9000 to 9999", 998, 1001, 251},
+        {2, "<min>500</min><max>510</max>", "500 to 510", 9, 13, 4},
+        {1, "<min>500</min><max>510</max>", "500 to 510", 9, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.copies) + " copies, " + r.bounds);
+        const host_output posted = post("probing_mill.json", "Fanuc Renishaw.pst", 2, r.copies, r.range);
+        EXPECT_EQ(label_faults(posted.out, fanuc), std::vector<std::string>{});
+        if (r.drawn == 0) {
+            EXPECT_EQ(posted.exit_code, 0) << posted.err;
+            EXPECT_EQ(posted.err, "");
+            continue;
+        }
+        EXPECT_EQ(posted.exit_code, 1);
+        std::string err = "Torvane Probing: The post's Restart ID Range " + std::string(r.bounds) +
+                          " cannot be used: it gives " + std::to_string(r.labels) + " labels where the program draws " +
+                          std::to_string(r.drawn) +
+                          " with the cycle 'Diameter Inside 4-Points (O9814)' of the operation 'Work offset: Point One "
+                          "Axis'\n";
+        for (int id = r.refused; id <= r.copies + 2; ++id)
+            err += "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 2 writes no NC\n";
+        EXPECT_EQ(posted.err, err);
+    }
+}
+
+// Heidenhain with label numbers: the 421 of heidenhain_rotation.json, its Scrap jumping back to
+// its own operation and its ReMachining ending the program, under a range from 0: LBL 0 ends a
+// subprogram on the control, so the labels start at 1; host copies past the range are refused
+// as on the Fanuc control.
+TEST_F(ProgramPools, HeidenhainsNumberedLabelsNeverTakeLabelZeroAndStayApart)
+{
+    const auto scrap_to_operation = [](Json::Value& document) {
+        stored_operations::change(document, 1, [](Json::Value& data) {
+            Json::Value& validation = data["2"]["validation"];
+            validation["Scrap"]["action"] = "GotoOperation";
+            validation["Scrap"]["goto_id"] = 1;
+            validation["ReMachining"]["action"] = "GotoEnd";
+            validation["expanded"] = true;
+        });
+    };
+    const std::string numbers = "<uselabelnumbers>Yes</uselabelnumbers>";
+    const host_output one = post("heidenhain_rotation.json", "Heidenhain TNC640.pst", 1, 0,
+                                 "<min>0</min><max>100</max>", numbers, scrap_to_operation);
+    EXPECT_EQ(one.exit_code, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(label_faults(one.out, heidenhain), std::vector<std::string>{});
+    EXPECT_NE(one.out.find("; RESTART LABEL - OPERATION 1\nLBL 1\n"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("FN 9: IF +Q182 EQU +1 GOTO LBL 2\nFN 9: IF +Q181 EQU +1 GOTO LBL 3\n"
+                           "FN 9: IF +0 EQU +0 GOTO LBL 4\n;Scrap\nLBL 2\n"
+                           "FN 9: IF +0 EQU +0 GOTO LBL 1 ; Operation - 1\n;Re-machining\nLBL 3\n"
+                           "FN 9: IF +0 EQU +0 GOTO LBL 100 ; End label\n;Within tolerance\nLBL 4\n"
+                           "FN 9: IF +0 EQU +0 GOTO LBL 5\n;Continue\nLBL 5\n"),
+              std::string::npos)
+        << one.out;
+
+    // 0 to 12 gives 10 labels: the operation and its first copy draw 9, the second copy is refused.
+    const host_output copies = post("heidenhain_rotation.json", "Heidenhain TNC640.pst", 1, 2,
+                                    "<min>0</min><max>12</max>", numbers, scrap_to_operation);
+    EXPECT_EQ(copies.exit_code, 1);
+    EXPECT_EQ(copies.err, "Torvane Probing: The post's Restart ID Range 0 to 12 cannot be used: it gives 10 labels "
+                          "where the program draws 13 with the cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 400 "
+                          "BASIC ROTATION'\n"
+                          "torvane-host: the call mode 1, OP_Id 3, Misc 2 writes no NC\n");
+    EXPECT_EQ(label_faults(copies.out, heidenhain), std::vector<std::string>{});
+    EXPECT_EQ(copies.out.find("LBL 0\n"), std::string::npos) << copies.out;
+}
+
+// The mill's bore whose Scrap jumps to an operation the document no longer holds: the box names
+// it as deleted (it has no place in the list to name) and the Scrap continues.
+TEST_F(ProgramPools, AJumpToADeletedOperationIsNamedAsDeleted)
+{
+    const host_output posted =
+        post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
+             [](Json::Value& document) {
+                 stored_operations::change(document, 2, [](Json::Value& data) {
+                     ASSERT_EQ(data["2"]["validation"]["Scrap"]["action"], "GotoOperation");
+                     data["2"]["validation"]["Scrap"]["goto_id"] = 77;
+                 });
+             });
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "Torvane Probing: A jump leads to the deleted operation 77, restart position ignored\n");
+    EXPECT_EQ(posted.out.find("(OPERATION"), std::string::npos) << posted.out;
+    EXPECT_EQ(label_faults(posted.out, fanuc), std::vector<std::string>{});
+}
+
+// The mill's bore with its If/Then variable typed as #600 (the first of the range), its
+// diameter result stored without a variable as a pasted operation stores it: the pool hands the
+// result the next one, so that the branch tests the user's variable and the result keeps its own.
+TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
+{
+    const host_output posted =
+        post_with_if_then_600("");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find("(VAR diameter_actual = #601 \"Actual: Diameter\")\n"), std::string::npos) << posted.out;
+    EXPECT_NE(posted.out.find("#601 = #138 (ACTUAL: DIAMETER)\nIF [#600 GT 0.05] GOTO 9001\n"), std::string::npos)
+        << posted.out;
+    EXPECT_EQ(posted.out.find("#600 = "), std::string::npos) << posted.out;
+}
+
+// The program read back at its end: the bore's diameter result stored on the variable its
+// If/Then branch tests, so that the branch would test the diameter for the deviation. The
+// program's end is refused by name.
+TEST_F(ProgramPools, AResultOnTheVariableItsBranchTestsRefusesTheProgram)
+{
+    const host_output posted =
+        post_with_if_then_600("#600");
+    EXPECT_EQ(posted.exit_code, 1);
+    EXPECT_EQ(posted.err, "Torvane Probing: The program cannot be run on the control: the result variable #600 is "
+                          "assigned where a branch tests it\n"
+                          "torvane-host: the call mode 7, OP_Id 2, Misc 1 writes no NC\n");
+    EXPECT_NE(posted.out.find("#600 = #138 (ACTUAL: DIAMETER)\nIF [#600 GT 0.05] GOTO 9001\n"), std::string::npos)
+        << posted.out;
+}
+
+// A manual entry's lines are the user's: one that defines a label the program defines, or jumps
+// to one it never defines, refuses the program's end by name, on each control's own syntax.
+TEST_F(ProgramPools, AManualEntryThatBreaksTheLabelsRefusesTheProgram)
+{
+    const struct {
+        const char* example;
+        const char* post_file;
+        const char* post_settings;
+        const char* entry;  // the Scrap's lines
+        const char* fault;
+        int last_id;
+    } rows[] = {
+        {"probing_mill.json", "Fanuc Renishaw.pst", "", "N9003 (CONTINUE)", "the label 9003 is defined twice", 2},
+        {"probing_mill.json", "Fanuc Renishaw.pst", "", "GOTO 1234",
+         "a jump leads to the label 1234, which the program never defines", 2},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", "<uselabelnumbers>Yes</uselabelnumbers>",
+         "FN 9: IF +0 EQU +0 GOTO LBL 7", "a jump leads to the label LBL 7, which the program never defines", 1},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", "", "LBL \"PRB_PROGRAM_END\"",
+         "the label LBL \"PRB_PROGRAM_END\" is defined twice", 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        const host_output posted =
+            post(r.example, r.post_file, r.last_id, 0, "<min>9000</min><max>9999</max>", r.post_settings,
+                 [&r](Json::Value& document) {
+                     stored_operations::change(document, r.last_id, [&r](Json::Value& data) {
+                         Json::Value& validation = data["2"]["validation"];
+                         validation["Scrap"]["action"] = "ManualEntry";
+                         validation["Scrap"]["comment"] = r.entry;
+                         validation["ReMachining"]["action"] = "GotoEnd";
+                         validation["expanded"] = true;
+                     });
+                 });
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_EQ(posted.err, "Torvane Probing: The program cannot be run on the control: " + std::string(r.fault) +
+                                  "\ntorvane-host: the call mode 7, OP_Id " + std::to_string(r.last_id) +
+                                  ", Misc 1 writes no NC\n");
+        EXPECT_NE(posted.out.find(std::string("\n") + r.entry + "\n"), std::string::npos) << posted.out;
+    }
+}
+
+}  // namespace program_pools_test
