@@ -50,7 +50,29 @@ std::wstring_view defined_label(std::wstring_view line, const label_syntax::form
 
 bool is_word_character(wchar_t c) { return std::iswalnum(static_cast<wint_t>(c)) || c == L'_'; }
 
-// Where the jump word starts as a word of its own (in any case); npos when it does not.
+// Whether `at` lies in a comment of the line: inside parentheses, or after a ";" outside quotes.
+bool in_comment(std::wstring_view line, std::size_t at)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < at; ++i) {
+        const wchar_t c = line[i];
+        if (c == L'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == L'(')
+            ++depth;
+        else if (c == L')' && depth > 0)
+            --depth;
+        else if (c == L';')
+            return true;
+    }
+    return depth > 0;
+}
+
+// Where the jump word starts as a word of its own (in any case) outside the line's comments; npos
+// when it does not.
 std::size_t jump_at(std::wstring_view line, const std::wstring& word)
 {
     const auto upper = [](wchar_t c) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))); };
@@ -58,7 +80,7 @@ std::size_t jump_at(std::wstring_view line, const std::wstring& word)
     const wchar_t first_lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(word[0])));
     const auto next = [&](std::size_t from) { return std::min(line.find(first, from), line.find(first_lower, from)); };
     for (std::size_t at = next(0); at != std::wstring_view::npos && at + word.size() <= line.size(); at = next(at + 1)) {
-        if (at > 0 && is_word_character(line[at - 1]))
+        if ((at > 0 && is_word_character(line[at - 1])) || in_comment(line, at))
             continue;
         std::size_t i = 1;
         while (i < word.size() && upper(line[at + i]) == upper(word[i]))

@@ -52,8 +52,9 @@ label_syntax custom_syntax()
     return control.nc_label_syntax;
 }
 
-// Each control's program holds; one line more that defines one of its labels again, or jumps to a
-// label it never defines, is named, the label as the jump names it.
+// Each control's program holds, a jump word inside a comment being no jump; one line more that
+// defines one of its labels again, or jumps to a label it never defines, is named, the label as
+// the jump names it.
 TEST_F(ProgramCheck, EachControlsLabelsAreReadAsItWritesThem)
 {
     const struct {
@@ -67,14 +68,16 @@ TEST_F(ProgramCheck, EachControlsLabelsAreReadAsItWritesThem)
     } rows[] = {
         {"Fanuc", cnc::fanuc().nc_label_syntax,
          {L"N9000 (RESTART LABEL - OPERATION 1)", L"G65 P9810 X60. Y15. Z10. F2000.", L"IF [#143 GT 0.05] GOTO 9001",
-          L"GOTO 9000 (OPERATION 1)", L"N9001 (SCRAP)", L"GOTO 9999 (END LABEL)", L"N9999 (END LABEL)"},
+          L"GOTO 9000 (OPERATION 1)", L"N9001 (SCRAP)", L"GOTO 9999 (END LABEL)", L"N9999 (END LABEL)",
+          L"N9005 (GOTO OPTION)", L"(GOTO 7 IS NO JUMP)"},
          L"N9001 (RE-MACHINING)", L"IF [#143 LT -0.05] GOTO 9002", L"9001", L"9002"},
         {"Makino", cnc::makino().nc_label_syntax,
          {L"IF [[#5063 GT 0.1] OR [#5063 LT-0.1]] GOTO9001", L"M00", L"N9001"}, L"N9001", L"GOTO9002", L"9001", L"9002"},
         {"Okuma", cnc::okuma().nc_label_syntax, {L"IF [V1 GT 0.05] GOTO NLAAB", L"NLAAB (SCRAP)"}, L"NLAAB (RE-MACHINING)",
          L"GOTO NLAAC", L"NLAAB", L"NLAAC"},
         {"Heidenhain", cnc::heidenhain().nc_label_syntax,
-         {L"LBL 1", L"FN 9: IF +Q182 EQU +1 GOTO LBL 2", L";Scrap", L"LBL 2", L"FN 9: IF +0 EQU +0 GOTO LBL 1 ; Operation - 1"},
+         {L"LBL 1", L"FN 9: IF +Q182 EQU +1 GOTO LBL 2", L";Scrap", L"LBL 2", L"FN 9: IF +0 EQU +0 GOTO LBL 1 ; Operation - 1",
+          L"; GOTO LBL 7 IS NO JUMP"},
          L"LBL 2", L"FN 9: IF +0 EQU +0 GOTO LBL 100 ; End label", L"LBL 2", L"LBL 100"},
         {"Roeders", cnc::Roeders().nc_label_syntax,
          {L"LBL \"PRB_OP_LABEL_1\"", L"FN 9: IF +0 EQU +0 GOTO LBL \"PRB_OP_LABEL_1\" ; Operation - 1"},
