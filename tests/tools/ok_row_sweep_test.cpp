@@ -248,6 +248,9 @@ protected:
         as_stored = window_run::stored_sections(host_run::read_json(folder / "stored.json"), folder);
         posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
     }
+    // The swept cycle's example taken and its panel opened on the cycle's tree item: `prefix`
+    // holds the click, the panel is as it leaves it, the run's error output in `err`.
+    Json::Value opened(const struct swept_cycle& swept, Json::Value& prefix, std::string& err);
     // The panel as `steps` leave it: its picture, which the driver writes when a step is
     // refused (here a last step that types into the tab control). The run's error output is in
     // `err`.
@@ -283,6 +286,14 @@ struct swept_cycle {
     int item;
     std::string cut;  // its member of the stored data; none for an operation stored in the old form
 };
+
+Json::Value OkRowSweep::opened(const swept_cycle& swept, Json::Value& prefix, std::string& err)
+{
+    take_example(swept.example);
+    prefix = Json::Value(Json::arrayValue);
+    script_steps::append_tree_click(prefix, swept.item);
+    return panel_after(document, prefix, swept.operation, err);
+}
 
 // Every cycle the bundled examples store, each once: the members of a probing operation's stored
 // data that hold parameters, in cut order, or an old-form operation's data files; a cycle stored
@@ -378,11 +389,9 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     int rows = 0, limited = 0, saved = 0, stored_refused = 0, unkeyed = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
-        take_example(swept.example);
-        Json::Value prefix(Json::arrayValue);
-        script_steps::append_tree_click(prefix, swept.item);
+        Json::Value prefix;
         std::string err;
-        const Json::Value panel = panel_after(document, prefix, swept.operation, err);
+        const Json::Value panel = opened(swept, prefix, err);
         std::vector<shown_row> shown = shown_rows(panel);
         ASSERT_FALSE(shown.empty());
         for (const shown_row& row : shown)
@@ -520,11 +529,9 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
     int oks = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
-        take_example(swept.example);
-        Json::Value prefix(Json::arrayValue);
-        script_steps::append_tree_click(prefix, swept.item);
+        Json::Value prefix;
         std::string err;
-        const Json::Value panel = panel_after(document, prefix, swept.operation, err);
+        const Json::Value panel = opened(swept, prefix, err);
         const std::vector<shown_row> shown = shown_rows(panel);
         ASSERT_FALSE(shown.empty());
         std::set<std::string> labels;
