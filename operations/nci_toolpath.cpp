@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace probing::cam {
 namespace {
@@ -137,7 +138,7 @@ void CacheNciHeaderRecord(const nci_bin& record)
     cached(999) = derived;
 }
 
-void ReadOperationNci(int operation_id, const utility::vector_3d& start, CBnciReadWrite& buffer)
+void ReadOperationNci(int operation_id, const utility::vector_3d& start, std::vector<nci_bin>& header)
 {
     nci_bin record = zero_record(0, operation_id);
     set_end(record, start);
@@ -154,20 +155,20 @@ void ReadOperationNci(int operation_id, const utility::vector_3d& start, CBnciRe
             }
         }
         CacheNciHeaderRecord(record);
-        buffer.Add(record);
+        header.push_back(record);
         nci_manager(operation_id, 0, &record, &position, &ok);
     }
     nci_manager(operation_id, 11, &record, &position, &ok);
 }
 
-void WriteNciHeaderRecords(int, const utility::vector_3d& start, CBnciReadWrite& buffer)
+void WriteNciHeaderRecords(int, const utility::vector_3d& start, std::vector<nci_bin>& header)
 {
     set_point(cached(1002), 88, start);
     for (const int code : header_order) {
         const nci_bin& record = cached(code);
         // -1 marks a record the host does not want; code 0 a code the NCI did not hold.
         if (record.code != -1 && record.code != 0)
-            buffer.Add(record);
+            header.push_back(record);
     }
 }
 
@@ -205,12 +206,42 @@ void FillNciPlaneRecords(long plane_id)
 
 bool WriteProbingNci(int operation_id, const toolpath& path)
 {
-    CBnciReadWrite buffer(operation_id);
     utility::vector_3d start(9999, 9999, 9999);
     cache().clear();
+    // The write session begins after the header is read, from a rapid at the first section's
+    // start; each record goes to the host as it is made, the header's after their read.
+    nci_bin record;
+    long position = 0;
+    bool ok = false;
+    bool begun = false;
+    bool written = true;
+    const auto begin = [&] {
+        if (begun)
+            return;
+        begun = true;
+        record = rapid_record(operation_id, start);
+        nci_manager(operation_id, 3, &record, &position, &ok);
+        written = ok;
+    };
+    const auto write = [&] {
+        nci_manager(operation_id, 1, &record, &position, &ok);
+        written = written && ok;
+    };
+    std::vector<nci_bin> header;
+    header.reserve(header_order.size());
+    const auto write_header = [&] {
+        begin();
+        for (const nci_bin& each : header) {
+            record = each;
+            write();
+        }
+        header.clear();
+    };
     if (path.sections.empty()) {
-        ReadOperationNci(operation_id, start, buffer);
-        buffer.Add(rapid_record(operation_id, start));
+        ReadOperationNci(operation_id, start, header);
+        write_header();
+        record = rapid_record(operation_id, start);
+        write();
     } else {
         const bool tip = application_tip_value() != 0.0;
         bool first = true;
@@ -222,30 +253,19 @@ bool WriteProbingNci(int operation_id, const toolpath& path)
             if (first) {
                 start = point;
                 SetOperationPlane(operation_id, section.plane_id, section.wcs_id);
-                ReadOperationNci(operation_id, point, buffer);
+                ReadOperationNci(operation_id, point, header);
                 first = false;
             } else {
                 FillNciPlaneRecords(section.plane_id);
-                WriteNciHeaderRecords(operation_id, point, buffer);
+                WriteNciHeaderRecords(operation_id, point, header);
             }
-            for (const auto& entity : section.entities) {
-                nci_bin record;
+            write_header();
+            for (const auto& entity : section.entities)
                 if (move_record(operation_id, *entity, radius, tip, record))
-                    buffer.Add(record);
-            }
+                    write();
         }
     }
-
-    nci_bin record = rapid_record(operation_id, start);
-    long position = 0;
-    bool ok = false;
-    nci_manager(operation_id, 3, &record, &position, &ok);
-    bool written = ok;
-    for (int index = 0; index < buffer.GetSize(); ++index) {
-        record = buffer.GetAt(index);
-        nci_manager(operation_id, 1, &record, &position, &ok);
-        written = written && ok;
-    }
+    begin();
     nci_manager(operation_id, 4, &record, &position, &ok);
     return written && ok;
 }

@@ -7,6 +7,7 @@
 #include <torvane/nci.h>
 
 #include <map>
+#include <vector>
 
 class toolpath;
 
@@ -16,15 +17,15 @@ namespace probing::cam {
 // the write calls.
 bool WriteProbingNci(int operation_id, const toolpath& path);
 
-// Reads the operation's present header records into the buffer and the header cache; the
+// Reads the operation's present header records into `header` and the header cache; the
 // read starts from a zero record at `start`.
-void ReadOperationNci(int operation_id, const utility::vector_3d& start, CBnciReadWrite& buffer);
+void ReadOperationNci(int operation_id, const utility::vector_3d& start, std::vector<nci_bin>& header);
 // Keeps the record in the header cache when its code is an operation, plane, text or extended
 // header code; a 1002 record also gives the derived 999 record.
 void CacheNciHeaderRecord(const nci_bin& record);
 // Appends the cached header in the host's order, the 1002 record moved to `start`. Codes the
 // operation's NCI did not hold are left out.
-void WriteNciHeaderRecords(int operation_id, const utility::vector_3d& start, CBnciReadWrite& buffer);
+void WriteNciHeaderRecords(int operation_id, const utility::vector_3d& start, std::vector<nci_bin>& header);
 // Fills the plane fields of the cached header from the host plane; traces and changes nothing
 // for an id that names no plane.
 void FillNciPlaneRecords(long plane_id);

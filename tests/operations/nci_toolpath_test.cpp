@@ -284,11 +284,8 @@ TEST_F(NciToolpath, TheCacheKeepsHeaderCodesOnly)
 TEST_F(NciToolpath, CodesTheNciDidNotHoldAreNotWritten)
 {
     ASSERT_TRUE(WriteProbingNci(id, path));
-    CBnciReadWrite buffer(id);
-    WriteNciHeaderRecords(id, {7, 8, 9}, buffer);
     std::vector<nci_bin> records;
-    for (int i = 0; i < buffer.GetSize(); ++i)
-        records.push_back(buffer.GetAt(i));
+    WriteNciHeaderRecords(id, {7, 8, 9}, records);
     EXPECT_EQ(codes(records), cached_header);
     expect_point(records.back(), 88, {7, 8, 9});
 }

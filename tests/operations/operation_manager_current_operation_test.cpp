@@ -171,11 +171,10 @@ TEST_F(CurrentProbingOperation, LatheControlsReadTheSpindleAndTurretIntoRecord10
     for (const bool lathe : {false, true}) {
         SCOPED_TRACE(lathe);
         app().settings.post.control_sub_name = lathe ? L"Lathe" : L"";
-        CBnciReadWrite buffer(id);
-        probing::cam::ReadOperationNci(id, {0, 0, 0}, buffer);
+        std::vector<nci_bin> header;
+        probing::cam::ReadOperationNci(id, {0, 0, 0}, header);
         int found = 0;
-        for (int i = 0; i < buffer.GetSize(); ++i) {
-            const nci_bin& record = buffer.GetAt(i);
+        for (const nci_bin& record : header) {
             if (record.code != 1016)
                 continue;
             ++found;

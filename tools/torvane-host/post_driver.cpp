@@ -36,16 +36,27 @@ std::string read_bytes(const std::filesystem::path& file)
     return std::move(bytes).str();
 }
 
-// 8-bit text, CR LF after every line, written whole; a file that cannot be written fails the post.
-// Not forced to the disk: the add-in reads it within the call it is written for.
-void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+std::string crlf_lines(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
+    return bytes;
+}
+
+// Written whole; a file that cannot be written fails the post. Not forced to the disk: the
+// add-in reads it within the call it is written for.
+void write_bytes(const std::filesystem::path& file, const std::string& bytes)
+{
     if (const host::whole_file_write made = host::write_whole_file(file, bytes, host::disk_sync::none);
         made.failure != 0)
         throw command_failure{"cannot write the file " + file.string() + ": " + host::write_failure_text(made)};
+}
+
+// 8-bit text, CR LF after every line.
+void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    write_bytes(file, crlf_lines(lines));
 }
 
 std::string without_carriage_returns(const std::string& text)
@@ -151,7 +162,14 @@ void post_driver::write_post_state(int operation_id)
     std::vector<std::string> lines = host::post_state_lines(operation_id);
     if (lines.empty())
         lines.push_back("11005: 0");
-    write_lines(folder_ / "Probing.PrbCfg", lines);
+    // A rewrite of the same lines into the file written last, untouched since, would change
+    // nothing the call reads; each post writes the file at least once.
+    const std::filesystem::path file = folder_ / "Probing.PrbCfg";
+    std::string bytes = crlf_lines(lines);
+    if (state_.unchanged(file, bytes))
+        return;
+    write_bytes(file, bytes);
+    state_.written(file, std::move(bytes));
 }
 
 void post_driver::open_program()

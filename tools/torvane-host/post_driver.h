@@ -5,6 +5,7 @@
 #include "nc_renderer.h"
 #include "posting_host.h"
 #include "prbnci_reader.h"
+#include "state_file.h"
 
 #include <torvane/nci.h>
 
@@ -67,6 +68,7 @@ private:
     std::set<int> labels_before_;   // mill-turn: the ids mode 6 names in its 16001 records
     std::map<int, posting::nci_sections> sections_;  // each operation's NCI, cut once a post
     std::map<int, std::size_t> next_section_;
+    state_file state_;
     int last_tool_ = -1;
     bool tool_written_ = false;
     std::string records_;
