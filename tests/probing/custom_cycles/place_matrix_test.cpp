@@ -253,7 +253,7 @@ std::string expect_refusals(const std::function<std::string(const std::string&)>
 // place. Returns, for each format, "A", the marks taken and "B".
 std::vector<std::string> expect_bare_texts(probing::probe_cycle& cycle, const std::vector<std::string>& formats,
                                            const std::vector<std::size_t>& group, std::size_t pure_formats,
-                                           const line_reader& at_place, std::vector<std::string> marks)
+                                           const line_reader& at_place, std::vector<std::string> marks, bool written)
 {
     marks.push_back(" ");
     std::vector<std::string> taken(formats.size());
@@ -282,6 +282,9 @@ std::vector<std::string> expect_bare_texts(probing::probe_cycle& cycle, const st
             continue;
         const bool in_word = inside_format.open.empty();
         EXPECT_EQ(refusal("AB"), "");
+        // A line the cycle does not write has no finished line to read.
+        if (!written)
+            continue;
         taken[f] = "A";
         for (const std::string& mark : marks) {
             const std::string text = "A" + mark + "B";
@@ -561,7 +564,7 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                     cycle->validation.entries[0].action = 1;
                     if (at_place.open.empty()) {
                         expect_posted(*cycle, formats, group,
-                                      expect_bare_texts(*cycle, formats, group, pure_formats, at_place, marks),
+                                      expect_bare_texts(*cycle, formats, group, pure_formats, at_place, marks, writes),
                                       line_before, line_after, writes);
                         ++bare_places;
                         continue;
