@@ -14,13 +14,16 @@
 #include "json_literal.h"
 #include "store_fixture.h"
 
+#include "operations/output/output_placeholders.h"
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/cnc_definition/custom_cycles/value_format.h"
+#include "probing/custom_log.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/measurement_result.h"
 #include "probing/nc_line.h"
 #include "probing/nc_word.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
@@ -620,6 +623,106 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
             }
         }
     EXPECT_GE(swept, sweep / sweep_stride);
+}
+
+// A text of a custom output's placeholder (each that takes a text from outside the add-in: the
+// tool's name, a result's output and its mapped variable), as its line writes it after its
+// rewriting (line breaks as blanks, parentheses as brackets where comments are parenthesised), in
+// every place and the bare one, on every control: refused, naming its mark, exactly where it would
+// leave its place (or, bare, part its word); else posted inside it.
+TEST_F(PlaceMatrix, ACustomOutputsPlaceholderIsRefusedWhereItWouldLeaveItsPlaceAndElsePostedInsideIt)
+{
+    std::vector<place_text> places = template_places();
+    places.push_back({"MSG ", ""});
+    put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
+    put(user_kind(definition_kind::extension), "result",
+        kit_definition(template_kind::result, {{"", ""}}, {""}, {{0}}).toStyledString(), definition_kind::extension);
+    std::vector<std::wstring> controls = probing::builtin_controller_keys();
+    controls.push_back(L"shop");
+    int refused = 0, posted = 0;
+    std::size_t place_number = 0;
+    // Under the sanitizers every sixth control.
+    for (std::size_t c = 0; c < controls.size(); c += sweep_stride > 1 ? 6 : 1) {
+        SCOPED_TRACE(utility::to_utf8(controls[c]));
+        const controller_ptr controller = created(controls[c], {L"result"});
+        ASSERT_NE(controller, nullptr);
+        const auto kit = std::find_if(controller->extensions.begin(), controller->extensions.end(), [](const auto& e) {
+            return dynamic_cast<const probing::cnc_definition::custom_cycles::extension*>(e.get()) != nullptr;
+        });
+        ASSERT_NE(kit, controller->extensions.end());
+        ASSERT_FALSE((*kit)->cycles_.empty());
+        const auto cycle = (*kit)->cycles_.front()->create_instance();
+        ASSERT_TRUE(cycle->initialise(controller, *kit, 0)) << utility::to_utf8(win32::debug_output());
+        ASSERT_FALSE(cycle->measurement_results.empty());
+        const bool parenthesis = probing::has_parenthesis_comments(controller.get());
+        std::vector<std::string> marks = tried_marks(controller.get());
+        marks.push_back(" ");
+        const bool slash_comments = std::find(marks.begin(), marks.end(), "//") != marks.end();
+        const struct {
+            const char* placeholder;
+            std::function<void(const std::wstring&)> set;
+        } placeholders[] = {
+            {"{tool.name}", [&](const std::wstring& text) { cycle->operation_tool.name = text; }},
+            {"{result.r0}", [&](const std::wstring& text) { cycle->measurement_results[0]->set_output(text); }},
+            {"{mapped.r0}", [&](const std::wstring& text) { cycle->measurement_results[0]->value = text; }},
+        };
+        for (const place_text& place : places) {
+            const std::string line_before = without_backslashes(place.before);
+            const std::string line_after = without_backslashes(place.after);
+            SCOPED_TRACE(line_before + "..." + line_after);
+            line_reader template_reader(parenthesis, slash_comments);
+            template_reader.read(line_before + "A" + line_after);
+            if (!template_reader.open.empty() || template_reader.broken)
+                continue;
+            line_reader at_place(parenthesis, slash_comments);
+            at_place.read(line_before);
+            const bool bare = at_place.open.empty();
+            // Each placeholder takes every third mark, the three in turn from place to place.
+            ++place_number;
+            for (std::size_t h = 0; h < std::size(placeholders); ++h) {
+                const auto& placeholder = placeholders[h];
+                SCOPED_TRACE(placeholder.placeholder);
+                probing::custom_log output;
+                output.id = L"report";
+                output.use_sequence_number = false;
+                output.output_lines = {utility::to_wstring(line_before + placeholder.placeholder + line_after, CP_UTF8)};
+                for (std::size_t m = (h + place_number) % std::size(placeholders); m < marks.size();
+                     m += std::size(placeholders)) {
+                    const std::string& mark = marks[m];
+                    const std::wstring text = utility::to_wstring("A" + mark + "B", CP_UTF8);
+                    placeholder.set(text);
+                    const std::string why = utility::to_utf8(probing::placeholder_refusal(output, *cycle, probing::probe_nci_writer()));
+                    const std::string written = utility::to_utf8(controller->parenthesis_comments
+                                                                     ? probing::without_parentheses(text)
+                                                                     : probing::single_line(text));
+                    const std::string written_mark = written.substr(1, written.size() - 2);
+                    const bool leaves = !stays_inside(at_place, written) ||
+                                        (bare && (written_mark == " " || written_mark == ","));
+                    if (leaves) {
+                        ++refused;
+                        const std::string named = written_mark == " " ? "blank" : "\"" + written_mark + "\"";
+                        EXPECT_NE(why.find(named), std::string::npos)
+                            << (why.empty() ? "taken: " : "not named: ") << written << ": " << why;
+                    } else if (written_mark != "," ||
+                               std::find(at_place.open.begin(), at_place.open.end(), 'a') == at_place.open.end()) {
+                        // A "," inside a bracket or a list that a list encloses is refused too, for the list.
+                        ++posted;
+                        EXPECT_EQ(why, "") << "refused inside its place: " << written;
+                        probing::probe_nci_writer writer;
+                        writer.text_mode = true;
+                        writer.at_line_start = true;
+                        probing::expand_output_placeholders(output, *cycle, writer);
+                        EXPECT_NE(utility::to_utf8(writer.nc_text).find(line_before + written + line_after),
+                                  std::string::npos)
+                            << "not posted in its place: " << utility::to_utf8(writer.nc_text);
+                    }
+                    placeholder.set(L"");
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(posted, 0);
 }
 
 // The finished line read back alone, without the rules of the places: every place above, one and
