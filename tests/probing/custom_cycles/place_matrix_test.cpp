@@ -47,9 +47,10 @@ using probing::cnc_definition::custom_cycles::without_backslashes;
 using inside = probing::word_place::inside;
 using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
 
-// How a control reads a line: the places open, innermost last ('c' a comment, 'a' an argument
+// How a control reads a line: the places open, innermost last ('c' a comment, 'l' a comment to
+// the line's end after ";" where comments are not parenthesised or after "//", 'a' an argument
 // list, 'b' a bracket, or a quote's own mark). A quote hides everything but its mark, a comment
-// everything but its ")".
+// everything but its ")", a comment to the line's end everything but "~".
 class line_reader {
 public:
     line_reader(bool parenthesis_comments, bool slash_comments)
@@ -88,6 +89,10 @@ private:
         } else if (top == 'c') {
             if (c == ')')
                 pop();
+        } else if (top == 'l') {
+            // A "~" continues the block on the next line even after a comment.
+            if (c == '~')
+                broken = true;
         } else if (c == '"' || c == '\'')
             open.push_back(c);
         else if (c == '(')
@@ -101,7 +106,9 @@ private:
                 broken = true;
         } else if (c == ',' && top == 'a' && open.size() == level_)
             broken = true;
-        else if (c == ';' || c == '~' || (slash_comments_ && c == '/' && before == '/'))
+        else if ((c == ';' && !parenthesis_comments_) || (slash_comments_ && c == '/' && before == '/'))
+            open.push_back('l');
+        else if (c == ';' || c == '~')
             broken = true;
     }
 
@@ -255,8 +262,8 @@ std::string expect_refusals(const std::function<std::string(const std::string&)>
 // marks open a place, inside that place) and refused where it would part its word or leave the
 // place. Returns, for each format, "A", the marks taken and "B".
 std::vector<std::string> expect_bare_texts(probing::probe_cycle& cycle, const std::vector<std::string>& formats,
-                                           const std::vector<std::size_t>& group, std::size_t pure_formats,
-                                           const line_reader& at_place, std::vector<std::string> marks, bool written)
+                                           const std::vector<std::size_t>& group, const line_reader& at_place,
+                                           std::vector<std::string> marks, bool written)
 {
     marks.push_back(" ");
     std::vector<std::string> taken(formats.size());
@@ -280,9 +287,12 @@ std::vector<std::string> expect_bare_texts(probing::probe_cycle& cycle, const st
         const std::string format = formats[f].empty() ? "%s" : formats[f];
         line_reader inside_format = at_place;
         inside_format.read(format.substr(0, format.find("%s")));
-        // A format of marks that leave the place on their own is the definition's to mend.
-        if (f >= pure_formats && (!stays_inside(at_place, format) || inside_format.broken))
+        // A format whose marks close the template's quote or comment is refused whatever its text.
+        if (const std::string why = refusal("AB"); why.rfind("would split its NC block: its value format ", 0) == 0) {
+            EXPECT_FALSE(stays_inside(at_place, format)) << why;
+            EXPECT_EQ(refusal("A B"), why);
             continue;
+        }
         const bool in_word = inside_format.open.empty();
         EXPECT_EQ(refusal("AB"), "");
         // A line the cycle does not write has no finished line to read.
@@ -293,10 +303,17 @@ std::vector<std::string> expect_bare_texts(probing::probe_cycle& cycle, const st
             const std::string text = "A" + mark + "B";
             const bool leaves = !stays_inside(inside_format, text) || (in_word && (mark == " " || mark == ","));
             const std::string why = refusal(text);
-            if (leaves)
+            const auto opened = [&](char place) {
+                const std::vector<char>& open = inside_format.open;
+                return std::find(open.begin(), open.end(), place) != open.end();
+            };
+            if (leaves) {
                 EXPECT_NE(why, "") << "taken: " << text;
-            else
+            } else if ((mark != "," || !opened('a')) && !opened('l')) {
+                // A "," inside a bracket or a list that a list encloses is refused too, for the
+                // list, and a comment to the line's end that a format opens takes its template's rule.
                 EXPECT_EQ(why, "") << "refused inside its place: " << text;
+            }
             if (why.empty())
                 taken[f] += mark;
         }
@@ -567,7 +584,7 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                     cycle->validation.entries[0].action = 1;
                     if (at_place.open.empty()) {
                         expect_posted(*cycle, formats, group,
-                                      expect_bare_texts(*cycle, formats, group, pure_formats, at_place, marks, writes),
+                                      expect_bare_texts(*cycle, formats, group, at_place, marks, writes),
                                       line_before, line_after, writes);
                         ++bare_places;
                         continue;
@@ -606,6 +623,10 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
                             if (f < pure_formats) {
                                 EXPECT_EQ(refusal("A B").rfind("would split its NC block: its value format ", 0), 0u)
                                     << "the format's marks leave the place, yet: " << refusal("A B");
+                            } else {
+                                // Where the format's own marks leave the place, its text is read
+                                // where they put it.
+                                taken[f] = expect_bare_texts(*cycle, formats, {f}, at_place, marks, writes)[f];
                             }
                             continue;
                         }
@@ -685,13 +706,15 @@ TEST_F(PlaceMatrix, ACustomOutputsPlaceholderIsRefusedWhereItWouldLeaveItsPlaceA
                 probing::custom_log output;
                 output.id = L"report";
                 output.use_sequence_number = false;
-                output.output_lines = {utility::to_wstring(line_before + placeholder.placeholder + line_after, CP_UTF8)};
+                output.output_lines = {
+                    utility::to_wstring(line_before + placeholder.placeholder + line_after, CP_UTF8)};
                 for (std::size_t m = (h + place_number) % std::size(placeholders); m < marks.size();
                      m += std::size(placeholders)) {
                     const std::string& mark = marks[m];
                     const std::wstring text = utility::to_wstring("A" + mark + "B", CP_UTF8);
                     placeholder.set(text);
-                    const std::string why = utility::to_utf8(probing::placeholder_refusal(output, *cycle, probing::probe_nci_writer()));
+                    const std::string why =
+                        utility::to_utf8(probing::placeholder_refusal(output, *cycle, probing::probe_nci_writer()));
                     const std::string written = utility::to_utf8(controller->parenthesis_comments
                                                                      ? probing::without_parentheses(text)
                                                                      : probing::single_line(text));

@@ -113,8 +113,9 @@ std::vector<std::string> written_lines(const custom_cycle& cycle, const marked_c
         const bool own = control->id == cycle.definition_id;
         for (const char* key : {"validation_scrap", "validation_remachining", "validation_within"})
             if (own || key != std::string("validation_within"))
-                lines.push_back(
-                    expanded(member_text(member(cycle.cycle_json, "validation"), key), 2, expansion_twin::output) + " 0");
+                lines.push_back(expanded(member_text(member(cycle.cycle_json, "validation"), key), 2,
+                                         expansion_twin::output) +
+                                " 0");
     }
     return lines;
 }
