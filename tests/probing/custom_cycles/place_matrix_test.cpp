@@ -649,12 +649,15 @@ TEST_F(PlaceMatrix, ATextIsRefusedByItsMarkWhereverItWouldLeaveItsPlaceAndTakenW
 // A text of a custom output's placeholder (each that takes a text from outside the add-in: the
 // tool's name, a result's output and its mapped variable), as its line writes it after its
 // rewriting (line breaks as blanks, parentheses as brackets where comments are parenthesised), in
-// every place and the bare one, on every control: refused, naming its mark, exactly where it would
-// leave its place (or, bare, part its word); else posted inside it.
+// every place, the bare one and a comment to the line's end (after ";" where comments are not
+// parenthesised, after "//" on Roeders), on every control: refused, naming its mark, exactly where
+// it would leave its place (or, bare, part its word); else posted inside it.
 TEST_F(PlaceMatrix, ACustomOutputsPlaceholderIsRefusedWhereItWouldLeaveItsPlaceAndElsePostedInsideIt)
 {
     std::vector<place_text> places = template_places();
-    places.push_back({"MSG ", ""});
+    // Bare, and after the marks of a comment to the line's end (bare where they are none).
+    for (const char* before : {"MSG ", "MSG ; ", "MSG // "})
+        places.push_back({before, ""});
     put(user_kind(definition_kind::control), "shop", R"({"name": "Shop Control"})");
     put(user_kind(definition_kind::extension), "result",
         kit_definition(template_kind::result, {{"", ""}}, {""}, {{0}}).toStyledString(), definition_kind::extension);
@@ -693,7 +696,8 @@ TEST_F(PlaceMatrix, ACustomOutputsPlaceholderIsRefusedWhereItWouldLeaveItsPlaceA
             SCOPED_TRACE(line_before + "..." + line_after);
             line_reader template_reader(parenthesis, slash_comments);
             template_reader.read(line_before + "A" + line_after);
-            if (!template_reader.open.empty() || template_reader.broken)
+            const bool line_comment = template_reader.open == std::vector<char>{'l'};
+            if ((!template_reader.open.empty() && !line_comment) || template_reader.broken)
                 continue;
             line_reader at_place(parenthesis, slash_comments);
             at_place.read(line_before);
