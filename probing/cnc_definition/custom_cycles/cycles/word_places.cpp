@@ -41,12 +41,14 @@ bool same_place(const word_place& a, const word_place& b)
 }
 
 // The place of a text inside what its value format's marks before it open: a quote hides what
-// encloses it, so only its own mark closes it; else the format's closing mark delimits the text
-// inside what they open ("[%s]", "F(%s)").
+// encloses it, so only its own mark closes it, and a comment only its ")" ("(%s(" is text in
+// it); else the format's closing mark delimits the text inside what they open ("[%s]", "F(%s)").
 word_place format_place(const word_place& opened, const std::string& after)
 {
     if (opened.in == inside::quote)
         return {inside::delimiter, opened.closing, {}};
+    if (opened.in == inside::comment)
+        return opened;
     if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) && !is_name_character(after.front()))
         return {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8), {opened}};
     return opened;
