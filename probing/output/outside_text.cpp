@@ -21,17 +21,49 @@ std::wstring without_parentheses(std::wstring text)
     return single_line(std::move(text));
 }
 
-std::wstring parenthesised_comment(std::wstring text)
+std::wstring from_outside(std::wstring text, const std::wstring& source)
 {
-    return L"(" + without_parentheses(std::move(text)) + L")";
+    std::wstring marked;
+    marked.reserve(text.size() + source.size() + 3);
+    marked += outside_open;
+    marked += source;
+    marked += outside_source_end;
+    marked += single_line(std::move(text));
+    marked += outside_close;
+    return marked;
 }
 
-std::wstring quoted_text(std::wstring text)
+std::wstring label_source(const std::wstring& key)
+{
+    return L"the label '" + key + L"'";
+}
+
+std::size_t written_size(const std::wstring& text)
+{
+    std::size_t size = 0;
+    bool in_source = false;
+    for (const wchar_t c : text) {
+        if (c == outside_open)
+            in_source = true;
+        else if (c == outside_source_end)
+            in_source = false;
+        else if (c != outside_close && !in_source)
+            ++size;
+    }
+    return size;
+}
+
+std::wstring parenthesised_comment(std::wstring text, const std::wstring& source)
+{
+    return L"(" + from_outside(without_parentheses(std::move(text)), source) + L")";
+}
+
+std::wstring quoted_text(std::wstring text, const std::wstring& source)
 {
     for (wchar_t& c : text)
         if (c == L'"')
             c = L'\'';
-    return L"\"" + single_line(std::move(text)) + L"\"";
+    return L"\"" + from_outside(std::move(text), source) + L"\"";
 }
 
 }  // namespace probing

@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "cam/host_folders.h"
 #include "cam/posting_files.h"
+#include "probing/nc_line.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
 #include "utility/debug_log.h"
@@ -67,6 +68,10 @@ probe_nci_writer::probe_nci_writer() { translator.builtin_table = builtin_englis
 
 bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
 {
+    changed_text_refusal.clear();
+    line_.clear();
+    line_texts_.clear();
+    line_sources_.clear();
     if (text) {
         nc_text.clear();
         text_mode = true;
@@ -202,8 +207,31 @@ void probe_nci_writer::write_status(int status)
         write_file_line(std::to_wstring(status));
 }
 
-void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
+void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
 {
+    if (!no_space && !line_.empty())
+        line_ += L' ';
+    // The texts from outside are written without their marks; the line keeps where each lies.
+    std::wstring written;
+    const bool outside = given.find(outside_open) != std::wstring::npos;
+    if (outside) {
+        written.reserve(given.size());
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            if (given[i] == outside_open) {
+                const std::size_t end = given.find(outside_source_end, i);
+                line_sources_.push_back(given.substr(i + 1, end - i - 1));
+                i = end;
+                start = line_.size() + written.size();
+            } else if (given[i] == outside_close) {
+                line_texts_.emplace_back(start, line_.size() + written.size() - start);
+            } else {
+                written += given[i];
+            }
+        }
+    }
+    const std::wstring& text = outside ? written : given;
+    line_ += text;
     if (no_space)
         write_code(9203);
     write_record(9207, text);
@@ -244,6 +272,7 @@ void probe_nci_writer::write_seqno_padding()
 
 void probe_nci_writer::write_space_padding(unsigned count)
 {
+    line_.append(count, L' ');
     write_record(9206, unsigned_value(count));
     if (record_mode) {
         nc_lines_.append(count, L' ');
@@ -255,6 +284,20 @@ void probe_nci_writer::write_space_padding(unsigned count)
 
 void probe_nci_writer::end_line()
 {
+    if (!line_texts_.empty() && control && changed_text_refusal.empty()) {
+        std::vector<outside_text> texts;
+        texts.reserve(line_texts_.size());
+        for (const auto& [at, size] : line_texts_)
+            texts.push_back({at, size});
+        if (const auto changed = changed_block_of(control, line_, texts)) {
+            const auto& [at, size] = line_texts_[changed->text];
+            changed_text_refusal = line_sources_[changed->text] + L" \"" + line_.substr(at, size) + L"\" " +
+                                   changed_block_text(changed->mark);
+        }
+    }
+    line_.clear();
+    line_texts_.clear();
+    line_sources_.clear();
     write_code(9204);
     if (record_mode) {
         nc_lines_ += L'\n';
