@@ -53,6 +53,11 @@ std::size_t written_size(const std::wstring& text)
     return size;
 }
 
+std::wstring semicolon_comment(const wchar_t* mark, std::wstring text, const std::wstring& source)
+{
+    return mark + from_outside(std::move(text), source);
+}
+
 std::wstring parenthesised_comment(std::wstring text, const std::wstring& source)
 {
     return L"(" + from_outside(without_parentheses(std::move(text)), source) + L")";

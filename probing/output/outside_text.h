@@ -28,6 +28,8 @@ std::wstring label_source(const std::wstring& key);
 // The size of the text as the writer writes it: each marked text without its marks and source.
 std::size_t written_size(const std::wstring& text);
 
+// `mark` ("; " or ";") + from_outside(text, source): a comment to the line's end.
+std::wstring semicolon_comment(const wchar_t* mark, std::wstring text, const std::wstring& source);
 // "(" + from_outside(without_parentheses(text), source) + ")".
 std::wstring parenthesised_comment(std::wstring text, const std::wstring& source);
 // The text between double quotes, single_line and each double quote inside it as "'", marked as

@@ -35,6 +35,11 @@ struct family {
     std::function<std::wstring(const std::wstring&)> source;
     // Whether the control's rewriting keeps every text inside its place here.
     std::function<bool(const probing::cnc_definition::base*)> keeps_every_text;
+    // Whether the control writes such lines ("( … )" comments every control: the Renishaw lathe
+    // macros write their result lines so on each).
+    std::function<bool(const probing::cnc_definition::base*)> written_by = [](const probing::cnc_definition::base*) {
+        return true;
+    };
 };
 
 std::vector<family> families()
@@ -54,7 +59,8 @@ std::vector<family> families()
              result->value = utility::variant(std::wstring(L"R1"));
              write_result_lines(writer, {result}, {{1, L"R2"}});
          },
-         label, [](const base*) { return false; }},
+         label, [](const base*) { return false; },
+         [](const base* control) { return !probing::has_parenthesis_comments(control); }},
         {"tool name",
          [](probing::probe_nci_writer& writer, const std::wstring& text) {
              writer.write_string(L"_TNAME=" + probing::siemens_detail::tool_word(utility::variant(text), text), false);
@@ -119,6 +125,8 @@ TEST(OutsideTextLines, EachBuiltInLineRefusesByNameExactlyTheTextsItsPlaceWouldN
         ASSERT_TRUE(probing::create_cnc_definition(settings, control));
         for (const family& f : families()) {
             SCOPED_TRACE(f.name);
+            if (!f.written_by(control.get()))
+                continue;
             const written_line plain = written(control.get(), f, L"A");
             ASSERT_EQ(plain.refusal, L"");
             const std::size_t at = plain.line.rfind(L'A');
@@ -135,8 +143,9 @@ TEST(OutsideTextLines, EachBuiltInLineRefusesByNameExactlyTheTextsItsPlaceWouldN
                     line.line.substr(before.size(), line.line.size() - before.size() - after.size());
                 EXPECT_EQ(!line.refusal.empty(), place_refuses(control.get(), before, in_line))
                     << utility::to_utf8(line.line) << utility::to_utf8(line.refusal);
-                if (f.keeps_every_text(control.get()))
+                if (f.keeps_every_text(control.get())) {
                     EXPECT_EQ(line.refusal, L"") << utility::to_utf8(line.line);
+                }
                 if (line.refusal.empty()) {
                     ++taken;
                     continue;
