@@ -25,10 +25,14 @@ std::wstring from_outside(std::wstring text, const std::wstring& source)
 {
     std::wstring marked;
     marked.reserve(text.size() + source.size() + 3);
+    const auto none_of_the_writers = [](wchar_t c) { return c >= outside_open && c <= outside_close ? L'?' : c; };
     marked += outside_open;
-    marked += source;
+    for (const wchar_t c : source)
+        marked += none_of_the_writers(c);
     marked += outside_source_end;
-    marked += single_line(std::move(text));
+    // A mark inside the text is none of the writer's: "?", as the file writes it anyway.
+    for (const wchar_t c : single_line(std::move(text)))
+        marked += none_of_the_writers(c);
     marked += outside_close;
     return marked;
 }

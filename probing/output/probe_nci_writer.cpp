@@ -4,7 +4,6 @@
 #include "app/folders.h"
 #include "cam/host_folders.h"
 #include "cam/posting_files.h"
-#include "probing/nc_line.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
 #include "utility/debug_log.h"
@@ -71,7 +70,6 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     changed_text_refusal.clear();
     line_.clear();
     line_texts_.clear();
-    line_sources_.clear();
     if (text) {
         nc_text.clear();
         text_mode = true;
@@ -212,21 +210,28 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
     if (!no_space && !line_.empty())
         line_ += L' ';
     // The texts from outside are written without their marks; the line keeps where each lies.
-    std::wstring written;
     const bool outside = given.find(outside_open) != std::wstring::npos;
+    std::wstring& written = written_;
     if (outside) {
-        written.reserve(given.size());
+        written.clear();
         std::size_t start = 0;
+        bool in_text = false;
         for (std::size_t i = 0; i < given.size(); ++i) {
-            if (given[i] == outside_open) {
-                const std::size_t end = given.find(outside_source_end, i);
-                line_sources_.push_back(given.substr(i + 1, end - i - 1));
+            const wchar_t c = given[i];
+            // A mark that opens or closes no text is a character as any other.
+            const std::size_t end = c == outside_open ? given.find(outside_source_end, i) : std::wstring::npos;
+            if (end != std::wstring::npos && !in_text) {
+                if (line_sources_.size() == line_texts_.size())
+                    line_sources_.emplace_back();
+                line_sources_[line_texts_.size()].assign(given, i + 1, end - i - 1);
                 i = end;
                 start = line_.size() + written.size();
-            } else if (given[i] == outside_close) {
-                line_texts_.emplace_back(start, line_.size() + written.size() - start);
+                in_text = true;
+            } else if (c == outside_close && in_text) {
+                line_texts_.push_back({start, line_.size() + written.size() - start});
+                in_text = false;
             } else {
-                written += given[i];
+                written += c;
             }
         }
     }
@@ -285,11 +290,7 @@ void probe_nci_writer::write_space_padding(unsigned count)
 void probe_nci_writer::end_line()
 {
     if (!line_texts_.empty() && control && changed_text_refusal.empty()) {
-        std::vector<outside_text> texts;
-        texts.reserve(line_texts_.size());
-        for (const auto& [at, size] : line_texts_)
-            texts.push_back({at, size});
-        if (const auto changed = changed_block_of(control, line_, texts)) {
+        if (const auto changed = changed_block_of(control, line_, line_texts_)) {
             const auto& [at, size] = line_texts_[changed->text];
             changed_text_refusal = line_sources_[changed->text] + L" \"" + line_.substr(at, size) + L"\" " +
                                    changed_block_text(changed->mark);
@@ -297,7 +298,6 @@ void probe_nci_writer::end_line()
     }
     line_.clear();
     line_texts_.clear();
-    line_sources_.clear();
     write_code(9204);
     if (record_mode) {
         nc_lines_ += L'\n';

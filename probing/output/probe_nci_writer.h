@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/translator.h"
+#include "probing/nc_line.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/number_formats.h"
 #include "utility/variant.h"
@@ -35,9 +36,6 @@ class file_lock;
 namespace probing {
 
 class probe_cycle;
-namespace cnc_definition {
-class base;
-}
 
 // The text when every character fits into one byte (code at most 255), else the empty text.
 std::wstring text_if_writable(const std::wstring& text);
@@ -147,10 +145,11 @@ private:
     std::string line_bytes_;  // the line being written
     std::wstring nc_lines_;       // the NC lines of record mode since open
     // The line being written as the control reads it (no sequence number), the texts from outside
-    // in it and who gave each.
+    // in it and who gave each (the first line_texts_.size() of line_sources_, kept for their room).
     std::wstring line_;
-    std::vector<std::pair<std::size_t, std::size_t>> line_texts_;
+    std::vector<outside_text> line_texts_;
     std::vector<std::wstring> line_sources_;
+    std::wstring written_;  // the last text from outside without its marks
     bool nc_line_open_ = false;  // the last of them is not ended yet
     bool collecting_ = false;  // records go to file_bytes_ for the file of `open`
     std::string file_bytes_;

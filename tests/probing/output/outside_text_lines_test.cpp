@@ -78,7 +78,8 @@ std::vector<std::wstring> texts()
         for (const char c : {kind.opening, kind.closing, kind.separator})
             if (c != 0)
                 marks.push_back(std::wstring(1, static_cast<wchar_t>(c)));
-    std::vector<std::wstring> made = {L"A", L"LEFT BORE"};
+    // The writer's own marks inside a text are characters of it.
+    std::vector<std::wstring> made = {L"A", L"LEFT BORE", L"A\xE000\xE001\xE002B"};
     for (const std::wstring& mark : marks) {
         made.push_back(mark);
         made.push_back(L"A" + mark + L"B");
