@@ -37,8 +37,8 @@ public:
     // The reading after `c`.
     void read(wchar_t c)
     {
-        const wchar_t before = previous_;
-        previous_ = c;
+        const wchar_t before = previous;
+        previous = c;
         const wchar_t top = now.open.empty() ? 0 : now.open.back().first;
         if (is_control(c)) {
             ++now.block;
@@ -84,12 +84,13 @@ public:
     }
 
     reading now;
+    // The character before the next one, which decides a "(" after a name and a "//".
+    wchar_t previous = L' ';
 
 private:
     const cnc_definition::base* control_;
     const bool parenthesis_;
     const bool slashes_;
-    wchar_t previous_ = L' ';
 };
 
 std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
@@ -100,21 +101,28 @@ std::optional<changed_block> changed_block_of(const cnc_definition::base* contro
                                               const std::vector<outside_text>& texts)
 {
     using nc_line_local::reading;
-    // The line and its twin, each text the plain word "A" (none where the text is empty), read
-    // side by side: the line's own characters read as the twin's, and each character of a text
-    // leaves the reading as the text found it.
-    nc_line_local::reader read(control), twin(control);
+    // The line beside its twin, each text the plain word "A" (none where the text is empty): each
+    // character of a text leaves the reading as the text found it, and the line's own characters
+    // read as the twin's. "A" changes no reading, so up to the end of each text the twin reads as
+    // the line, but for the character before the next one: the twin is read apart only where that
+    // character decides ("(" after a name, "//").
+    nc_line_local::reader read(control);
     reading found;
     std::size_t at = 0;
     for (std::size_t t = 0; t <= texts.size(); ++t) {
         const std::size_t end = t < texts.size() ? texts[t].at : line.size();
-        for (; at < end; ++at) {
-            const bool before = read.now == twin.now;
-            read.read(line[at]);
+        const bool after_text = t > 0 && texts[t - 1].size != 0;
+        if (at < end && after_text && (line[at] == L'(' || line[at] == L'/')) {
+            nc_line_local::reader twin = read;
+            twin.previous = L'A';
             twin.read(line[at]);
-            if (!before || !(read.now == twin.now))
-                return changed_block{t == 0 ? 0 : t - 1, t == 0 ? line[at] : line[texts[t - 1].at + texts[t - 1].size - 1]};
+            read.read(line[at]);
+            if (!(read.now == twin.now))
+                return changed_block{t - 1, line[texts[t - 1].at + texts[t - 1].size - 1]};
+            ++at;
         }
+        for (; at < end; ++at)
+            read.read(line[at]);
         if (t == texts.size())
             break;
         found = read.now;
@@ -123,8 +131,6 @@ std::optional<changed_block> changed_block_of(const cnc_definition::base* contro
             if (!(read.now == found))
                 return changed_block{t, line[texts[t].at + i]};
         }
-        if (texts[t].size != 0)
-            twin.read(L'A');
         at = texts[t].at + texts[t].size;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "probing/output/outside_text.h"
 
+#include <algorithm>
+
 namespace probing {
 
 std::wstring single_line(std::wstring text)
@@ -23,16 +25,22 @@ std::wstring without_parentheses(std::wstring text)
 
 std::wstring from_outside(std::wstring text, const std::wstring& source)
 {
+    // A mark inside the source or the text is none of the writer's: "?", as the file writes it anyway.
+    const auto writers_mark = [](wchar_t c) { return c >= outside_open && c <= outside_close; };
     std::wstring marked;
     marked.reserve(text.size() + source.size() + 3);
-    const auto none_of_the_writers = [](wchar_t c) { return c >= outside_open && c <= outside_close ? L'?' : c; };
     marked += outside_open;
-    for (const wchar_t c : source)
-        marked += none_of_the_writers(c);
+    marked += source;
+    std::replace_if(marked.begin() + 1, marked.end(), writers_mark, L'?');
     marked += outside_source_end;
-    // A mark inside the text is none of the writer's: "?", as the file writes it anyway.
-    for (const wchar_t c : single_line(std::move(text)))
-        marked += none_of_the_writers(c);
+    const std::size_t from = marked.size();
+    marked += text;
+    for (auto c = marked.begin() + static_cast<std::ptrdiff_t>(from); c != marked.end(); ++c) {
+        if (*c == L'\r' || *c == L'\n')
+            *c = L' ';
+        else if (writers_mark(*c))
+            *c = L'?';
+    }
     marked += outside_close;
     return marked;
 }

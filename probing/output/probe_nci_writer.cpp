@@ -216,22 +216,27 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
         written.clear();
         std::size_t start = 0;
         bool in_text = false;
-        for (std::size_t i = 0; i < given.size(); ++i) {
-            const wchar_t c = given[i];
+        for (std::size_t i = 0; i < given.size();) {
+            const std::size_t mark = given.find(in_text ? outside_close : outside_open, i);
+            written.append(given, i, mark == std::wstring::npos ? std::wstring::npos : mark - i);
+            if (mark == std::wstring::npos)
+                break;
             // A mark that opens or closes no text is a character as any other.
-            const std::size_t end = c == outside_open ? given.find(outside_source_end, i) : std::wstring::npos;
-            if (end != std::wstring::npos && !in_text) {
-                if (line_sources_.size() == line_texts_.size())
-                    line_sources_.emplace_back();
-                line_sources_[line_texts_.size()].assign(given, i + 1, end - i - 1);
-                i = end;
-                start = line_.size() + written.size();
-                in_text = true;
-            } else if (c == outside_close && in_text) {
+            const std::size_t end = in_text ? mark : given.find(outside_source_end, mark);
+            if (end == std::wstring::npos) {
+                written += given[mark];
+                i = mark + 1;
+            } else if (in_text) {
                 line_texts_.push_back({start, line_.size() + written.size() - start});
                 in_text = false;
+                i = mark + 1;
             } else {
-                written += c;
+                if (line_sources_.size() == line_texts_.size())
+                    line_sources_.emplace_back();
+                line_sources_[line_texts_.size()].assign(given, mark + 1, end - mark - 1);
+                start = line_.size() + written.size();
+                in_text = true;
+                i = end + 1;
             }
         }
     }

@@ -167,4 +167,35 @@ TEST(OutsideTextLines, EachBuiltInLineRefusesByNameExactlyTheTextsItsPlaceWouldN
     EXPECT_GT(taken, 0);
 }
 
+// The character a text ends on decides what the line's own next mark opens: a "(" after a name
+// is an argument list and after another character a comment, and "/" after "/" a Roeders comment.
+TEST(OutsideTextLines, ATextsLastCharacterThatChangesTheLinesNextMarkIsRefusedByIt)
+{
+    const struct {
+        const wchar_t* control;
+        const wchar_t* text;
+        const wchar_t* after;
+        wchar_t mark;  // 0: the line reads as its twin
+    } rows[] = {
+        {L"fanuc", L"X1", L"(1,2)", 0},
+        {L"fanuc", L"X.", L"(1,2)", L'.'},
+        {L"roeders", L"X", L"/2", 0},
+        {L"roeders", L"X/", L"/2", L'/'},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(utility::to_utf8(std::wstring(row.control) + L" " + row.text));
+        ProbingAppSettings settings;
+        settings.post.control_name = row.control;
+        controller_ptr control;
+        ASSERT_TRUE(probing::create_cnc_definition(settings, control));
+        const std::wstring text = row.text;
+        const auto changed =
+            probing::changed_block_of(control.get(), L"CALL " + text + row.after, {{5, text.size()}});
+        ASSERT_EQ(changed.has_value(), row.mark != 0);
+        if (changed) {
+            EXPECT_EQ(changed->mark, row.mark);
+        }
+    }
+}
+
 }  // namespace outside_text_lines_test
