@@ -37,8 +37,8 @@ public:
     // The reading after `c`.
     void read(wchar_t c)
     {
-        const wchar_t before = previous_;
-        previous_ = c;
+        const wchar_t before = previous;
+        previous = c;
         const wchar_t top = now.open.empty() ? 0 : now.open.back().first;
         if (is_control(c)) {
             ++now.block;
@@ -77,32 +77,21 @@ public:
             ++now.block;
         } else if (slashes_ && c == L'/' && before == L'/') {
             now.open.push_back({L'l', 0});
-        } else if (now.open.empty() && !is_bare_word(control_, std::wstring(1, c))) {
+        } else if (now.open.empty() && (c == L' ' || (c > 0x7F && !is_bare_word(control_, std::wstring(1, c))))) {
+            // A blank parts words; a printable ASCII character that is no mark above is a bare word.
             ++now.word;
         }
     }
 
     reading now;
+    // The character before the next one, which decides a "(" after a name and a "//".
+    wchar_t previous = L' ';
 
 private:
     const cnc_definition::base* control_;
     const bool parenthesis_;
     const bool slashes_;
-    wchar_t previous_ = L' ';
 };
-
-// The reading before each character of the line.
-std::vector<reading> readings(const cnc_definition::base* control, const std::wstring& line)
-{
-    std::vector<reading> before;
-    reader r(control);
-    for (const wchar_t c : line) {
-        before.push_back(r.now);
-        r.read(c);
-    }
-    before.push_back(r.now);
-    return before;
-}
 
 std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
@@ -112,34 +101,37 @@ std::optional<changed_block> changed_block_of(const cnc_definition::base* contro
                                               const std::vector<outside_text>& texts)
 {
     using nc_line_local::reading;
-    // The twin: each text the plain word "A" (none where the text is empty).
-    std::wstring twin;
-    std::vector<outside_text> twin_texts;
-    std::size_t from = 0;
-    for (const outside_text& text : texts) {
-        twin += line.substr(from, text.at - from);
-        twin_texts.push_back({twin.size(), text.size == 0 ? 0u : 1u});
-        twin += text.size == 0 ? L"" : L"A";
-        from = text.at + text.size;
-    }
-    twin += line.substr(from);
-    const std::vector<reading> read = nc_line_local::readings(control, line);
-    const std::vector<reading> read_twin = nc_line_local::readings(control, twin);
-    // Each character of a text leaves the reading as the text found it; the line's own
-    // characters read as the twin's, up to the next text.
-    std::size_t at = 0, twin_at = 0;
+    // The line beside its twin, each text the plain word "A" (none where the text is empty): each
+    // character of a text leaves the reading as the text found it, and the line's own characters
+    // read as the twin's. "A" changes no reading, so up to the end of each text the twin reads as
+    // the line, but for the character before the next one: the twin is read apart only where that
+    // character decides ("(" after a name, "//").
+    nc_line_local::reader read(control);
+    reading found;
+    std::size_t at = 0;
     for (std::size_t t = 0; t <= texts.size(); ++t) {
         const std::size_t end = t < texts.size() ? texts[t].at : line.size();
-        for (; at < end; ++at, ++twin_at)
-            if (!(read[at] == read_twin[twin_at]) || !(read[at + 1] == read_twin[twin_at + 1]))
-                return changed_block{t == 0 ? 0 : t - 1, t == 0 ? line[at] : line[texts[t - 1].at + texts[t - 1].size - 1]};
+        const bool after_text = t > 0 && texts[t - 1].size != 0;
+        if (at < end && after_text && (line[at] == L'(' || line[at] == L'/')) {
+            nc_line_local::reader twin = read;
+            twin.previous = L'A';
+            twin.read(line[at]);
+            read.read(line[at]);
+            if (!(read.now == twin.now))
+                return changed_block{t - 1, line[texts[t - 1].at + texts[t - 1].size - 1]};
+            ++at;
+        }
+        for (; at < end; ++at)
+            read.read(line[at]);
         if (t == texts.size())
             break;
-        for (std::size_t i = 0; i < texts[t].size; ++i)
-            if (!(read[texts[t].at + i + 1] == read[texts[t].at]))
+        found = read.now;
+        for (std::size_t i = 0; i < texts[t].size; ++i) {
+            read.read(line[texts[t].at + i]);
+            if (!(read.now == found))
                 return changed_block{t, line[texts[t].at + i]};
+        }
         at = texts[t].at + texts[t].size;
-        twin_at = twin_texts[t].at + twin_texts[t].size;
     }
     return std::nullopt;
 }

@@ -67,6 +67,9 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return false;
     }
     writer.number_formats.refused_non_finite = false;
+    // The control whose marks read the call's finished lines, held while the call writes.
+    const std::shared_ptr<cnc_definition::base> reading_control = app && app->controller ? app->controller : controller;
+    writer.control = reading_control.get();
     output_dropped = false;
     label_pool* labels = app ? &app->labels : nullptr;
     if (labels)
@@ -105,6 +108,10 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     if (writer.number_formats.refused_non_finite) {
         give_back();
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
+    }
+    if (!writer.changed_text_refusal.empty()) {
+        give_back();
+        return drop_changed_text(mode, operation_id, misc, received_operation_id);
     }
     if (output_dropped) {
         give_back();
@@ -154,6 +161,14 @@ bool output_generation::drop_non_finite_output(int mode, int operation_id, int m
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: a value is not a "
                                                  L"finite number"),
                                 cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id)));
+    return answer_only_status(mode, misc, received_operation_id, 3);
+}
+
+bool output_generation::drop_changed_text(int mode, int operation_id, int misc, int received_operation_id)
+{
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The NC of %s is left out: %s"),
+                                drawer_name(mode, operation_id, misc), writer.changed_text_refusal));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 

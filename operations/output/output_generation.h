@@ -100,6 +100,10 @@ public:
     // The answer to a call whose output held a non-finite number: a box naming the cycle and
     // the operation, then the file holds status 3 and END, nothing of the output; false.
     bool drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id);
+    // The answer to a call that wrote a text from outside its control reads as a mark of its line
+    // (probe_nci_writer::changed_text_refusal): a box naming the drawer, the text and the mark;
+    // status 3 and END, nothing of the output; false.
+    bool drop_changed_text(int mode, int operation_id, int misc, int received_operation_id);
     // Builds the entries of the posted operations and checks the jump targets.
     void prepare_entries();
 

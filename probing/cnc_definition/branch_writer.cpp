@@ -48,7 +48,8 @@ void branch_writer::write_action(int action, int target, std::wstring text) cons
         const std::wstring label = style->text(labels->label_for(std::to_wstring(operation_id)));
         const std::wstring operation = utility::to_upper(writer->translated(L"Operation"));
         const std::wstring comment =
-            parenthesised_comment(operation + L" " + std::to_wstring(cam::OperationPosition(operation_id)));
+            parenthesised_comment(operation + L" " + std::to_wstring(cam::OperationPosition(operation_id)),
+                                  label_source(L"Operation"));
         write_line(*writer, {L"GOTO", label, comment});
     };
 

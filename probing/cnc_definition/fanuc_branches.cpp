@@ -28,7 +28,7 @@ struct outcome {
 // The comment of a label block, raised to capitals or as translated.
 std::wstring label_comment(probe_nci_writer& writer, const wchar_t* key, bool raised)
 {
-    return raised ? comment(writer, key) : parenthesised_comment(writer.translated(key));
+    return raised ? comment(writer, key) : parenthesised_comment(writer.translated(key), label_source(key));
 }
 
 void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)

@@ -17,7 +17,7 @@ OperationManager* posting_operations()
 
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key)
 {
-    return parenthesised_comment(utility::to_upper(writer.translated(key)));
+    return parenthesised_comment(utility::to_upper(writer.translated(key)), label_source(key));
 }
 
 void write_label_block(probe_nci_writer& writer, const label_style& style, std::uint64_t number,
@@ -35,7 +35,8 @@ bool write_operation_label(int operation_id, int operation_number, probe_nci_wri
     const std::wstring text =
         parenthesised_comment(utility::to_upper(writer.translated(L"RestartLabel")) + L" - " +
                               utility::to_upper(writer.translated(L"Operation")) + L" " +
-                              std::to_wstring(operation_number));
+                              std::to_wstring(operation_number),
+                              label_source(L"RestartLabel"));
     write_label_block(writer, style, label, text);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/measurement_result.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 
 namespace probing::cnc_definition {
@@ -54,7 +55,7 @@ void write_result_lines(probe_nci_writer& writer, const std::vector<std::shared_
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);
         writer.write_string(result->output, false);
-        writer.write_string(L"; " + writer.translated(result->label), false);
+        writer.write_string(L"; " + from_outside(writer.translated(result->label), label_source(result->label)), false);
         writer.end_line();
     }
 }

@@ -67,6 +67,9 @@ probe_nci_writer::probe_nci_writer() { translator.builtin_table = builtin_englis
 
 bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
 {
+    changed_text_refusal.clear();
+    line_.clear();
+    line_texts_.clear();
     if (text) {
         nc_text.clear();
         text_mode = true;
@@ -202,8 +205,43 @@ void probe_nci_writer::write_status(int status)
         write_file_line(std::to_wstring(status));
 }
 
-void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
+void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
 {
+    if (!no_space && !line_.empty())
+        line_ += L' ';
+    // The texts from outside are written without their marks; the line keeps where each lies.
+    const bool outside = given.find(outside_open) != std::wstring::npos;
+    std::wstring& written = written_;
+    if (outside) {
+        written.clear();
+        std::size_t start = 0;
+        bool in_text = false;
+        for (std::size_t i = 0; i < given.size();) {
+            const std::size_t mark = given.find(in_text ? outside_close : outside_open, i);
+            written.append(given, i, mark == std::wstring::npos ? std::wstring::npos : mark - i);
+            if (mark == std::wstring::npos)
+                break;
+            // A mark that opens or closes no text is a character as any other.
+            const std::size_t end = in_text ? mark : given.find(outside_source_end, mark);
+            if (end == std::wstring::npos) {
+                written += given[mark];
+                i = mark + 1;
+            } else if (in_text) {
+                line_texts_.push_back({start, line_.size() + written.size() - start});
+                in_text = false;
+                i = mark + 1;
+            } else {
+                if (line_sources_.size() == line_texts_.size())
+                    line_sources_.emplace_back();
+                line_sources_[line_texts_.size()].assign(given, mark + 1, end - mark - 1);
+                start = line_.size() + written.size();
+                in_text = true;
+                i = end + 1;
+            }
+        }
+    }
+    const std::wstring& text = outside ? written : given;
+    line_ += text;
     if (no_space)
         write_code(9203);
     write_record(9207, text);
@@ -244,6 +282,7 @@ void probe_nci_writer::write_seqno_padding()
 
 void probe_nci_writer::write_space_padding(unsigned count)
 {
+    line_.append(count, L' ');
     write_record(9206, unsigned_value(count));
     if (record_mode) {
         nc_lines_.append(count, L' ');
@@ -255,6 +294,15 @@ void probe_nci_writer::write_space_padding(unsigned count)
 
 void probe_nci_writer::end_line()
 {
+    if (!line_texts_.empty() && control && changed_text_refusal.empty()) {
+        if (const auto changed = changed_block_of(control, line_, line_texts_)) {
+            const auto& [at, size] = line_texts_[changed->text];
+            changed_text_refusal = line_sources_[changed->text] + L" \"" + line_.substr(at, size) + L"\" " +
+                                   changed_block_text(changed->mark);
+        }
+    }
+    line_.clear();
+    line_texts_.clear();
     write_code(9204);
     if (record_mode) {
         nc_lines_ += L'\n';

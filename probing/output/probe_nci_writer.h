@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/translator.h"
+#include "probing/nc_line.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/number_formats.h"
 #include "utility/variant.h"
@@ -25,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct ProbingAppSettings;
 namespace utility {
@@ -67,12 +69,17 @@ public:
     // A line holding only the status number.
     void write_status(int status);
 
+    // A text from outside (outside_text.h) is written without its marks, and the line that holds
+    // it is read at its end as `control` reads it beside its twin of plain words.
     void write_string(const std::wstring& text, bool no_space);
     // Text mode: "N" and the next number of the application's label pool (none without
     // an application object).
     void write_sequence_number();
     void write_seqno_padding();
     void write_space_padding(unsigned count);
+    // Ends the line; where it holds a text from outside that the control would read as a mark of
+    // the line (probing/nc_line.h), the first such text since `open` is named in
+    // changed_text_refusal.
     void end_line();
     // Sequence number, the text after one blank, line end.
     void write_line(const std::wstring& text);
@@ -115,6 +122,10 @@ public:
     bool text_mode = false;
     bool at_line_start = false;
     bool record_mode = true;
+    // The control whose marks read the finished lines; none: the lines are not read.
+    const cnc_definition::base* control = nullptr;
+    // "the label 'Scrap' \"A)B\" would split its NC block: its ...", or nothing; emptied by open.
+    std::wstring changed_text_refusal;
 
 private:
     // One line: the text (a CR or LF in it as a blank), CR LF; flushed.
@@ -133,6 +144,12 @@ private:
     std::unordered_map<int, std::string> code_lines_;
     std::string line_bytes_;  // the line being written
     std::wstring nc_lines_;       // the NC lines of record mode since open
+    // The line being written as the control reads it (no sequence number), the texts from outside
+    // in it and who gave each (the first line_texts_.size() of line_sources_, kept for their room).
+    std::wstring line_;
+    std::vector<outside_text> line_texts_;
+    std::vector<std::wstring> line_sources_;
+    std::wstring written_;  // the last text from outside without its marks
     bool nc_line_open_ = false;  // the last of them is not ended yet
     bool collecting_ = false;  // records go to file_bytes_ for the file of `open`
     std::string file_bytes_;

@@ -402,4 +402,51 @@ TEST_F(OutsideTextExample, TheDocumentsNameStaysInsideTheProgramsHeaderComment)
     EXPECT_EQ(posted.out.substr(0, posted.out.find("T20")), "%\n(x] M30 [y)\n");
 }
 
+// A translation that the control would read as a mark of its line, where its line's rewriting
+// leaves the mark (a "~" in a ";" comment continues the block), leaves its call's NC out, naming
+// the label, the text and the mark; inside a "( … )" comment the same text is taken.
+TEST_F(OutsideTextExample, ATranslationReadAsAMarkOfItsLineIsRefusedByNameWhereItsCommentHoldsIt)
+{
+    const struct {
+        const char* example;
+        const char* key;
+        const char* text;
+        std::string err;  // empty: posted, with `posted` in the program
+        const char* posted;
+    } rows[] = {
+        {"heidenhain_rotation.json", "Q261 ;MEASURING HEIGHT", "MESS~HOEHE",
+         "Torvane Probing: The NC of the cycle 'TCH PROBE 400 BASIC ROTATION' of the operation 'TCH PROBE 400 "
+         "BASIC ROTATION' is left out: the label 'Q261 ;MEASURING HEIGHT' \"MESS~HOEHE\" would split its NC "
+         "block: its \"~\" is read as a mark of the finished line\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"
+         "Torvane Probing: The NC of the cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 400 "
+         "BASIC ROTATION' is left out: the label 'Q261 ;MEASURING HEIGHT' \"MESS~HOEHE\" would split its NC "
+         "block: its \"~\" is read as a mark of the finished line\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+         ""},
+        {"siemens_hole.json", "Scrap", "Aus~schuss",
+         "Torvane Probing: The NC of the cycle 'Hole' of the operation 'Work offset: Hole' is left out: the label "
+         "'Scrap' \"Aus~schuss\" would split its NC block: its \"~\" is read as a mark of the finished line\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+         ""},
+        {"siemens_hole.json", "Scrap", "Aus (Teil), \"B\"", "", "PRB_SCRAP_1_2: ; Aus (Teil), \"B\"\n"},
+        {"probing_mill.json", "Scrap", "Aus~schuss", "", "N9001 (AUS~SCHUSS)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.example) + " " + row.text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Json::Value translations(Json::objectValue);
+        translations[row.key] = row.text;
+        const fs::path copy = copy_in_language(row.example, translations);
+        const host_output posted = host("post '" + copy.string() + "'");
+        EXPECT_EQ(posted.err, row.err);
+        EXPECT_EQ(posted.exit_code, row.err.empty() ? 0 : 1);
+        if (row.err.empty())
+            EXPECT_NE(posted.out.find(row.posted), std::string::npos) << posted.out;
+        else
+            EXPECT_EQ(posted.out.find(row.text), std::string::npos) << posted.out;
+    }
+}
+
 }  // namespace outside_text_example_test

@@ -30,8 +30,15 @@ cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
     app->labels.next = 0;
     probing::probe_nci_writer writer;
     writer.open(-1, -1, -1, app->mill_turn, true, true);
+    const auto control = cycle.cnc_definition();
+    writer.control = control.get();
     cycle.on_output_after_coordinates(writer, true, true);
     writer.close();
+    if (!writer.changed_text_refusal.empty()) {
+        made.text = utility::format(probing::translate_format(L"The cycle '%s' writes no NC: %s"),
+                                    cycle.display_name(), writer.changed_text_refusal);
+        return made;
+    }
     made.text = writer.nc_text;
     int lines = 1;
     for (std::size_t at = made.text.find(L"\r\n"); at != std::wstring::npos; at = made.text.find(L"\r\n", at + 2))

@@ -64,7 +64,8 @@ std::wstring line_comment(probe_nci_writer& writer, const cycle::parameter& para
 {
     const std::wstring label = writer.translated(parameter.label);
     const std::size_t semicolon = label.find(L';');
-    return semicolon == std::wstring::npos ? L";" + label : label.substr(semicolon);
+    return L";" + from_outside(semicolon == std::wstring::npos ? label : label.substr(semicolon + 1),
+                               label_source(parameter.label));
 }
 
 // Writes one Q line: padding mark, name, equals sign, value aligned to ten characters,
@@ -75,7 +76,8 @@ void write_parameter_line(probe_nci_writer& writer, const std::wstring& name, co
     writer.write_seqno_padding();
     writer.write_string(name, false);
     writer.write_string(equals, false);
-    writer.write_space_padding(value.size() < 10 ? static_cast<unsigned>(10 - value.size()) : 0u);
+    const std::size_t size = written_size(value);
+    writer.write_space_padding(size < 10 ? static_cast<unsigned>(10 - size) : 0u);
     writer.write_string(value, false);
     writer.write_string(comment, false);
     if (more_follow)
@@ -119,14 +121,12 @@ std::wstring cycle_value_text(probe_nci_writer& writer, const probe_cycle& cycle
     std::wstring text;
     if (parameter.value_kind == 6 && parameter.id != 305) {
         text = parameter.value.to_wstring();
-        if (!text.empty())
-            text = quoted_text(text);
+        if (!text.empty() && !(parameter.id == 330 && text == L"0"))
+            text = quoted_text(text, L"the value of " + parameter.key);
     } else {
         text = writer.format_value(parameter.value, parameter.value_kind);
     }
     if (text.empty())
-        text = L"0";
-    if (parameter.id == 330 && (text == L"0" || text == L"\"0\""))
         text = L"0";
     if (parameter.id == 400 && text == L"0")
         text = L"\"0\"";
@@ -252,7 +252,7 @@ bool heidenhain::write_plain_cycle_block(probe_cycle& cycle, probe_nci_writer& w
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
         const cycle::parameter& parameter = *cycle.parameters[i];
         const std::wstring text = parameter.value.is_string()
-                                      ? quoted_text(parameter.value.to_wstring())
+                                      ? quoted_text(parameter.value.to_wstring(), L"the value of " + parameter.key)
                                       : writer.format_value(parameter.value, parameter.value_kind);
         write_parameter_line(writer, parameter.key, L"=", text, line_comment(writer, parameter),
                              i + 1 < cycle.parameters.size());

@@ -9,6 +9,7 @@
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 
 namespace probing::cnc_definition {
@@ -45,7 +46,7 @@ std::wstring end_label(bool use_label_numbers, label_pool& labels)
 // A comment line and the label line of one outcome.
 void write_outcome(probe_nci_writer& writer, const std::wstring& key, const std::wstring& label)
 {
-    write_line(writer, {L";" + writer.translated(key)});
+    write_line(writer, {semicolon_comment(L";", writer.translated(key), label_source(key))});
     write_line(writer, {label});
 }
 
@@ -56,7 +57,7 @@ void write_goto_operation(const heidenhain::action_context& context, int operati
                                     ? std::to_wstring(context.labels.label_for(std::to_wstring(operation_id)))
                                     : L"\"PRB_OP_LABEL_" + number + L"\"";
     const std::wstring operation = context.writer.translated(L"Operation");
-    write_line(context.writer, {jump + L" LBL", target, L"; " + operation + L" - " + number});
+    write_line(context.writer, {jump + L" LBL", target, semicolon_comment(L"; ", operation + L" - " + number, label_source(L"Operation"))});
 }
 
 }  // namespace
@@ -163,7 +164,7 @@ void heidenhain::write_action(const action_context& context, int action, int got
         write_goto_operation(context, goto_id);
         break;
     case 4:
-        write_line(writer, {jump, context.end_label, L"; " + writer.translated(L"EndLabel")});
+        write_line(writer, {jump, context.end_label, semicolon_comment(L"; ", writer.translated(L"EndLabel"), label_source(L"EndLabel"))});
         break;
     case 5:
         for (const std::wstring& line : utility::split_lines(comment))
@@ -179,7 +180,8 @@ bool heidenhain::write_operation_label(int operation_id, int operation_number, p
     if (heidenhain_detail::posting_settings().post.use_label_numbers) {
         const std::wstring restart = utility::to_upper(writer.translated(L"RestartLabel"));
         const std::wstring operation = utility::to_upper(writer.translated(L"Operation"));
-        write_line(writer, {L"; " + restart + L" - " + operation + L" " + std::to_wstring(operation_id)});
+        write_line(writer, {semicolon_comment(L"; ", restart + L" - " + operation + L" " + std::to_wstring(operation_id),
+                                              label_source(L"RestartLabel"))});
         write_line(writer, {numbered_label(numbered_labels().label_for(std::to_wstring(operation_id)))});
     } else {
         write_line(writer, {L"LBL \"PRB_OP_LABEL_" + std::to_wstring(operation_number) + L"\""});
@@ -191,7 +193,7 @@ bool heidenhain::write_operation_end_label(probe_nci_writer& writer)
 {
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
     if (numbers)
-        write_line(writer, {L"; " + utility::to_upper(writer.translated(L"EndLabel"))});
+        write_line(writer, {semicolon_comment(L"; ", utility::to_upper(writer.translated(L"EndLabel")), label_source(L"EndLabel"))});
     write_line(writer, {end_label(numbers, heidenhain_detail::posting_labels())});
     return true;
 }

@@ -230,7 +230,7 @@ void write_result_variables(probe_nci_writer& writer, const std::vector<std::sha
         if (!result->is_selected() && !result->registered)
             continue;
         write_line(writer, {result->value.to_wstring(), L"=", result->output,
-                            parenthesised_comment(utility::to_upper(writer.translated(result->label)))});
+                            parenthesised_comment(utility::to_upper(writer.translated(result->label)), label_source(result->label))});
         result->assigned = !result->output.empty();
     }
 }

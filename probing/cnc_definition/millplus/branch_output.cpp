@@ -8,6 +8,7 @@
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 
 namespace probing::cnc_definition {
@@ -20,7 +21,7 @@ const std::wstring program_end_label = L"PRB_PROGRAM_END";
 void write_label_line(probe_nci_writer& writer, const std::wstring& label, const std::wstring& key)
 {
     writer.write_string(label, false);
-    writer.write_string(L"; " + writer.translated(key), false);
+    writer.write_string(semicolon_comment(L"; ", writer.translated(key), label_source(key)), false);
     writer.end_line();
 }
 
@@ -28,7 +29,7 @@ void write_goto_operation(probe_nci_writer& writer, int operation_id)
 {
     const std::wstring position = std::to_wstring(cam::OperationPosition(operation_id));
     write_line(writer, {L"GoTo", L"PRB_OP_LABEL_" + position,
-                        L"; " + writer.translated(L"Operation") + L" - " + position});
+                        semicolon_comment(L"; ", writer.translated(L"Operation") + L" - " + position, label_source(L"Operation"))});
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void millplus::write_branch_action(const branch_context& context, int action, in
         break;
     case 4:
         write_line(writer, {L"GoTo", context.end_label,
-                            L"; " + utility::to_upper(writer.translated(L"EndLabel"))});
+                            semicolon_comment(L"; ", utility::to_upper(writer.translated(L"EndLabel")), label_source(L"EndLabel"))});
         break;
     case 5:
         for (const std::wstring& line : utility::split_lines(comment))

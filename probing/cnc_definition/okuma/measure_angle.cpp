@@ -180,7 +180,7 @@ bool okuma::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer&
         axis == 1 ? L"ATAN2[" + first + L"-" + second + L"," + coordinate(y1) + L"-" + coordinate(y2) + L"]"
                   : L"ATAN2[" + second + L"-" + first + L"," + coordinate(x2) + L"-" + coordinate(x1) + L"]";
     write_line(writer,
-               {angle->value.to_wstring(), L"=", expression, parenthesised_comment(utility::to_upper(angle->label))});
+               {angle->value.to_wstring(), L"=", expression, parenthesised_comment(utility::to_upper(angle->label), label_source(angle->label))});
     angle->assigned = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/text_lists.h"
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 
 namespace probing::siemens_detail {
@@ -19,14 +20,16 @@ std::wstring operation_comment(const action_context& context, int position)
 {
     const std::wstring operation = context.writer.translated(L"Operation");
     if (context.detection)
-        return L";" + utility::to_upper(operation) + L" " + std::to_wstring(position);
-    return L"; " + operation + L" - " + std::to_wstring(position);
+        return semicolon_comment(L";", utility::to_upper(operation) + L" " + std::to_wstring(position),
+                                 label_source(L"Operation"));
+    return semicolon_comment(L"; ", operation + L" - " + std::to_wstring(position), label_source(L"Operation"));
 }
 
 std::wstring end_comment(const action_context& context)
 {
     const std::wstring end = context.writer.translated(L"EndLabel");
-    return context.detection ? L";" + utility::to_upper(end) : L"; " + end;
+    return context.detection ? semicolon_comment(L";", utility::to_upper(end), label_source(L"EndLabel"))
+                             : semicolon_comment(L"; ", end, label_source(L"EndLabel"));
 }
 
 void write_goto_operation(const action_context& context, int operation_id)

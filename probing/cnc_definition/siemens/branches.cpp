@@ -11,6 +11,7 @@
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 
 namespace probing::siemens_detail {
@@ -74,12 +75,12 @@ void write_tolerance_branch(label_pool& labels, bool use_label_numbers, probe_nc
     write_line(writer, {L"GOTO", outcomes[2].jump});
     const wchar_t* keys[] = {L"Scrap", L"Remachining", L"Within tolerance"};
     for (std::size_t i = 0; i < 3; ++i) {
-        write_label_line(writer, outcomes[i].line, L"; " + writer.translated(keys[i]));
+        write_label_line(writer, outcomes[i].line, semicolon_comment(L"; ", writer.translated(keys[i]), label_source(keys[i])));
         writer.write_code(8002 + static_cast<int>(i));
         const cycle::validation_entry& entry = block.entries[i];
         write_action(context, entry.action, entry.goto_id, entry.comment);
     }
-    write_label_line(writer, continue_label.line, L"; " + writer.translated(L"Continue"));
+    write_label_line(writer, continue_label.line, semicolon_comment(L"; ", writer.translated(L"Continue"), label_source(L"Continue")));
     writer.validation_continue();
     writer.validation_end();
 }
@@ -95,7 +96,7 @@ void write_probe_triggered_branch(label_pool& labels, bool use_label_numbers, pr
     const label continue_label = pool_label(labels);
     const action_context context{labels, use_label_numbers, writer, continue_label.jump, true};
     const auto comment = [&writer](const wchar_t* key) {
-        return L";" + utility::to_upper(writer.translated(key));
+        return semicolon_comment(L";", utility::to_upper(writer.translated(key)), label_source(key));
     };
 
     writer.validation_start();

@@ -88,7 +88,7 @@ std::wstring tool_text(const utility::variant& correction_tool)
 
 std::wstring tool_word(const utility::variant& correction_tool, const std::wstring& text)
 {
-    return correction_tool.is_int() ? text : quoted_text(text);
+    return correction_tool.is_int() ? text : quoted_text(text, L"the tool name");
 }
 
 utility::variant packed_work_offset(const utility::variant& correction_type, const utility::variant& work_offset)

@@ -206,7 +206,7 @@ void assign_result_variables(const output_context& context,
         writer.write_string(L"=", false);
         writer.write_string(result->output, false);
         const std::wstring label = output_helpers_local::upper_cased(writer.translated(result->label));
-        writer.write_string(parenthesised_comment(label), false);
+        writer.write_string(parenthesised_comment(label, label_source(result->label)), false);
         writer.end_line();
     }
 }

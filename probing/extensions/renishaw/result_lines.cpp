@@ -112,7 +112,7 @@ void macro_call_writer::write_result_line(measurement_result& result) const
     writer.write_string(result.value.to_wstring(), false);
     writer.write_string(L"=", false);
     writer.write_string(result.output, false);
-    writer.write_string(parenthesised_comment(utility::to_upper(writer.translated(result.label))), false);
+    writer.write_string(parenthesised_comment(utility::to_upper(writer.translated(result.label)), label_source(result.label)), false);
     writer.end_line();
     result.assigned = true;
 }

@@ -119,7 +119,7 @@ void write_assignment(probe_nci_writer& writer, measurement_result& result)
     writer.write_string(result.value.to_wstring(), false);
     writer.write_string(L"=", false);
     writer.write_string(result.output, false);
-    writer.write_string(parenthesised_comment(utility::to_upper(writer.translated(result.label))), false);
+    writer.write_string(parenthesised_comment(utility::to_upper(writer.translated(result.label)), label_source(result.label)), false);
     writer.end_line();
 }
 

@@ -400,7 +400,7 @@ converted_results measure_point::get_converted_measurement_results()
         result->registered = registered;
         const std::wstring line =
             L" " + result->value.to_wstring() + L" = " + result->output + L" " +
-            parenthesised_comment(utility::to_upper(writer.translated(result->label))) + L"\r\n";
+            L"(" + without_parentheses(utility::to_upper(writer.translated(result->label))) + L")\r\n";
         converted.emplace_back(result->label, line.size() > 8 ? line.substr(6, line.size() - 8) : line);
     }
     return converted;
