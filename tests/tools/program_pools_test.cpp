@@ -34,6 +34,9 @@ struct label_syntax {
 };
 
 const label_syntax fanuc{std::regex(R"(^ ?N(\d+) \()"), std::regex(R"(GOTO (\d+))")};
+// With sequence numbers on the control reads every block's N number: a jump leads to the block
+// of its number, which must be the only one.
+const label_syntax fanuc_blocks{std::regex(R"(^ ?N(\d+)(?: |$))"), std::regex(R"(GOTO (\d+))")};
 const label_syntax heidenhain{std::regex(R"(^ ?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
 
 // Every label defined more than once, and every jump to a label the program does not define.
@@ -152,6 +155,48 @@ TEST_F(ProgramPools, AProgramOfHostCopiesDefinesEachLabelOnceOrIsRefusedByName)
         for (int id = r.refused; id <= r.copies + 2; ++id)
             err += "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 2 writes no NC\n";
         EXPECT_EQ(posted.err, err);
+    }
+}
+
+// The driver numbers the blocks it is asked to (record 9200) from 1, and a label block carries
+// its own number: a restart range the sequence numbers reach gives a number twice, which the
+// post names; off, or a range above them, each block number is once. Copies under 500 to 700
+// take about 600 sequence numbers; 2 copies under 500 to 510 draw past the range first.
+TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
+{
+    const struct {
+        int copies;
+        const char* range;
+        bool sequence_numbers;
+        const char* err;  // "": it posts
+    } rows[] = {
+        {0, "<min>1</min><max>100</max>", true,
+         "torvane-host: the sequence number N1 is the number of the block 'N1 (RESTART LABEL - OPERATION 1)' as "
+         "well: the sequence numbers run N1 to N19\n"},
+        {0, "<min>1</min><max>100</max>", false, ""},
+        {30, "<min>500</min><max>700</max>", true,
+         "torvane-host: the sequence number N500 is the number of the block 'N500 (RESTART LABEL - OPERATION 1)' as "
+         "well: the sequence numbers run N1 to N589\n"},
+        {30, "<min>500</min><max>700</max>", false, ""},
+        {30, "<min>9000</min><max>9999</max>", true, ""},
+        {2, "<min>500</min><max>510</max>", true,
+         "Torvane Probing: The post's Restart ID Range 500 to 510 cannot be used: it gives 9 labels where the program "
+         "draws 13 with the cycle 'Diameter Inside 4-Points (O9814)' of the operation 'Work offset: Point One Axis'\n"
+         "torvane-host: the call mode 1, OP_Id 4, Misc 2 writes no NC\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.copies) + " copies, " + r.range + (r.sequence_numbers ? ", numbered" : ""));
+        const host_output posted = post("probing_mill.json", "Fanuc Renishaw.pst", 2, r.copies, r.range, "", {},
+                                        r.sequence_numbers ? "" : "--no-sequence-numbers");
+        EXPECT_EQ(posted.err, r.err);
+        const std::vector<std::string> faults = label_faults(posted.out, fanuc_blocks);
+        if (std::string(r.err).starts_with("torvane-host: the sequence number")) {
+            EXPECT_EQ(posted.exit_code, 1);
+            EXPECT_FALSE(faults.empty()) << posted.out;
+            continue;
+        }
+        EXPECT_EQ(posted.exit_code, r.err[0] ? 1 : 0) << posted.err;
+        EXPECT_EQ(faults, std::vector<std::string>{}) << posted.out;
     }
 }
 
