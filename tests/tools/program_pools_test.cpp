@@ -275,6 +275,108 @@ TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
     EXPECT_EQ(posted.out.find("#600 = "), std::string::npos) << posted.out;
 }
 
+// The bore's "Custom Tool Number - Overwrite" typed as the word T#600, with a host copy: the
+// word names #600, so the diameter result stored without a variable takes #601 and the macro
+// keeps its tool number. Stored on #600 the result would change the tool number the next call
+// reads: the program's end is refused by name.
+TEST_F(ProgramPools, AVariableInsideATypedWordIsNoResultsVariable)
+{
+    const auto tool_word = [this](const std::string& diameter_variable) {
+        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, 1, "<min>9000</min><max>9999</max>", "",
+                    [&diameter_variable](Json::Value& document) {
+                        stored_operations::change(document, 2, [&diameter_variable](Json::Value& data) {
+                            data["2"]["parameters"]["custom_tool_number"]["value"] = "T#600";
+                            data["2"]["parameters"]["custom_tool_number"]["enabled"] = true;
+                            data["2"]["meas_result"]["variables"]["diameter_actual"] = diameter_variable;
+                        });
+                    });
+    };
+    const host_output pooled = tool_word("");
+    EXPECT_EQ(pooled.exit_code, 0) << pooled.err;
+    EXPECT_EQ(pooled.err, "");
+    EXPECT_NE(pooled.out.find("(VAR diameter_actual = #601 \"Actual: Diameter\")\n"), std::string::npos) << pooled.out;
+    EXPECT_NE(pooled.out.find("G65 P9814 D20. T#600\nG65 P9810 Z10.\nG65 P9833\n#601 = #138 (ACTUAL: DIAMETER)\n"),
+              std::string::npos)
+        << pooled.out;
+    EXPECT_EQ(pooled.out.find("#600 = "), std::string::npos) << pooled.out;
+
+    const host_output stored = tool_word("#600");
+    EXPECT_EQ(stored.exit_code, 1);
+    EXPECT_EQ(stored.err, "Torvane Probing: The program cannot be run on the control: the result variable #600 is "
+                          "assigned where the cycle 'Diameter Inside 4-Points (O9814)' of the operation 'Work offset: "
+                          "Point One Axis' reads it in a parameter\n"
+                          "torvane-host: the call mode 7, OP_Id 3, Misc 1 writes no NC\n");
+}
+
+// Each text parameter of each stored cycle of a family's example (from its stored data, as the
+// program holds it), typed with the variable the pool hands a result first, every result of the
+// operation left to the pool, with a host copy of it: posted, no result is declared on it or
+// assigned to it (untyped, the first result takes it).
+TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
+{
+    const struct {
+        const char* example;
+        const char* post_file;
+        int id;
+    } families[] = {
+        {"probing_mill.json", "Fanuc Renishaw.pst", 2},
+        {"renishaw_features.json", "Fanuc Renishaw.pst", 2},
+        {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst", 1},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", 1},
+        {"siemens_hole.json", "Siemens.pst", 1},
+    };
+    const std::string range = "<min>1999000</min><max>1999999</max>";
+    // The parameter `key` of cut `cut` typed as `typed` ("": none typed), every result to the pool.
+    const auto typed_into = [](const std::string& cut, const std::string& key, const std::string& typed) {
+        return [cut, key, typed](Json::Value& data) {
+            for (const std::string& each : data.getMemberNames())
+                if (data[each].isObject() && data[each]["meas_result"]["variables"].isObject())
+                    for (const std::string& result : data[each]["meas_result"]["variables"].getMemberNames())
+                        data[each]["meas_result"]["variables"][result] = "";
+            if (!typed.empty()) {
+                data[cut]["parameters"][key]["value"] = typed;
+                data[cut]["parameters"][key]["enabled"] = true;
+            }
+        };
+    };
+    std::size_t typed_parameters = 0;
+    for (const auto& family : families) {
+        const auto posted_with = [&](const std::function<void(Json::Value&)>& change) {
+            return post(family.example, family.post_file, family.id, 1, range, "", [&](Json::Value& document) {
+                stored_operations::change(document, family.id, change);
+            });
+        };
+        const host_output untyped = posted_with(typed_into("", "", ""));
+        std::smatch first;
+        ASSERT_TRUE(std::regex_search(untyped.out, first, std::regex("\\(VAR \\w+ = (\\S+) ")))
+            << family.example << untyped.out;
+        const std::string variable = first[1];
+        const Json::Value document = [&] {
+            Json::Value read;
+            std::ifstream(std::string(torvane_test::source_dir()) + "/examples/" + family.example) >> read;
+            return read;
+        }();
+        const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(family.id));
+        for (const std::string& cut : data.getMemberNames()) {
+            if (!data[cut].isObject() || !data[cut]["parameters"].isObject())
+                continue;
+            for (const std::string& key : data[cut]["parameters"].getMemberNames()) {
+                if (!data[cut]["parameters"][key]["value"].isString())
+                    continue;
+                SCOPED_TRACE(std::string(family.example) + " cut " + cut + " " + key + " = " + variable);
+                ++typed_parameters;
+                const host_output posted = posted_with(typed_into(cut, key, variable));
+                EXPECT_EQ(posted.exit_code, 0) << posted.err;
+                EXPECT_EQ(posted.err, untyped.err);
+                EXPECT_EQ(posted.out.find(" = " + variable + " \""), std::string::npos) << posted.out;
+                EXPECT_FALSE(std::regex_search(posted.out, std::regex("(^|\\n)(N\\d+ )?" + variable + " ?=")))
+                    << posted.out;
+            }
+        }
+    }
+    EXPECT_EQ(typed_parameters, 12u);
+}
+
 // The program read back at its end: the bore's diameter result stored on the variable its
 // If/Then branch tests, so that the branch would test the diameter for the deviation. The
 // program's end is refused by name.
