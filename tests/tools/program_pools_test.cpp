@@ -100,18 +100,24 @@ protected:
         return host_run::post_document(root / example, options, root);
     }
 
-    // The mill's bore with its If/Then variable typed as #600 (the first of the range), its diameter
-    // result stored on `diameter_variable` ("" as a pasted operation stores it), posted.
-    host_output post_with_if_then_600(const std::string& diameter_variable)
+    // The mill's bore with its text parameter `key` typed as `typed`, its diameter result stored
+    // on `diameter_variable` ("" as a pasted operation stores it), and `copies` host copies, posted.
+    host_output post_bore_typed(const std::string& key, const std::string& typed,
+                                const std::string& diameter_variable, int copies = 0)
     {
-        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, 0, "<min>9000</min><max>9999</max>", "",
-                    [&diameter_variable](Json::Value& document) {
-                        stored_operations::change(document, 2, [&diameter_variable](Json::Value& data) {
-                            data["2"]["parameters"]["custom_if_then_variable"]["value"] = "#600";
-                            data["2"]["parameters"]["custom_if_then_variable"]["enabled"] = true;
+        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, copies, "<min>9000</min><max>9999</max>", "",
+                    [&](Json::Value& document) {
+                        stored_operations::change(document, 2, [&](Json::Value& data) {
+                            data["2"]["parameters"][key]["value"] = typed;
+                            data["2"]["parameters"][key]["enabled"] = true;
                             data["2"]["meas_result"]["variables"]["diameter_actual"] = diameter_variable;
                         });
                     });
+    }
+    // The bore's If/Then variable typed as #600, the first of the range.
+    host_output post_with_if_then_600(const std::string& diameter_variable)
+    {
+        return post_bore_typed("custom_if_then_variable", "#600", diameter_variable);
     }
 
 private:
@@ -282,14 +288,7 @@ TEST_F(ProgramPools, NoResultTakesAVariableACycleNamesItself)
 TEST_F(ProgramPools, AVariableInsideATypedWordIsNoResultsVariable)
 {
     const auto tool_word = [this](const std::string& diameter_variable) {
-        return post("probing_mill.json", "Fanuc Renishaw.pst", 2, 1, "<min>9000</min><max>9999</max>", "",
-                    [&diameter_variable](Json::Value& document) {
-                        stored_operations::change(document, 2, [&diameter_variable](Json::Value& data) {
-                            data["2"]["parameters"]["custom_tool_number"]["value"] = "T#600";
-                            data["2"]["parameters"]["custom_tool_number"]["enabled"] = true;
-                            data["2"]["meas_result"]["variables"]["diameter_actual"] = diameter_variable;
-                        });
-                    });
+        return post_bore_typed("custom_tool_number", "T#600", diameter_variable, 1);
     };
     const host_output pooled = tool_word("");
     EXPECT_EQ(pooled.exit_code, 0) << pooled.err;
