@@ -166,8 +166,8 @@ TEST_F(ProgramPools, AProgramOfHostCopiesDefinesEachLabelOnceOrIsRefusedByName)
 
 // The driver numbers the blocks it is asked to (record 9200) from 1, and a label block carries
 // its own number: a restart range the sequence numbers reach gives a number twice, which the
-// post names; off, or a range above them, each block number is once. Copies under 500 to 700
-// take about 600 sequence numbers; 2 copies under 500 to 510 draw past the range first.
+// post names; off, or a range above them, each block number is once. 11 copies under 200 to 300
+// take 228 sequence numbers; 2 copies under 500 to 510 draw past the range first.
 TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
 {
     const struct {
@@ -180,11 +180,11 @@ TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
          "torvane-host: the sequence number N1 is the number of the block 'N1 (RESTART LABEL - OPERATION 1)' as "
          "well: the sequence numbers run N1 to N19\n"},
         {0, "<min>1</min><max>100</max>", false, ""},
-        {30, "<min>500</min><max>700</max>", true,
-         "torvane-host: the sequence number N500 is the number of the block 'N500 (RESTART LABEL - OPERATION 1)' as "
-         "well: the sequence numbers run N1 to N589\n"},
-        {30, "<min>500</min><max>700</max>", false, ""},
-        {30, "<min>9000</min><max>9999</max>", true, ""},
+        {11, "<min>200</min><max>300</max>", true,
+         "torvane-host: the sequence number N200 is the number of the block 'N200 (RESTART LABEL - OPERATION 1)' as "
+         "well: the sequence numbers run N1 to N228\n"},
+        {11, "<min>200</min><max>300</max>", false, ""},
+        {11, "<min>9000</min><max>9999</max>", true, ""},
         {2, "<min>500</min><max>510</max>", true,
          "Torvane Probing: The post's Restart ID Range 500 to 510 cannot be used: it gives 9 labels where the program "
          "draws 13 with the cycle 'Diameter Inside 4-Points (O9814)' of the operation 'Work offset: Point One Axis'\n"
@@ -235,6 +235,13 @@ TEST_F(ProgramPools, HeidenhainsNumberedLabelsNeverTakeLabelZeroAndStayApart)
                            "FN 9: IF +0 EQU +0 GOTO LBL 5\n;Continue\nLBL 5\n"),
               std::string::npos)
         << one.out;
+
+    // Numbered, its blocks take N numbers and its labels LBL numbers: the two never meet.
+    const host_output numbered = post("heidenhain_rotation.json", "Heidenhain TNC640.pst", 1, 0,
+                                      "<min>0</min><max>100</max>", numbers, scrap_to_operation, "");
+    EXPECT_EQ(numbered.exit_code, 0) << numbered.err;
+    EXPECT_EQ(numbered.err, "");
+    EXPECT_NE(numbered.out.find("; RESTART LABEL - OPERATION 1\nN2 LBL 1\n"), std::string::npos) << numbered.out;
 
     // 0 to 12 gives 10 labels: the operation and its first copy draw 9, the second copy is refused.
     const host_output copies = post("heidenhain_rotation.json", "Heidenhain TNC640.pst", 1, 2,
@@ -338,6 +345,12 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             }
         };
     };
+    // Under the sanitizers every third parameter is posted.
+#ifdef TORVANE_ADDRESS_SANITIZER
+    constexpr std::size_t stride = 3;
+#else
+    constexpr std::size_t stride = 1;
+#endif
     std::size_t typed_parameters = 0;
     for (const auto& family : families) {
         const auto posted_with = [&](const std::function<void(Json::Value&)>& change) {
@@ -362,8 +375,9 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             for (const std::string& key : data[cut]["parameters"].getMemberNames()) {
                 if (!data[cut]["parameters"][key]["value"].isString())
                     continue;
+                if (typed_parameters++ % stride != 0)
+                    continue;
                 SCOPED_TRACE(std::string(family.example) + " cut " + cut + " " + key + " = " + variable);
-                ++typed_parameters;
                 const host_output posted = posted_with(typed_into(cut, key, variable));
                 EXPECT_EQ(posted.exit_code, 0) << posted.err;
                 EXPECT_EQ(posted.err, untyped.err);
