@@ -363,11 +363,8 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
         ASSERT_TRUE(std::regex_search(untyped.out, first, std::regex("\\(VAR \\w+ = (\\S+) ")))
             << family.example << untyped.out;
         const std::string variable = first[1];
-        const Json::Value document = [&] {
-            Json::Value read;
-            std::ifstream(std::string(torvane_test::source_dir()) + "/examples/" + family.example) >> read;
-            return read;
-        }();
+        const Json::Value document =
+            stored_operations::parsed(host_run::slurp(fs::path(torvane_test::source_dir()) / "examples" / family.example));
         const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(family.id));
         for (const std::string& cut : data.getMemberNames()) {
             if (!data[cut].isObject() || !data[cut]["parameters"].isObject())
