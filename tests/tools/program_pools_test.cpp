@@ -206,6 +206,74 @@ TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
     }
 }
 
+// Each family that numbers its labels as blocks, its first cycle with a branch jumping back to
+// its operation on Scrap and to the program's end on ReMachining, with 2 host copies: a range
+// the sequence numbers reach is named by the post; without them, or under the delivered range,
+// or under the delivered range or one large enough (500 to 540), the program defines each
+// block number once and jumps only to defined ones; under 500 to 510 it draws past the range and
+// is refused by name.
+TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByName)
+{
+    const struct {
+        const char* example;
+        const char* post_file;
+    } families[] = {
+        {"blum_fanuc.json", "Fanuc_Blum.pst"},
+        {"dmg_mori_fanuc.json", "Fanuc_DMG_Mori.pst"},
+        {"makino_bore_web.json", "Makino.pst"},
+        {"marposs_fanuc_lathe.json", "Fanuc Marposs.pst"},
+        {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst"},
+        {"kinetic_control_web_point.json", "KineticControl.pst"},
+    };
+    const struct {
+        const char* range;
+        bool sequence_numbers;
+        const char* refusal;  // the start of the error when the program is refused; "": it posts
+    } rows[] = {
+        {"<min>1</min><max>100</max>", true, "torvane-host: the sequence number N"},
+        {"<min>1</min><max>100</max>", false, ""},
+        {"<min>1999000</min><max>1999999</max>", true, ""},
+        {"<min>500</min><max>540</max>", true, ""},
+        {"<min>500</min><max>510</max>", false,
+         "Torvane Probing: The post's Restart ID Range 500 to 510 cannot be used: it gives 9 labels where the "
+         "program draws "},
+    };
+    const auto jumps = [](Json::Value& document) {
+        stored_operations::change(document, 1, [](Json::Value& data) {
+            for (const std::string& cut : data.getMemberNames())
+                if (data[cut].isObject() && data[cut]["validation"].get("expanded", false).asBool()) {
+                    Json::Value& validation = data[cut]["validation"];
+                    validation["Scrap"]["action"] = "GotoOperation";
+                    validation["Scrap"]["goto_id"] = 1;
+                    validation["ReMachining"]["action"] = "GotoEnd";
+                    return;
+                }
+        });
+    };
+    // Under the sanitizers every third post is made.
+#ifdef TORVANE_ADDRESS_SANITIZER
+    constexpr std::size_t stride = 3;
+#else
+    constexpr std::size_t stride = 1;
+#endif
+    std::size_t made = 0;
+    for (const auto& family : families)
+        for (const auto& r : rows) {
+            if (made++ % stride != 0)
+                continue;
+            SCOPED_TRACE(std::string(family.example) + ", " + r.range + (r.sequence_numbers ? ", numbered" : ""));
+            const host_output posted = post(family.example, family.post_file, 1, 2, r.range, "", jumps,
+                                            r.sequence_numbers ? "" : "--no-sequence-numbers");
+            const std::vector<std::string> faults = label_faults(posted.out, fanuc_blocks);
+            EXPECT_NE(posted.out.find("GOTO"), std::string::npos) << posted.out;
+            EXPECT_EQ(posted.exit_code, r.refusal[0] ? 1 : 0) << posted.err;
+            EXPECT_TRUE(r.refusal[0] ? posted.err.starts_with(r.refusal) : posted.err.find("torvane-host") == std::string::npos)
+                << posted.err;
+            // The post names the clash the control would read; the add-in's refusals leave none.
+            EXPECT_EQ(faults.empty(), !std::string(r.refusal).starts_with("torvane-host")) << posted.out;
+        }
+}
+
 // Heidenhain with label numbers: the 421 of heidenhain_rotation.json, its Scrap jumping back to
 // its own operation and its ReMachining ending the program, under a range from 0: LBL 0 ends a
 // subprogram on the control, so the labels start at 1; host copies past the range are refused
