@@ -1,9 +1,10 @@
 // A program gives each label number and each variable once, through torvane-host post of
 // bundled examples with host copies of their probing operation and narrowed restart ranges: read
-// back from the NC (without sequence numbers, so that only labels carry numbers), every label is
-// defined once and every jump leads to a defined label, or the program is refused by name where
-// it draws past its range. Heidenhain's numbered labels never take LBL 0, a jump to a deleted
-// operation is named as such, and no result is handed a variable a cycle names itself.
+// back from the NC (without sequence numbers, so that only labels carry numbers, or with them,
+// every block's N number), every label is defined once and every jump leads to a defined label,
+// or the program is refused by name where it draws past its range or its sequence numbers meet
+// its labels. Heidenhain's numbered labels never take LBL 0, a jump to a deleted operation is
+// named as such, and no result is handed a variable a cycle names itself.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
