@@ -207,17 +207,18 @@ TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
     }
 }
 
-// Each family that numbers its labels as blocks, its first cycle with a branch jumping back to
-// its operation on Scrap and to the program's end on ReMachining, with 2 host copies: a range
-// the sequence numbers reach is named by the post; without them, or under the delivered range,
-// or under the delivered range or one large enough (500 to 540), the program defines each
-// block number once and jumps only to defined ones; under 500 to 510 it draws past the range and
-// is refused by name.
+// Each family that numbers its labels as blocks (Siemens with label numbers among them), its
+// first cycle with a branch jumping back to its operation on Scrap and to the program's end on
+// ReMachining, with 2 host copies: a range the sequence numbers reach is named by the post;
+// without them, or under the delivered range or one large enough (500 to 540), the program
+// defines each block number once and jumps only to defined ones; under 500 to 510 it draws past
+// the range and is refused by name.
 TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByName)
 {
     const struct {
         const char* example;
         const char* post_file;
+        const char* post_settings = "";
     } families[] = {
         {"blum_fanuc.json", "Fanuc_Blum.pst"},
         {"dmg_mori_fanuc.json", "Fanuc_DMG_Mori.pst"},
@@ -225,6 +226,7 @@ TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByNam
         {"marposs_fanuc_lathe.json", "Fanuc Marposs.pst"},
         {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst"},
         {"kinetic_control_web_point.json", "KineticControl.pst"},
+        {"siemens_hole.json", "Siemens.pst", "<uselabelnumbers>Yes</uselabelnumbers>"},
     };
     const struct {
         const char* range;
@@ -239,16 +241,23 @@ TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByNam
          "Torvane Probing: The post's Restart ID Range 500 to 510 cannot be used: it gives 9 labels where the "
          "program draws "},
     };
+    // The first cut whose branch is on, else the first with a branch, switched on.
     const auto jumps = [](Json::Value& document) {
         stored_operations::change(document, 1, [](Json::Value& data) {
+            std::string branching;
             for (const std::string& cut : data.getMemberNames())
-                if (data[cut].isObject() && data[cut]["validation"].get("expanded", false).asBool()) {
-                    Json::Value& validation = data[cut]["validation"];
-                    validation["Scrap"]["action"] = "GotoOperation";
-                    validation["Scrap"]["goto_id"] = 1;
-                    validation["ReMachining"]["action"] = "GotoEnd";
-                    return;
+                if (data[cut].isObject() && data[cut].isMember("validation") &&
+                    (branching.empty() || data[cut]["validation"].get("expanded", false).asBool())) {
+                    const bool on = data[cut]["validation"].get("expanded", false).asBool();
+                    branching = cut;
+                    if (on)
+                        break;
                 }
+            Json::Value& validation = data[branching]["validation"];
+            validation["Scrap"]["action"] = "GotoOperation";
+            validation["Scrap"]["goto_id"] = 1;
+            validation["ReMachining"]["action"] = "GotoEnd";
+            validation["expanded"] = true;
         });
     };
     // Under the sanitizers every third post is made.
@@ -263,8 +272,8 @@ TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByNam
             if (made++ % stride != 0)
                 continue;
             SCOPED_TRACE(std::string(family.example) + ", " + r.range + (r.sequence_numbers ? ", numbered" : ""));
-            const host_output posted = post(family.example, family.post_file, 1, 2, r.range, "", jumps,
-                                            r.sequence_numbers ? "" : "--no-sequence-numbers");
+            const host_output posted = post(family.example, family.post_file, 1, 2, r.range, family.post_settings,
+                                            jumps, r.sequence_numbers ? "" : "--no-sequence-numbers");
             const std::vector<std::string> faults = label_faults(posted.out, fanuc_blocks);
             EXPECT_NE(posted.out.find("GOTO"), std::string::npos) << posted.out;
             EXPECT_EQ(posted.exit_code, r.refusal[0] ? 1 : 0) << posted.err;
