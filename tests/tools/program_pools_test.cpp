@@ -40,6 +40,14 @@ const label_syntax fanuc{std::regex(R"(^ ?N(\d+) \()"), std::regex(R"(GOTO (\d+)
 const label_syntax fanuc_blocks{std::regex(R"(^ ?N(\d+)(?: |$))"), std::regex(R"(GOTO (\d+))")};
 const label_syntax heidenhain{std::regex(R"(^ ?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
 
+// Under the sanitizers, where a host run costs several times as much, the sweeps post one case in
+// this many.
+#ifdef TORVANE_ADDRESS_SANITIZER
+constexpr std::size_t sanitized_stride = 3;
+#else
+constexpr std::size_t sanitized_stride = 1;
+#endif
+
 // Every label defined more than once, and every jump to a label the program does not define.
 std::vector<std::string> label_faults(const std::string& program, const label_syntax& syntax)
 {
@@ -260,16 +268,10 @@ TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByNam
             validation["expanded"] = true;
         });
     };
-    // Under the sanitizers every third post is made.
-#ifdef TORVANE_ADDRESS_SANITIZER
-    constexpr std::size_t stride = 3;
-#else
-    constexpr std::size_t stride = 1;
-#endif
     std::size_t made = 0;
     for (const auto& family : families)
         for (const auto& r : rows) {
-            if (made++ % stride != 0)
+            if (made++ % sanitized_stride != 0)
                 continue;
             SCOPED_TRACE(std::string(family.example) + ", " + r.range + (r.sequence_numbers ? ", numbered" : ""));
             const host_output posted = post(family.example, family.post_file, 1, 2, r.range, family.post_settings,
@@ -423,12 +425,6 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             }
         };
     };
-    // Under the sanitizers every third parameter is posted.
-#ifdef TORVANE_ADDRESS_SANITIZER
-    constexpr std::size_t stride = 3;
-#else
-    constexpr std::size_t stride = 1;
-#endif
     std::size_t typed_parameters = 0;
     for (const auto& family : families) {
         const auto posted_with = [&](const std::function<void(Json::Value&)>& change) {
@@ -450,7 +446,7 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             for (const std::string& key : data[cut]["parameters"].getMemberNames()) {
                 if (!data[cut]["parameters"][key]["value"].isString())
                     continue;
-                if (typed_parameters++ % stride != 0)
+                if (typed_parameters++ % sanitized_stride != 0)
                     continue;
                 SCOPED_TRACE(std::string(family.example) + " cut " + cut + " " + key + " = " + variable);
                 const host_output posted = posted_with(typed_into(cut, key, variable));
