@@ -8,12 +8,16 @@
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/registry.h"
+#include "tests/probing/settings_for.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -79,7 +83,7 @@ protected:
     host_output post(const std::string& example, const std::string& post_file, int id, int copies,
                      const std::string& range, const std::string& post_settings = "",
                      const std::function<void(Json::Value&)>& change = {},
-                     const std::string& options = "--no-sequence-numbers")
+                     const std::string& options = "--no-sequence-numbers", const std::string& control = "")
     {
         const fs::path root = folder / (example + "-" + std::to_string(++posts_));
         fs::create_directories(root);
@@ -105,6 +109,9 @@ protected:
         else
             text.insert(text.find("</post>") + 7, "<restartidrange>" + range + "</restartidrange>");
         text.insert(text.find("<post>") + 6, post_settings);
+        if (!control.empty())
+            text = std::regex_replace(text, std::regex("<controlname>[^<]*</controlname>"),
+                                      "<controlname>" + control + "</controlname>");
         std::ofstream(post, std::ios::binary) << text;
         return host_run::post_document(root / example, options, root);
     }
@@ -215,27 +222,79 @@ TEST_F(ProgramPools, ARestartRangeTheSequenceNumbersReachIsRefusedByName)
     }
 }
 
-// Each family that numbers its labels as blocks (Siemens with label numbers among them), its
-// first cycle with a branch jumping back to its operation on Scrap and to the program's end on
-// ReMachining, with 2 host copies: a range the sequence numbers reach is named by the post;
-// without them, or under the delivered range or one large enough (500 to 540), the program
-// defines each block number once and jumps only to defined ones; under 500 to 510 it draws past
-// the range and is refused by name.
-TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByName)
+// Every controller key of the registry, each by a bundled example whose post names it (Siemens
+// with label numbers, the custom control of shop_control_point.json beside them), or else the
+// mill's Renishaw bore under that control: its first cycle with a branch jumping back to its
+// operation on Scrap and to the program's end on ReMachining, with 2 host copies. A range the
+// sequence numbers reach is named by the post where the labels are block numbers; without
+// them, or under the delivered range or one large enough (500 to 540), the program defines each
+// label once and jumps only to defined ones; under 500 to 510 it draws past the range and is
+// refused by name.
+TEST_F(ProgramPools, EveryControlGivesEachLabelOnceOrIsRefusedByName)
 {
-    const struct {
-        const char* example;
-        const char* post_file;
-        const char* post_settings = "";
-    } families[] = {
-        {"blum_fanuc.json", "Fanuc_Blum.pst"},
-        {"dmg_mori_fanuc.json", "Fanuc_DMG_Mori.pst"},
-        {"makino_bore_web.json", "Makino.pst"},
-        {"marposs_fanuc_lathe.json", "Fanuc Marposs.pst"},
-        {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst"},
-        {"kinetic_control_web_point.json", "KineticControl.pst"},
-        {"siemens_hole.json", "Siemens.pst", "<uselabelnumbers>Yes</uselabelnumbers>"},
+    // Okuma's labels are letters, MillPlus's names, Heidenhain's LBL numbers: none is a block number.
+    const label_syntax okuma{std::regex(R"(^ ?(N[A-Z]\w*)(?: |$))"), std::regex(R"(GOTO (N[A-Z]\w*))")};
+    const label_syntax millplus{std::regex(R"(^ ?(PRB_\w+)(?::| ;|$))"), std::regex(R"(GoTo (PRB_\w+))")};
+    const label_syntax heidenhain_blocks{std::regex(R"(^ ?(?:N\d+ )?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
+    struct family {
+        std::string example;
+        std::string post_file;
+        int id;
+        std::string post_settings;
+        std::string control;  // the post's control name changed to it; "": as bundled
+        const label_syntax* syntax;
+        bool branches;  // its cycle writes the branch's jumps
+        bool drawn_past = true;  // 2 copies draw past 500 to 510
     };
+    const std::string label_numbers = "<uselabelnumbers>Yes</uselabelnumbers>";
+    std::vector<family> families = {
+        {"blum_fanuc.json", "Fanuc_Blum.pst", 1, "", "", &fanuc_blocks, true},
+        {"dmg_mori_fanuc.json", "Fanuc_DMG_Mori.pst", 1, "", "", &fanuc_blocks, true},
+        {"makino_bore_web.json", "Makino.pst", 1, "", "", &fanuc_blocks, true},
+        {"marposs_fanuc_lathe.json", "Fanuc Marposs.pst", 1, "", "", &fanuc_blocks, true},
+        {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst", 1, "", "", &fanuc_blocks, true},
+        {"kinetic_control_web_point.json", "KineticControl.pst", 1, "", "", &fanuc_blocks, true},
+        {"siemens_hole.json", "Siemens.pst", 1, label_numbers, "", &fanuc_blocks, true},
+        {"shop_control_point.json", "Shop Control.pst", 2, "", "", &fanuc_blocks, true},
+        // Okuma's cycles write no branch and MillPlus's labels take a number a cut: neither draws
+        // past the range; Roeders's cycles write no labels at all.
+        {"okuma_osp.json", "Okuma OSP.pst", 1, "", "", &okuma, false, false},
+        {"millplus_pattern.json", "MillPlus V600.pst", 1, "", "", &millplus, true, false},
+        {"roeders_rms6.json", "Roeders RMS6.pst", 1, "", "", &millplus, false, false},
+        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", 1, label_numbers, "", &heidenhain_blocks, true},
+    };
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto control_of = [&](const family& each) {
+        if (!each.control.empty())
+            return lower(each.control);
+        std::smatch found;
+        const std::string text = host_run::slurp(fs::path(torvane_test::source_dir()) / "examples" / "posts" / each.post_file);
+        return std::regex_search(text, found, std::regex("<controlname>([^<]*)</controlname>")) ? lower(found[1])
+                                                                                                : std::string();
+    };
+    // A key no bundled example's control begins with: the mill's Renishaw bore under it, or
+    // Blum's example where the control takes no Renishaw extension.
+    std::size_t reached = 0;
+    for (const std::wstring& wide : probing::builtin_controller_keys()) {
+        const std::string key(wide.begin(), wide.end());
+        bool named = false;
+        for (const family& each : families)
+            named = named || control_of(each).starts_with(key);
+        if (!named) {
+            std::shared_ptr<probing::cnc_definition::base> controller;
+            ASSERT_TRUE(probing::create_cnc_definition(settings_for(wide), controller)) << key;
+            probing::create_extension(controller, L"renishaw");
+            if (!controller->extensions.empty())
+                families.push_back({"probing_mill.json", "Fanuc Renishaw.pst", 2, "", key + "_renishaw", &fanuc_blocks, true});
+            else
+                families.push_back({"blum_fanuc.json", "Fanuc_Blum.pst", 1, "", key + "_blum", &fanuc_blocks, true});
+        }
+        ++reached;
+    }
     const struct {
         const char* range;
         bool sequence_numbers;
@@ -250,40 +309,50 @@ TEST_F(ProgramPools, EachBlockNumberingFamilyGivesEachNumberOnceOrIsRefusedByNam
          "program draws "},
     };
     // The first cut whose branch is on, else the first with a branch, switched on.
-    const auto jumps = [](Json::Value& document) {
-        stored_operations::change(document, 1, [](Json::Value& data) {
-            std::string branching;
-            for (const std::string& cut : data.getMemberNames())
-                if (data[cut].isObject() && data[cut].isMember("validation") &&
-                    (branching.empty() || data[cut]["validation"].get("expanded", false).asBool())) {
-                    const bool on = data[cut]["validation"].get("expanded", false).asBool();
-                    branching = cut;
-                    if (on)
-                        break;
-                }
-            Json::Value& validation = data[branching]["validation"];
-            validation["Scrap"]["action"] = "GotoOperation";
-            validation["Scrap"]["goto_id"] = 1;
-            validation["ReMachining"]["action"] = "GotoEnd";
-            validation["expanded"] = true;
-        });
+    const auto jumps = [](int id) {
+        return [id](Json::Value& document) {
+            stored_operations::change(document, id, [](Json::Value& data) {
+                std::string branching;
+                for (const std::string& cut : data.getMemberNames())
+                    if (data[cut].isObject() && data[cut].isMember("validation") &&
+                        (branching.empty() || data[cut]["validation"].get("expanded", false).asBool())) {
+                        const bool on = data[cut]["validation"].get("expanded", false).asBool();
+                        branching = cut;
+                        if (on)
+                            break;
+                    }
+                ASSERT_FALSE(branching.empty());
+                Json::Value& validation = data[branching]["validation"];
+                validation["Scrap"]["action"] = "GotoOperation";
+                validation["Scrap"]["goto_id"] = 1;
+                validation["ReMachining"]["action"] = "GotoEnd";
+                validation["expanded"] = true;
+            });
+        };
     };
     std::size_t made = 0;
-    for (const auto& family : families)
+    for (const family& each : families)
         for (const auto& r : rows) {
             if (made++ % sanitized_stride != 0)
                 continue;
-            SCOPED_TRACE(std::string(family.example) + ", " + r.range + (r.sequence_numbers ? ", numbered" : ""));
-            const host_output posted = post(family.example, family.post_file, 1, 2, r.range, family.post_settings,
-                                            jumps, r.sequence_numbers ? "" : "--no-sequence-numbers");
-            const std::vector<std::string> faults = label_faults(posted.out, fanuc_blocks);
-            EXPECT_NE(posted.out.find("GOTO"), std::string::npos) << posted.out;
-            EXPECT_EQ(posted.exit_code, r.refusal[0] ? 1 : 0) << posted.err;
-            EXPECT_TRUE(r.refusal[0] ? posted.err.starts_with(r.refusal) : posted.err.find("torvane-host") == std::string::npos)
+            // Only block numbers meet the sequence numbers.
+            const bool sequence_clash = std::string(r.refusal).starts_with("torvane-host");
+            const std::string refusal =
+                (sequence_clash ? each.syntax == &fanuc_blocks : each.drawn_past) ? r.refusal : "";
+            SCOPED_TRACE(each.example + " " + each.control + ", " + r.range + (r.sequence_numbers ? ", numbered" : ""));
+            const host_output posted = post(each.example, each.post_file, each.id, 2, r.range, each.post_settings,
+                                            jumps(each.id), r.sequence_numbers ? "" : "--no-sequence-numbers",
+                                            each.control);
+            const std::vector<std::string> faults = label_faults(posted.out, *each.syntax);
+            EXPECT_EQ(std::regex_search(posted.out, each.syntax->jump), each.branches) << posted.out;
+            EXPECT_EQ(posted.exit_code, refusal.empty() ? 0 : 1) << posted.err;
+            EXPECT_TRUE(refusal.empty() ? posted.err.find("torvane-host") == std::string::npos
+                                        : posted.err.starts_with(refusal))
                 << posted.err;
             // The post names the clash the control would read; the add-in's refusals leave none.
-            EXPECT_EQ(faults.empty(), !std::string(r.refusal).starts_with("torvane-host")) << posted.out;
+            EXPECT_EQ(faults.empty(), !refusal.starts_with("torvane-host")) << posted.out;
         }
+    EXPECT_EQ(reached, probing::builtin_controller_keys().size());
 }
 
 // Heidenhain with label numbers: the 421 of heidenhain_rotation.json, its Scrap jumping back to
