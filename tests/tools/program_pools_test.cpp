@@ -23,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -463,23 +464,14 @@ TEST_F(ProgramPools, AVariableInsideATypedWordIsNoResultsVariable)
                           "torvane-host: the call mode 7, OP_Id 3, Misc 1 writes no NC\n");
 }
 
-// Each text parameter of each stored cycle of a family's example (from its stored data, as the
-// program holds it), typed with the variable the pool hands a result first, every result of the
+// Each text parameter of each stored cycle of each probing operation of every bundled example
+// (from its stored data, as the program holds it; one cycle of a kind a post), typed with the
+// variable the pool hands a result first, bare and inside a word (T#600), every result of the
 // operation left to the pool, with a host copy of it: posted, no result is declared on it or
-// assigned to it (untyped, the first result takes it).
+// assigned to it (untyped, the first result takes it), or the parameter that takes a variable
+// alone refuses the word by name.
 TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
 {
-    const struct {
-        const char* example;
-        const char* post_file;
-        int id;
-    } families[] = {
-        {"probing_mill.json", "Fanuc Renishaw.pst", 2},
-        {"renishaw_features.json", "Fanuc Renishaw.pst", 2},
-        {"renishaw_lathe_fanuc.json", "Fanuc Renishaw Lathe.pst", 1},
-        {"heidenhain_rotation.json", "Heidenhain TNC640.pst", 1},
-        {"siemens_hole.json", "Siemens.pst", 1},
-    };
     const std::string range = "<min>1999000</min><max>1999999</max>";
     // The parameter `key` of cut `cut` typed as `typed` ("": none typed), every result to the pool.
     const auto typed_into = [](const std::string& cut, const std::string& key, const std::string& typed) {
@@ -494,40 +486,70 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             }
         };
     };
+    std::set<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            examples.insert(entry.path());
+    std::set<std::string> kinds;  // post, the cycle's parameter names, the parameter
     std::size_t typed_parameters = 0;
-    for (const auto& family : families) {
-        const auto posted_with = [&](const std::function<void(Json::Value&)>& change) {
-            return post(family.example, family.post_file, family.id, 1, range, "", [&](Json::Value& document) {
-                stored_operations::change(document, family.id, change);
-            });
-        };
-        const host_output untyped = posted_with(typed_into("", "", ""));
-        std::smatch first;
-        ASSERT_TRUE(std::regex_search(untyped.out, first, std::regex("\\(VAR \\w+ = (\\S+) ")))
-            << family.example << untyped.out;
-        const std::string variable = first[1];
-        const Json::Value document =
-            stored_operations::parsed(host_run::slurp(fs::path(torvane_test::source_dir()) / "examples" / family.example));
-        const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(family.id));
-        for (const std::string& cut : data.getMemberNames()) {
-            if (!data[cut].isObject() || !data[cut]["parameters"].isObject())
+    std::size_t made = 0;
+    for (const fs::path& example : examples) {
+        const std::string stored = host_run::slurp(example);
+        std::smatch post_file;
+        if (!std::regex_search(stored, post_file, std::regex(R"re("post_file" : "posts/([^"]+)")re")))
+            continue;
+        const Json::Value document = stored_operations::parsed(stored);
+        for (const auto& [id, text] : stored_operations::texts(document)) {
+            const Json::Value data = stored_operations::parsed(text);
+            std::vector<std::pair<std::string, std::string>> parameters;
+            for (const std::string& cut : data.getMemberNames()) {
+                if (!data[cut].isObject() || !data[cut]["parameters"].isObject())
+                    continue;
+                std::string names = post_file[1];
+                for (const std::string& key : data[cut]["parameters"].getMemberNames())
+                    names += " " + key;
+                for (const std::string& key : data[cut]["parameters"].getMemberNames())
+                    if (data[cut]["parameters"][key]["value"].isString() && kinds.insert(names + ": " + key).second)
+                        parameters.emplace_back(cut, key);
+            }
+            if (parameters.empty())
                 continue;
-            for (const std::string& key : data[cut]["parameters"].getMemberNames()) {
-                if (!data[cut]["parameters"][key]["value"].isString())
-                    continue;
-                if (typed_parameters++ % sanitized_stride != 0)
-                    continue;
-                SCOPED_TRACE(std::string(family.example) + " cut " + cut + " " + key + " = " + variable);
-                const host_output posted = posted_with(typed_into(cut, key, variable));
-                EXPECT_EQ(posted.exit_code, 0) << posted.err;
-                EXPECT_EQ(posted.err, untyped.err);
-                EXPECT_EQ(posted.out.find(" = " + variable + " \""), std::string::npos) << posted.out;
-                EXPECT_FALSE(std::regex_search(posted.out, std::regex("(^|\\n)(N\\d+ )?" + variable + " ?=")))
-                    << posted.out;
+            const auto posted_with = [&, id = id](const std::function<void(Json::Value&)>& change) {
+                return post(example.filename().string(), post_file[1], id, 1, range, "", [&](Json::Value& document) {
+                    stored_operations::change(document, id, change);
+                });
+            };
+            const host_output untyped = posted_with(typed_into("", "", ""));
+            // An operation whose results declare no variable has none to hand out.
+            std::smatch first;
+            if (!std::regex_search(untyped.out, first, std::regex("\\(VAR \\w+ = (\\S+) ")))
+                continue;
+            const std::string variable = first[1];
+            for (const auto& [cut, key] : parameters) {
+                ++typed_parameters;
+                for (const std::string& typed : {variable, "T" + variable}) {
+                    if (made++ % sanitized_stride != 0)
+                        continue;
+                    SCOPED_TRACE(example.filename().string() + " operation " + std::to_string(id) + " cut " + cut +
+                                 " " + key + " = " + typed);
+                    const host_output posted = posted_with(typed_into(cut, key, typed));
+                    if (posted.exit_code != 0) {
+                        EXPECT_NE(typed, variable) << posted.err;
+                        EXPECT_NE(posted.err.find("writes no NC: the stored value \"" + typed + "\" of the parameter '" +
+                                                  key + "' is not a variable of its control"),
+                                  std::string::npos)
+                            << posted.err;
+                        continue;
+                    }
+                    EXPECT_EQ(posted.err, untyped.err);
+                    EXPECT_EQ(posted.out.find(" = " + variable + " \""), std::string::npos) << posted.out;
+                    EXPECT_FALSE(std::regex_search(posted.out, std::regex("(^|\\n)(N\\d+ )?" + variable + " ?=")))
+                        << posted.out;
+                }
             }
         }
     }
-    EXPECT_EQ(typed_parameters, 12u);
+    EXPECT_EQ(typed_parameters, 19u);
 }
 
 // The program read back at its end: the bore's diameter result stored on the variable its
