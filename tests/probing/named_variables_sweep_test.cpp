@@ -73,7 +73,8 @@ TEST(NamedVariablesSweep, EveryParameterAUserTypesAVariableIntoKeepsItFromTheRes
     std::size_t typed = 0;
     for (const auto& [name, controller] : controllers) {
         for (const bundled_controls::listed& entry : bundled_controls::prototypes(controller)) {
-            if (!seen.emplace(typeid(*entry.prototype).name(), entry.definition_id + L"/" + entry.prototype->id).second)
+            const probe_cycle& prototype = *entry.prototype;
+            if (!seen.emplace(typeid(prototype).name(), entry.definition_id + L"/" + prototype.id).second)
                 continue;
             std::shared_ptr<probe_cycle> cycle;
             if (!create_cycle(controller, cycle, entry.definition_id, entry.prototype->id, entry.kind))
