@@ -46,11 +46,13 @@ const label_syntax fanuc_blocks{std::regex(R"(^ ?N(\d+)(?: |$))"), std::regex(R"
 const label_syntax heidenhain{std::regex(R"(^ ?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
 
 // Under the sanitizers, where a host run costs several times as much, the sweeps post one case in
-// this many.
+// this many; the sweeps over every control and every example one in `wide_stride`.
 #ifdef TORVANE_ADDRESS_SANITIZER
 constexpr std::size_t sanitized_stride = 3;
+constexpr std::size_t wide_stride = 7;
 #else
 constexpr std::size_t sanitized_stride = 1;
+constexpr std::size_t wide_stride = 1;
 #endif
 
 // Every label defined more than once, and every jump to a label the program does not define.
@@ -334,7 +336,7 @@ TEST_F(ProgramPools, EveryControlGivesEachLabelOnceOrIsRefusedByName)
     std::size_t made = 0;
     for (const family& each : families)
         for (const auto& r : rows) {
-            if (made++ % sanitized_stride != 0)
+            if (made++ % wide_stride != 0)
                 continue;
             // Only block numbers meet the sequence numbers.
             const bool sequence_clash = std::string(r.refusal).starts_with("torvane-host");
@@ -491,7 +493,6 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
         if (entry.path().extension() == ".json")
             examples.insert(entry.path());
     std::set<std::string> kinds;  // post, the cycle's parameter names, the parameter
-    std::size_t typed_parameters = 0;
     std::size_t made = 0;
     for (const fs::path& example : examples) {
         const std::string stored = host_run::slurp(example);
@@ -519,6 +520,12 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
                     stored_operations::change(document, id, change);
                 });
             };
+            // Under the sanitizers an operation none of whose rows is posted is not posted at all.
+            const std::size_t rows = 2 * parameters.size();
+            if ((made + wide_stride - 1) / wide_stride == (made + rows + wide_stride - 1) / wide_stride) {
+                made += rows;
+                continue;
+            }
             const host_output untyped = posted_with(typed_into("", "", ""));
             // An operation whose results declare no variable has none to hand out.
             std::smatch first;
@@ -526,9 +533,8 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
                 continue;
             const std::string variable = first[1];
             for (const auto& [cut, key] : parameters) {
-                ++typed_parameters;
                 for (const std::string& typed : {variable, "T" + variable}) {
-                    if (made++ % sanitized_stride != 0)
+                    if (made++ % wide_stride != 0)
                         continue;
                     SCOPED_TRACE(example.filename().string() + " operation " + std::to_string(id) + " cut " + cut +
                                  " " + key + " = " + typed);
@@ -549,7 +555,8 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             }
         }
     }
-    EXPECT_EQ(typed_parameters, 19u);
+    // The kinds of text parameter the bundled examples hold, the no-result operations' among them.
+    EXPECT_EQ(kinds.size(), 23u);
 }
 
 // The program read back at its end: the bore's diameter result stored on the variable its
