@@ -46,7 +46,8 @@ const label_syntax fanuc_blocks{std::regex(R"(^ ?N(\d+)(?: |$))"), std::regex(R"
 const label_syntax heidenhain{std::regex(R"(^ ?LBL (\d+)$)"), std::regex(R"(GOTO LBL (\d+))")};
 
 // Under the sanitizers, where a host run costs several times as much, the sweeps post one case in
-// this many; the sweeps over every control and every example one in `wide_stride`.
+// this many (the sweep over every example reads one example in this many, too); the sweep over
+// every control one in `wide_stride`.
 #ifdef TORVANE_ADDRESS_SANITIZER
 constexpr std::size_t sanitized_stride = 3;
 constexpr std::size_t wide_stride = 7;
@@ -494,7 +495,11 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             examples.insert(entry.path());
     std::set<std::string> kinds;  // post, the cycle's parameter names, the parameter
     std::size_t made = 0;
+    std::size_t read = 0;
     for (const fs::path& example : examples) {
+        // Under the sanitizers, where reading an example's stored data costs most, a slice of them.
+        if (read++ % sanitized_stride != 0)
+            continue;
         const std::string stored = host_run::slurp(example);
         std::smatch post_file;
         if (!std::regex_search(stored, post_file, std::regex(R"re("post_file" : "posts/([^"]+)")re")))
@@ -522,7 +527,7 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             };
             // Under the sanitizers an operation none of whose rows is posted is not posted at all.
             const std::size_t rows = 2 * parameters.size();
-            if ((made + wide_stride - 1) / wide_stride == (made + rows + wide_stride - 1) / wide_stride) {
+            if ((made + sanitized_stride - 1) / sanitized_stride == (made + rows + sanitized_stride - 1) / sanitized_stride) {
                 made += rows;
                 continue;
             }
@@ -534,7 +539,7 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
             const std::string variable = first[1];
             for (const auto& [cut, key] : parameters) {
                 for (const std::string& typed : {variable, "T" + variable}) {
-                    if (made++ % wide_stride != 0)
+                    if (made++ % sanitized_stride != 0)
                         continue;
                     SCOPED_TRACE(example.filename().string() + " operation " + std::to_string(id) + " cut " + cut +
                                  " " + key + " = " + typed);
@@ -556,7 +561,9 @@ TEST_F(ProgramPools, NoResultTakesAVariableTypedIntoAnyParameter)
         }
     }
     // The kinds of text parameter the bundled examples hold, the no-result operations' among them.
-    EXPECT_EQ(kinds.size(), 23u);
+    if (sanitized_stride == 1) {
+        EXPECT_EQ(kinds.size(), 23u);
+    }
 }
 
 // The program read back at its end: the bore's diameter result stored on the variable its
