@@ -85,14 +85,29 @@ void VariableRegistry::remove_operation(int operation_id)
 
 void VariableRegistry::name_variables(int operation_id, int cut_number, const std::vector<std::wstring>& texts)
 {
+    // Each variable inside a text: a word such as the tool number "T#600" names #600.
     std::vector<std::wstring> variables;
     for (const std::wstring& text : texts)
-        if (number_of(text) >= 0)
-            variables.push_back(text);
+        for (std::size_t at = prefix.empty() ? std::wstring::npos : text.find(prefix); at != std::wstring::npos;
+             at = text.find(prefix, at + 1)) {
+            std::size_t end = at + prefix.size();
+            while (end < text.size() && text[end] >= L'0' && text[end] <= L'9')
+                ++end;
+            std::wstring variable = text.substr(at, end - at) + suffix;
+            if (text.compare(end, suffix.size(), suffix) == 0 && number_of(variable) >= 0)
+                variables.push_back(std::move(variable));
+        }
     if (variables.empty())
         named_.erase({operation_id, cut_number});
     else
         named_[{operation_id, cut_number}] = std::move(variables);
+}
+
+const std::vector<std::wstring>& VariableRegistry::named_variables(int operation_id, int cut_number) const
+{
+    static const std::vector<std::wstring> none;
+    const auto found = named_.find({operation_id, cut_number});
+    return found == named_.end() ? none : found->second;
 }
 
 bool VariableRegistry::add_ranges(const std::vector<range>& pairs)

@@ -56,8 +56,11 @@ public:
     void renumber();
     // The variables a cycle names in its own parameters (a branch's variable, a tool number
     // written as a variable, as the user typed them), in place of those it named before: no
-    // result is handed one of them. Texts not of the variable form are left aside.
+    // result is handed one of them. A text names each variable of the form inside it ("T#600"
+    // names #600).
     void name_variables(int operation_id, int cut_number, const std::vector<std::wstring>& texts);
+    // The variables the cycle named last.
+    const std::vector<std::wstring>& named_variables(int operation_id, int cut_number) const;
     // The next variable of the ranges that no registered result holds: a range (min, max)
     // gives min to max - 1, after the last range the numbering starts again at the first. The
     // int -1 when nothing can be handed out.

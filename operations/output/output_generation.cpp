@@ -138,8 +138,10 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     if (std::wstring lines = writer.take_lines(); !lines.empty())
         program_calls_.push_back(std::move(lines));
     if (mode == 7) {
-        const std::wstring fault = program_fault(
+        std::wstring fault = program_fault(
             program_calls_, controller ? controller->nc_label_syntax : numbered_block_labels(), result_variables_);
+        if (fault.empty())
+            fault = result_on_named_variable();
         if (!fault.empty())
             return refuse_program(misc, received_operation_id, fault);
     }
@@ -177,6 +179,20 @@ std::wstring output_generation::drawer_name(int mode, int operation_id, int misc
     const auto cycle = mode == 1 ? cycle_of(operation_id, misc) : nullptr;
     return (cycle ? L"the cycle '" + cycle->display_name() + L"' of " : std::wstring()) + L"the operation '" +
            operation_name(operation_id) + L"'";
+}
+
+std::wstring output_generation::result_on_named_variable() const
+{
+    const ProbingApplication* app = probing_app();
+    if (!app)
+        return {};
+    for (const auto& [operation_id, entries] : cycle_entries)
+        for (const auto& [cut, entry] : entries)
+            for (const std::wstring& variable : app->variables.named_variables(operation_id, entry.cut_number))
+                if (result_variables_.contains(variable))
+                    return L"the result variable " + variable + L" is assigned where " +
+                           drawer_name(1, operation_id, entry.index) + L" reads it in a parameter";
+    return {};
 }
 
 bool output_generation::drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage)

@@ -165,6 +165,9 @@ private:
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.
     std::wstring drawer_name(int mode, int operation_id, int misc) const;
+    // A result declared on a variable that a posted cycle names in its parameters, as the box
+    // names it; empty when there is none.
+    std::wstring result_on_named_variable() const;
     // A call that drew more labels than the restart-id range gives: a box naming the range,
     // then status 3 and END, nothing of the output; false.
     bool drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using result_ptr = VariableRegistry::result_ptr;
@@ -409,4 +411,33 @@ TEST(VariableRegistry, LoadsInTurnHandOutOnlyWhatTheyLeftWaiting)
     EXPECT_EQ(variable(a), L"#600");
     EXPECT_EQ(variable(b), L"#601");
     EXPECT_EQ(r.results, (std::vector<result_ptr>{a, b, c, e, shares, f}));
+}
+
+// A cycle names each variable of the registry's form inside its texts, whole or inside a word
+// (a tool word "T#600", a bracket "[#602+1]"), its digits read whole ("#6030" is not #603); a
+// text with the prefix and no digits, or without the suffix, names none. No result is handed
+// one of them, and naming the cycle again replaces what it named.
+TEST(VariableRegistry, ATextNamesEveryVariableInsideIt)
+{
+    const struct {
+        std::wstring prefix, suffix;
+        std::vector<std::wstring> texts;
+        std::vector<std::wstring> named;
+    } rows[] = {
+        {L"#", L"", {L"T#600", L"[#602+1]", L"#6030", L"#", L"T#"}, {L"#600", L"#602", L"#6030"}},
+        {L"Q", L"", {L"Q1600", L"QL5", L"EQU"}, {L"Q1600"}},
+        {L"V[", L"]", {L"AV[601]B", L"V[602", L"V[]"}, {L"V[601]"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.texts));
+        VariableRegistry r = registry({{600, 605}}, row.prefix, row.suffix);
+        r.name_variables(1, 1, row.texts);
+        EXPECT_EQ(r.named_variables(1, 1), row.named);
+        EXPECT_TRUE(r.named_variables(1, 2).empty());
+        const auto a = result(L"a");
+        EXPECT_TRUE(r.add(a));
+        EXPECT_EQ(std::count(row.named.begin(), row.named.end(), variable(a)), 0) << variable(a);
+        r.name_variables(1, 1, {});
+        EXPECT_TRUE(r.named_variables(1, 1).empty());
+    }
 }

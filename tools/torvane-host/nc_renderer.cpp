@@ -1,6 +1,7 @@
 #include "nc_renderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 std::string own_comment(std::string text)
@@ -46,6 +47,7 @@ void nc_renderer::render(const std::vector<prbnci_item>& items)
         case 9200:
             if (sequence_numbers_) {
                 line_ += "N" + std::to_string(next_number_++);
+                numbered_ = true;
                 at_line_start_ = false;
             } else {
                 at_line_start_ = line_.empty();
@@ -89,9 +91,29 @@ void nc_renderer::own_line(const std::string& line)
     text_ += line + "\n";
 }
 
+std::string nc_renderer::number_clash() const
+{
+    const auto first = own_numbers_.begin();
+    if (!sequence_numbers_ || first == own_numbers_.end() || first->first >= next_number_)
+        return {};
+    return "the sequence number N" + std::to_string(first->first) + " is the number of the block '" + first->second +
+           "' as well: the sequence numbers run N1 to N" + std::to_string(next_number_ - 1);
+}
+
 void nc_renderer::emit()
 {
+    // A block's own number: "N" and digits after its blanks, then its end, a blank, "(" or ";".
+    const std::size_t at = line_.find_first_not_of(' ');
+    if (!numbered_ && at != std::string::npos && line_[at] == 'N') {
+        const char* digits = line_.data() + at + 1;
+        const char* end = line_.data() + line_.size();
+        long number = 0;
+        const auto [past, error] = std::from_chars(digits, end, number);
+        if (error == std::errc() && *digits >= '0' && *digits <= '9' && (past == end || *past == ' ' || *past == '(' || *past == ';'))
+            own_numbers_.try_emplace(number, line_.substr(at));
+    }
     text_ += line_ + "\n";
     line_.clear();
+    numbered_ = false;
     line_open_ = false;
 }

@@ -4,6 +4,7 @@
 
 #include "prbnci_reader.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void own_line(const std::string& line);
 
     const std::string& text() const { return text_; }
+    // A block the add-in wrote with a number of its own (" N9000 (SCRAP)", no 9200) that one of
+    // the sequence numbers also takes: "the sequence number N2 is the number of the block
+    // 'N2 (SCRAP)' as well ..."; empty when there is none or sequence numbers are off.
+    std::string number_clash() const;
 
 private:
     void emit();
@@ -40,6 +45,9 @@ private:
     bool sequence_numbers_;
     long next_number_ = 1;
     std::string line_;
+    bool numbered_ = false;  // the open line starts with a sequence number
+    // The first unnumbered block of each number that starts a block.
+    std::map<long, std::string> own_numbers_;
     bool line_open_ = false;
     bool at_line_start_ = false;
     bool no_space_ = false;

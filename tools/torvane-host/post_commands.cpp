@@ -73,7 +73,9 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
     }
     fail_on_refused_box_answer();
     std::cout << driver.output();
-    return driver.left_out().empty() && !driver.refused() && !driver.start_failed() ? exit_success : exit_failure;
+    const bool posted =
+        driver.left_out().empty() && !driver.refused() && !driver.start_failed() && !driver.numbers_clash();
+    return posted ? exit_success : exit_failure;
 }
 
 int regen_command(loaded_addin& addin, const std::vector<std::string>& arguments)

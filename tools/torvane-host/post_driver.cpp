@@ -353,6 +353,10 @@ void post_driver::run()
         call_and_render(7, posted_.back().id, 1);
     }
     require_export<notify_entry>(addin_, "m_notify")(61);
+    if (const std::string clash = renderer_.number_clash(); !clash.empty()) {
+        numbers_clash_ = true;
+        std::cerr << "torvane-host: " << clash << "\n";
+    }
     renderer_.own_line("M30");
     renderer_.own_line("%");
 }

@@ -37,6 +37,8 @@ public:
     bool refused() const { return refused_; }
     // Whether m_notify(60) answered that a file of the post's start was not written.
     bool start_failed() const { return start_failed_; }
+    // Whether a sequence number is also the number of a block the add-in wrote (a label).
+    bool numbers_clash() const { return numbers_clash_; }
 
 private:
     struct posted_operation {
@@ -75,4 +77,5 @@ private:
     std::vector<int> left_out_;
     bool refused_ = false;
     bool start_failed_ = false;
+    bool numbers_clash_ = false;
 };
