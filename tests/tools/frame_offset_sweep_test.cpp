@@ -2,8 +2,10 @@
 // them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO), KineticControl
 // and Okuma controls: each posted through torvane-host (frame_posts) at frame 0 and under
 // the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
-// checked against the frame. A control's words are read from its table of what each word is: a
-// position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
+// checked against the frame. A control's words are read from its table of what each word is
+// (the Heidenhain Q parameters' from the program: the position each parameter's definition
+// names, in the cycles of the controllers the examples' posts name): a position on X, Y or Z
+// takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
 // not read (the host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
@@ -38,12 +40,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/settings.h"
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
 #include "new_operations.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/cycle/parameter.h"
+#include "probing/probe_cycle.h"
+#include "probing/probing_extension/base.h"
+#include "probing/registry.h"
 #include "script_steps.h"
 #include "stored_operations.h"
+#include "support/test_paths.h"
 #include "window_run.h"
 
 namespace frame_offset_sweep_test {
@@ -144,23 +153,97 @@ int letter_axis(char letter)
     }
 }
 
-// The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
-// datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
-// points (of the 14xx cycles too), the centres (the third and fourth of 418 among them), the
-// starting points, the top point in the tool axis, the heights (402's second stud's Q315 among
-// them) and the length preset Q434 of 461, the picked surface's height. Every other Q parameter (sizes, angles, the limits of a size, tolerances, datum values,
-// switches) stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring
-// axis Q272 (in the other cycles they bound a size).
-int heidenhain_axis(int q)
+// A Heidenhain position along the axis the cycle measures on (Q272), as the program names it.
+constexpr int on_measuring_axis = 3;
+
+int axis_of(probing::cycle::position_role role)
 {
-    static const std::map<int, int> positions = {
-        {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
-        {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
-        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {315, 2}, {316, 0}, {317, 1},
-        {318, 0}, {319, 1}, {1100, 0}, {1101, 1}, {1102, 2}, {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0},
-        {1107, 1}, {1108, 2}, {434, 2}};
-    const auto found = positions.find(q);
-    return found == positions.end() ? stays : found->second;
+    switch (role) {
+    case probing::cycle::position_role::x: return 0;
+    case probing::cycle::position_role::y: return 1;
+    case probing::cycle::position_role::z: return 2;
+    case probing::cycle::position_role::measuring_axis: return on_measuring_axis;
+    default: return stays;
+    }
+}
+
+// The text of a tag of a post file's probing section ("<controlname>heidenhain</controlname>").
+std::wstring tag_text(const std::string& post, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const std::size_t from = post.find(open);
+    const std::size_t to = from == std::string::npos ? from : post.find("</" + tag + ">", from);
+    if (to == std::string::npos)
+        return {};
+    const std::string text = post.substr(from + open.size(), to - from - open.size());
+    return {text.begin(), text.end()};
+}
+
+// Which Q parameter of a Heidenhain cycle is a position, as the program says: each parameter's
+// position role from its definition, read from the cycles of every controller an example's
+// Heidenhain post names (with its extension's cycles), by cycle number and by key ("Q263").
+struct program_positions {
+    std::map<int, std::map<std::wstring, int>> by_cycle;
+    std::map<std::wstring, std::set<int>> by_key;  // every answer the cycles holding the key give
+};
+
+const program_positions& heidenhain_positions()
+{
+    static const program_positions positions = [] {
+        program_positions made;
+        const std::filesystem::path posts = std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts";
+        for (const auto& entry : std::filesystem::directory_iterator(posts)) {
+            const std::string post = host_run::slurp(entry.path());
+            ProbingAppSettings settings;
+            settings.post.control_name = tag_text(post, "controlname");
+            if (!settings.post.control_name.starts_with(L"heidenhain"))
+                continue;
+            settings.post.control_sub_name = tag_text(post, "controlsubname");
+            settings.post.control_version = tag_text(post, "controlversion");
+            std::shared_ptr<probing::cnc_definition::base> controller;
+            EXPECT_TRUE(probing::create_cnc_definition(settings, controller)) << entry.path();
+            if (!controller)
+                continue;
+            // Each prototype's working cycle, as a new operation makes it: its parameters are the
+            // ones it posts.
+            std::vector<std::pair<std::wstring, const probing::probing_extension::prototype_list*>> lists = {
+                {L"", &controller->cycles}, {L"", &controller->surface_cycles}, {L"", &controller->calibration_cycles}};
+            for (const auto& extension : controller->extensions)
+                for (const auto* list : {&extension->cycles(), &extension->surface_cycles(), &extension->calibration_cycles()})
+                    lists.emplace_back(extension->id(), list);
+            for (const auto& [definition_id, list] : lists)
+                for (const auto& prototype : *list) {
+                    std::shared_ptr<probing::probe_cycle> cycle;
+                    probing::create_cycle(controller, cycle, definition_id, prototype->id, 0);
+                    if (!cycle)
+                        continue;
+                    for (const auto& parameter : cycle->parameters)
+                        if (parameter->key.starts_with(L"Q")) {
+                            made.by_cycle[cycle->number][parameter->key] = axis_of(parameter->position);
+                            made.by_key[parameter->key].insert(axis_of(parameter->position));
+                        }
+                }
+        }
+        EXPECT_FALSE(made.by_cycle.empty()) << "no Heidenhain cycle from the examples' posts";
+        return made;
+    }();
+    return positions;
+}
+
+// The axis the program says the Q parameter `key` of the cycle is a position along (its cycle's
+// answer; for a line of no known cycle, the one answer of every cycle holding the key), or stays.
+int heidenhain_axis(int cycle, const std::string& key)
+{
+    const program_positions& positions = heidenhain_positions();
+    const std::wstring wide(key.begin(), key.end());
+    if (const auto found = positions.by_cycle.find(cycle); found != positions.by_cycle.end())
+        if (const auto in_cycle = found->second.find(wide); in_cycle != found->second.end())
+            return in_cycle->second;
+    const auto answers = positions.by_key.find(wide);
+    if (answers == positions.by_key.end())
+        return stays;
+    EXPECT_EQ(answers->second.size(), 1u) << key << " of no cycle the program gives, after cycle " << cycle;
+    return *answers->second.begin();
 }
 
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
@@ -373,7 +456,8 @@ public:
         const int q = std::atoi(line.words[0].number.c_str());
         if (q == 272)
             measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
-        line.words[1].axis = q == 288 || q == 289 ? (cycle_ == 427 ? measuring_axis_ : stays) : heidenhain_axis(q);
+        const int axis = heidenhain_axis(cycle_, line.words[0].address + line.words[0].number);
+        line.words[1].axis = axis == on_measuring_axis ? measuring_axis_ : axis;
         return true;
     }
 
