@@ -37,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -3068,6 +3069,84 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
         EXPECT_EQ(machine_menu(mill_turn, folder / mill_turn), mill) << mill_turn;
     std::cout << "machines " << machines.size() << ", menu entries " << read << ", unswept "
               << unswept_entries.size() << "\n";
+}
+
+// The built-in controllers (the registry's keys) and extensions no swept machine's post names,
+// each with why.
+const std::map<std::string, const char*> unswept_controllers = {
+    {"brother", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"doosan", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"giddingslewis", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"haas", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"hurco", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"matsuura", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"mazak", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"milltronics", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"mitsubishi", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+};
+
+// The lower-cased id of the controller and the registry's keys of the extensions the example's
+// post names, as the program makes them from it; none for a post whose probing section names no control by name
+// (an XML configuration's).
+std::set<std::string> controllers_of(const std::string& example)
+{
+    const std::string document = host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "examples" / example);
+    const std::size_t end = document.find(".pst\"");
+    const std::size_t start = end == std::string::npos ? end : document.rfind("\"posts/", end);
+    if (start == std::string::npos)
+        return {};
+    const std::string post = host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                             document.substr(start + 1, end + 4 - start - 1));
+    ProbingAppSettings settings;
+    settings.post.control_name = tag_text(post, "controlname");
+    settings.post.control_sub_name = tag_text(post, "controlsubname");
+    settings.post.control_version = tag_text(post, "controlversion");
+    std::shared_ptr<probing::cnc_definition::base> controller;
+    if (settings.post.control_name.empty() || !probing::create_cnc_definition(settings, controller) || !controller)
+        return {};
+    const auto lowered = [](const std::wstring& id) {
+        std::string text;
+        for (const wchar_t c : id)
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::set<std::string> ids = {lowered(controller->id)};
+    // An extension by the registry's key that makes one of its kind.
+    for (const auto& extension : controller->extensions)
+        for (const std::wstring& key : probing::builtin_extension_keys()) {
+            std::shared_ptr<probing::cnc_definition::base> other;
+            probing::create_cnc_definition(settings, other);
+            other->extensions.clear();
+            probing::create_extension(other, key);
+            if (other->extensions.empty())
+                continue;
+            const probing::probing_extension::base& made = *other->extensions.back();
+            const probing::probing_extension::base& named = *extension;
+            if (typeid(made) == typeid(named))
+                ids.insert(lowered(key));
+        }
+    return ids;
+}
+
+// Every built-in controller and extension the registry makes is one a swept machine's post
+// names, or listed with why: a new one cannot pass unswept.
+TEST_F(FrameOffsetSweep, EveryControllerTheRegistryMakesIsSweptOrListed)
+{
+    std::set<std::string> swept;
+    for (const std::string& machine : menu_machines())
+        swept.merge(controllers_of(machine));
+    std::vector<std::wstring> keys = probing::builtin_controller_keys();
+    for (const std::wstring& key : probing::builtin_extension_keys())
+        keys.push_back(key);
+    for (const std::wstring& wide : keys) {
+        const std::string key(wide.begin(), wide.end());
+        EXPECT_NE(swept.contains(key), unswept_controllers.contains(key))
+            << key << (swept.contains(key) ? ": swept and listed unswept" : ": neither swept nor listed unswept");
+    }
+    for (const auto& [key, why] : unswept_controllers)
+        EXPECT_TRUE(std::find(keys.begin(), keys.end(), std::wstring(key.begin(), key.end())) != keys.end())
+            << key << ": listed unswept, but no key of the registry";
+    std::cout << "controllers and extensions " << keys.size() << ", swept " << swept.size() << "\n";
 }
 
 // The mill-turn machine offers the Renishaw mill cycles of probing_mill.json's menu; each pick
