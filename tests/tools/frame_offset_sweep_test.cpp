@@ -3004,6 +3004,35 @@ const std::vector<unswept_entry> unswept_entries = {
      "its control leaves \"Always output required parameters\" off, so that its parameters write no words"},
 };
 
+// The commands the add-in exports whose name begins "m_main" that open no cycle menu, each with
+// why.
+const std::map<std::string, const char*> commands_without_cycle_menu = {
+    {"m_main_api", "the post processor's call, no command"},
+    {"m_main_custom_cycle_builder", "it opens the custom cycle builder window"},
+    {"m_main_custom_log", "it opens the custom output window"},
+    {"m_main_measurement_report", "it opens the measurement report window"},
+    {"m_main_xml_configuration", "it opens the XML configuration window"},
+};
+
+// The add-in's exported commands (commands/exports.txt, its version script's list) that open a
+// cycle menu: every one whose name begins "m_main" but those listed above.
+std::vector<std::string> menu_commands()
+{
+    std::vector<std::string> commands;
+    std::istringstream exports(host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "commands" / "exports.txt"));
+    std::set<std::string> listed;
+    for (std::string name; std::getline(exports, name);)
+        if (name.starts_with("m_main")) {
+            if (commands_without_cycle_menu.contains(name))
+                listed.insert(name);
+            else
+                commands.push_back(name);
+        }
+    EXPECT_EQ(listed.size(), commands_without_cycle_menu.size()) << "a command listed without a menu is not exported";
+    EXPECT_FALSE(commands.empty());
+    return commands;
+}
+
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
 // swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
 // is swept is read too.
@@ -3017,8 +3046,8 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
     for (const auto& [id, text] : stored_operations::texts(document))
         document_edits::remove_operation(document, id);
     std::vector<std::string> menu;
-    for (const char* command : {"m_main", calibration_menu, surface_menu, tool_setter_menu})
-        for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command))
+    for (const std::string& command : menu_commands())
+        for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command.c_str()))
             menu.push_back(command_prefix(command) + entry);
     return menu;
 }
