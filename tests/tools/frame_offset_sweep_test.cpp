@@ -210,7 +210,8 @@ const program_positions& heidenhain_positions()
             std::vector<std::pair<std::wstring, const probing::probing_extension::prototype_list*>> lists = {
                 {L"", &controller->cycles}, {L"", &controller->surface_cycles}, {L"", &controller->calibration_cycles}};
             for (const auto& extension : controller->extensions)
-                for (const auto* list : {&extension->cycles(), &extension->surface_cycles(), &extension->calibration_cycles()})
+                for (const auto* list :
+                     {&extension->cycles(), &extension->surface_cycles(), &extension->calibration_cycles()})
                     lists.emplace_back(extension->id(), list);
             for (const auto& [definition_id, list] : lists)
                 for (const auto& prototype : *list) {
@@ -1777,14 +1778,40 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         {"marposs_fanuc_lathe.json", make_table<marposs_table>},
         {"shop_control_point.json", make_table<custom_cycles_table>},
         {"gauge_cell_cycles_point.json", make_table<custom_cycles_table>},
-        // Not swept: toolpath_cells_toolpath.json, whose user strategy custom_geometry has no frame
-        // row (its definition's toolpath measures at absolute places): every offset and turn
-        // refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn).
-        // Not swept, as they hold no probing operation to post: mill_turn_axis_combination.json,
-        // xml_configuration_mill_turn.json and the examples of a script alone (custom_*.json,
-        // heidenhain_hole_command.json, heidenhain_probing_settings.json). The Renishaw lathe
-        // examples are swept with their mirrors below.
     };
+    // The bundled examples not swept here, each with why: every other one must be above.
+    const char* const no_operation = "it holds no probing operation to post";
+    const char* const script_alone = "an example of a script alone, with no probing operation to post";
+    const char* const lathe = "a Renishaw lathe, swept with its offsets, mirrors and scales (TheLathePositions...)";
+    const std::map<std::string, const char*> not_swept = {
+        {"toolpath_cells_toolpath.json",
+         "its user strategy custom_geometry has no frame row (its toolpath measures at absolute places): every "
+         "offset and turn refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)"},
+        {"mill_turn_axis_combination.json", no_operation},
+        {"xml_configuration_mill_turn.json", no_operation},
+        {"custom_control_bounds.json", script_alone},
+        {"custom_control_builder.json", script_alone},
+        {"custom_cycle_builder.json", script_alone},
+        {"custom_cycle_lists_command.json", script_alone},
+        {"custom_cycle_parameters_command.json", script_alone},
+        {"custom_cycle_preview_command.json", script_alone},
+        {"custom_toolpath_builder.json", script_alone},
+        {"heidenhain_hole_command.json", script_alone},
+        {"heidenhain_probing_settings.json", script_alone},
+        {"renishaw_fanuc_lathe.json", lathe},
+        {"renishaw_lathe_fanuc.json", lathe},
+        {"renishaw_lathe_siemens_hmi.json", lathe},
+    };
+    const std::filesystem::path bundled = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    for (const auto& file : std::filesystem::directory_iterator(bundled)) {
+        const std::string name = file.path().filename().string();
+        if (file.path().extension() != ".json")
+            continue;
+        const bool swept =
+            std::any_of(examples.begin(), examples.end(), [&](const auto& e) { return e.first == name; });
+        EXPECT_NE(swept, not_swept.contains(name))
+            << name << (swept ? ": swept and listed unswept" : ": a bundled example neither swept nor listed unswept");
+    }
     // The turns a cycle refuses, left out of its example: the Renishaw 4th-axis alignment in any
     // turned frame, the 5-point rectangle at the quarter turns; the lathe takes mirrors, not turns.
     const std::map<std::string, std::vector<int>> refused_turns = {
@@ -3019,7 +3046,8 @@ const std::map<std::string, const char*> commands_without_cycle_menu = {
 std::vector<std::string> menu_commands()
 {
     std::vector<std::string> commands;
-    std::istringstream exports(host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "commands" / "exports.txt"));
+    const std::filesystem::path list = std::filesystem::path(torvane_test::source_dir()) / "commands" / "exports.txt";
+    std::istringstream exports(host_run::slurp(list));
     std::set<std::string> listed;
     for (std::string name; std::getline(exports, name);)
         if (name.starts_with("m_main")) {
@@ -3047,7 +3075,8 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
         document_edits::remove_operation(document, id);
     std::vector<std::string> menu;
     for (const std::string& command : menu_commands())
-        for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command.c_str()))
+        for (const std::string& entry :
+             new_operations::cycle_menu(at, example, document, at / "shared", command.c_str()))
             menu.push_back(command_prefix(command) + entry);
     return menu;
 }
@@ -3119,13 +3148,13 @@ const std::map<std::string, const char*> unswept_controllers = {
 // (an XML configuration's).
 std::set<std::string> controllers_of(const std::string& example)
 {
-    const std::string document = host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "examples" / example);
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    const std::string document = host_run::slurp(examples / example);
     const std::size_t end = document.find(".pst\"");
     const std::size_t start = end == std::string::npos ? end : document.rfind("\"posts/", end);
     if (start == std::string::npos)
         return {};
-    const std::string post = host_run::slurp(std::filesystem::path(torvane_test::source_dir()) / "examples" /
-                                             document.substr(start + 1, end + 4 - start - 1));
+    const std::string post = host_run::slurp(examples / document.substr(start + 1, end + 4 - start - 1));
     ProbingAppSettings settings;
     settings.post.control_name = tag_text(post, "controlname");
     settings.post.control_sub_name = tag_text(post, "controlsubname");
