@@ -170,11 +170,12 @@ std::string cycles_nc_text(operation& op)
         // here either.
         if (!cycle || !cycle->output_refusal.empty() || !result_without_variable(*cycle).empty())
             continue;
-        // A cycle whose text would hold a non-finite number leaves none.
+        // A cycle whose text would hold a non-finite number, or a coordinate past the range, leaves none.
         const std::size_t before = writer.nc_text.size();
         writer.number_formats.refused_non_finite = false;
+        writer.refused_coordinate.reset();
         cycle->on_output_after_coordinates(writer, false, false);
-        if (writer.number_formats.refused_non_finite)
+        if (writer.number_formats.refused_non_finite || writer.refused_coordinate)
             writer.nc_text.resize(before);
     }
     writer.close();

@@ -12,6 +12,7 @@
 #include "probing/output/program_check.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
+#include "utility/number_format.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>
@@ -67,6 +68,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return false;
     }
     writer.number_formats.refused_non_finite = false;
+    writer.refused_coordinate.reset();
     // The control whose marks read the call's finished lines, held while the call writes.
     const std::shared_ptr<cnc_definition::base> reading_control = app && app->controller ? app->controller : controller;
     writer.control = reading_control.get();
@@ -107,7 +109,12 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     };
     if (writer.number_formats.refused_non_finite) {
         give_back();
-        return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
+        return drop_refused_number(mode, operation_id, misc, received_operation_id, L"a value is not a finite number");
+    }
+    if (writer.refused_coordinate) {
+        give_back();
+        return drop_refused_number(mode, operation_id, misc, received_operation_id,
+                                   past_range_reason(mode, operation_id, misc));
     }
     if (!writer.changed_text_refusal.empty()) {
         give_back();
@@ -156,13 +163,13 @@ bool output_generation::refuse_program(int misc, int received_operation_id, cons
     return answer_only_status(7, misc, received_operation_id, 3);
 }
 
-bool output_generation::drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id)
+bool output_generation::drop_refused_number(int mode, int operation_id, int misc, int received_operation_id,
+                                            const std::wstring& reason)
 {
     const auto cycle = cycle_of(operation_id, misc);
     message_box(L"Torvane Probing",
-                utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: a value is not a "
-                                                 L"finite number"),
-                                cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id)));
+                utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
+                                cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id), reason));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 
@@ -172,6 +179,17 @@ bool output_generation::drop_changed_text(int mode, int operation_id, int misc, 
                 utility::format(translate_format(L"The NC of %s is left out: %s"),
                                 drawer_name(mode, operation_id, misc), writer.changed_text_refusal));
     return answer_only_status(mode, misc, received_operation_id, 3);
+}
+
+std::wstring output_generation::past_range_reason(int mode, int operation_id, int misc) const
+{
+    const std::wstring position = utility::shortest_text(utility::variant(*writer.refused_coordinate));
+    const auto cycle = mode == 1 ? cycle_of(operation_id, misc) : nullptr;
+    const std::wstring frame = cycle ? cycle->output_frame().given_name() : std::wstring();
+    const std::wstring range = L", past the coordinates' range of 99999.9999 either side of 0";
+    if (frame.empty())
+        return L"it writes a position of " + position + range;
+    return frame + cycle->output_frame().given_verb() + L" a position to " + position + range;
 }
 
 std::wstring output_generation::drawer_name(int mode, int operation_id, int misc) const

@@ -97,13 +97,17 @@ public:
     // The answer to a call for an operation whose data did not load: the file holds status 0
     // and END, nothing of the operation; false.
     bool refuse(int mode, int misc, int received_operation_id);
-    // The answer to a call whose output held a non-finite number: a box naming the cycle and
-    // the operation, then the file holds status 3 and END, nothing of the output; false.
-    bool drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id);
     // The answer to a call that wrote a text from outside its control reads as a mark of its line
     // (probe_nci_writer::changed_text_refusal): a box naming the drawer, the text and the mark;
     // status 3 and END, nothing of the output; false.
     bool drop_changed_text(int mode, int operation_id, int misc, int received_operation_id);
+    // The answer to a call whose output held a number that is never written (not finite, a
+    // coordinate past the range): a box naming the cycle, the operation and `reason`, then the
+    // file holds status 3 and END, nothing of the output; false.
+    bool drop_refused_number(int mode, int operation_id, int misc, int received_operation_id,
+                             const std::wstring& reason);
+    // Why the coordinate the output refused is never written, naming the frame that took it there.
+    std::wstring past_range_reason(int mode, int operation_id, int misc) const;
     // Builds the entries of the posted operations and checks the jump targets.
     void prepare_entries();
 

@@ -57,6 +57,9 @@ std::optional<parameter_state> parameter_state_by_name(const std::wstring& name)
 // "None" ... "String"; "Unknown" for any other kind.
 std::wstring value_kind_name(int value_kind);
 
+// The axis a parameter's value is a position along (parameter::position).
+enum class position_role { none, x, y, z, measuring_axis };
+
 // A {min, max} pair for the limits constructor.
 struct limits {
     utility::variant min;
@@ -118,6 +121,11 @@ public:
     // the control (probing/nc_word.h), which the cycle checks (word_refusal); none for every
     // other parameter.
     nc_word_rule nc_word = nc_word_rule::none;
+    // What the plane's frame does to the value, as the parameter's definition gives it: a
+    // position along X, Y or Z, or along the axis the cycle measures on, is shifted, turned,
+    // mirrored and scaled with the plane; any other value (a size, an angle, a datum value, a
+    // switch) takes no offset.
+    position_role position = position_role::none;
 
 private:
     // Shared and never changed in place, so copies of a parameter stay independent.

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -337,6 +338,12 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
     // An address alone is no word: a null value, or one that gives no text, writes nothing.
     if (value.is_null())
         return;
+    const bool number = value.is_double() || value.is_int() || value.is_unsigned();
+    if (format_id == 2 && number && std::fabs(value.to_double()) > coordinate_range) {
+        if (!refused_coordinate)
+            refused_coordinate = value.to_double();
+        return;
+    }
     const std::wstring text = format_value(value, format_id);
     if (!text.empty())
         write_string(address + text, false);

@@ -23,6 +23,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,8 +85,13 @@ public:
     // Sequence number, the text after one blank, line end.
     void write_line(const std::wstring& text);
     // The address followed by the value in the format of `format_id`; nothing when the value
-    // gives no text (null, an empty or unreadable text): an address alone is no word.
+    // gives no text (null, an empty or unreadable text): an address alone is no word. A number in
+    // the coordinate format (2) more than coordinate_range from 0 is no word either: the first
+    // is kept in refused_coordinate, so that the caller drops the output.
     void write_word(const std::wstring& address, const utility::variant& value, int format_id);
+    static constexpr double coordinate_range = 99999.9999;
+    // Only the caller clears it.
+    std::optional<double> refused_coordinate;
     std::wstring format_value(const utility::variant& value, int format_id) const;
     // The format's sign mode is "+" or "s".
     bool has_sign_format(int format_id) const;

@@ -3,8 +3,9 @@
 // plane's offsets along X, Y and Z alone, and an offset with the quarter turn. A datum value stays
 // as typed under every offset and turns with the plane where its control turns it (the MillPlus
 // control turns its plane itself); an inspection's targets move with the feature. Then the
-// frames that take a position past its parameter's range: the cycle is refused by name, and no
-// position of frame 0 is posted in its place.
+// frames that take a position past its parameter's range, or a position the cycle computes as it
+// writes past the coordinates' range: the cycle is refused by name, and no position of frame 0 is
+// posted in its place, nor one past the range.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -116,6 +117,8 @@ struct refused_row {
     // A line of frame 0 the frame must take along, and the one of the refused cycle it must not post.
     std::string moved;
     std::string at_zero;
+    // The line the frame would post past the coordinates' range, computed as the cycle writes it.
+    std::string past_range = {};
 };
 
 void PrintTo(const refused_row& row, std::ostream* out)
@@ -137,6 +140,9 @@ TEST_P(PositionsPastTheirRange, RefuseTheCycleByNameAndPostNoPositionOfFrameZero
     ASSERT_EQ(out.blocks.size(), 2u) << out.err;
     EXPECT_TRUE(holds(out.blocks[0], row.at_zero)) << out.blocks[0];
     EXPECT_FALSE(holds(out.blocks[1], row.at_zero)) << out.blocks[1];
+    if (!row.past_range.empty()) {
+        EXPECT_FALSE(holds(out.blocks[1], row.past_range)) << out.blocks[1];
+    }
     if (!row.moved.empty()) {
         EXPECT_TRUE(holds(out.blocks[1], row.moved)) << out.blocks[1];
     }
@@ -159,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         refused_row{"renishaw_lathe_fanuc.json", {"11005: 0", "11010: 5000"}, 0, 1,
                     "Diameter Inside 4-points (O9814)",
                     "the axis factor X 5000 takes the parameter 'x_axis_1st' to 100000, outside its limit", "",
-                    "G65 P9810 X20. Y10. Z20. F2000."}));
+                    "G65 P9810 X20. Y10. Z20. F2000."},
+        // The positions the cycles compute as they write (the clearance below the picked
+        // surface) lie past the range: the touch at Z -11 would be written Z-100001.
+        refused_row{"blum_fanuc.json", {"11005: 0", "11003: 99990 99990 99990"}, 0, 3, "Point One Axis",
+                    "the plane's shift of (-99990, -99990, -99990) takes a position to -100001, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "G65 P9703 X-99990. Y-99975. Z-99970. M1.", "G65 P9703 Z-11. M3.", "G65 P9703 Z-100001. M3."},
+        refused_row{"renishaw_features.json", {"11005: 0", "11003: 99990 99990 99990"}, 0, 2,
+                    "Rectangle Inside (O9812)",
+                    "the plane's shift of (-99990, -99990, -99990) takes a position to -100001, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "G65 P9810 X-99870. Y-99960. Z-99980. F2000.", "G65 P9810 Z-11.", "G65 P9810 Z-100001."}));
 
 }  // namespace datum_targets_in_frames_test

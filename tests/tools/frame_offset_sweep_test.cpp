@@ -2,8 +2,10 @@
 // them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO), KineticControl
 // and Okuma controls: each posted through torvane-host (frame_posts) at frame 0 and under
 // the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
-// checked against the frame. A control's words are read from its table of what each word is: a
-// position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
+// checked against the frame. A control's words are read from its table of what each word is
+// (the Heidenhain Q parameters' from the program: the position each parameter's definition
+// names, in the cycles of the controllers the examples' posts name): a position on X, Y or Z
+// takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
 // not read (the host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
@@ -35,15 +37,23 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "app/settings.h"
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
 #include "new_operations.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/cycle/parameter.h"
+#include "probing/probe_cycle.h"
+#include "probing/probing_extension/base.h"
+#include "probing/registry.h"
 #include "script_steps.h"
 #include "stored_operations.h"
+#include "support/test_paths.h"
 #include "window_run.h"
 
 namespace frame_offset_sweep_test {
@@ -144,23 +154,98 @@ int letter_axis(char letter)
     }
 }
 
-// The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
-// datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
-// points (of the 14xx cycles too), the centres (the third and fourth of 418 among them), the
-// starting points, the top point in the tool axis, the heights (402's second stud's Q315 among
-// them) and the length preset Q434 of 461, the picked surface's height. Every other Q parameter (sizes, angles, the limits of a size, tolerances, datum values,
-// switches) stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring
-// axis Q272 (in the other cycles they bound a size).
-int heidenhain_axis(int q)
+// A Heidenhain position along the axis the cycle measures on (Q272), as the program names it.
+constexpr int on_measuring_axis = 3;
+
+int axis_of(probing::cycle::position_role role)
 {
-    static const std::map<int, int> positions = {
-        {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
-        {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
-        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {315, 2}, {316, 0}, {317, 1},
-        {318, 0}, {319, 1}, {1100, 0}, {1101, 1}, {1102, 2}, {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0},
-        {1107, 1}, {1108, 2}, {434, 2}};
-    const auto found = positions.find(q);
-    return found == positions.end() ? stays : found->second;
+    switch (role) {
+    case probing::cycle::position_role::x: return 0;
+    case probing::cycle::position_role::y: return 1;
+    case probing::cycle::position_role::z: return 2;
+    case probing::cycle::position_role::measuring_axis: return on_measuring_axis;
+    default: return stays;
+    }
+}
+
+// The text of a tag of a post file's probing section ("<controlname>heidenhain</controlname>").
+std::wstring tag_text(const std::string& post, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const std::size_t from = post.find(open);
+    const std::size_t to = from == std::string::npos ? from : post.find("</" + tag + ">", from);
+    if (to == std::string::npos)
+        return {};
+    const std::string text = post.substr(from + open.size(), to - from - open.size());
+    return {text.begin(), text.end()};
+}
+
+// Which Q parameter of a Heidenhain cycle is a position, as the program says: each parameter's
+// position role from its definition, read from the cycles of every controller an example's
+// Heidenhain post names (with its extension's cycles), by cycle number and by key ("Q263").
+struct program_positions {
+    std::map<int, std::map<std::wstring, int>> by_cycle;
+    std::map<std::wstring, std::set<int>> by_key;  // every answer the cycles holding the key give
+};
+
+const program_positions& heidenhain_positions()
+{
+    static const program_positions positions = [] {
+        program_positions made;
+        const std::filesystem::path posts = std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts";
+        for (const auto& entry : std::filesystem::directory_iterator(posts)) {
+            const std::string post = host_run::slurp(entry.path());
+            ProbingAppSettings settings;
+            settings.post.control_name = tag_text(post, "controlname");
+            if (!settings.post.control_name.starts_with(L"heidenhain"))
+                continue;
+            settings.post.control_sub_name = tag_text(post, "controlsubname");
+            settings.post.control_version = tag_text(post, "controlversion");
+            std::shared_ptr<probing::cnc_definition::base> controller;
+            EXPECT_TRUE(probing::create_cnc_definition(settings, controller)) << entry.path();
+            if (!controller)
+                continue;
+            // Each prototype's working cycle, as a new operation makes it: its parameters are the
+            // ones it posts.
+            std::vector<std::pair<std::wstring, const probing::probing_extension::prototype_list*>> lists = {
+                {L"", &controller->cycles}, {L"", &controller->surface_cycles}, {L"", &controller->calibration_cycles}};
+            for (const auto& extension : controller->extensions)
+                for (const auto* list :
+                     {&extension->cycles(), &extension->surface_cycles(), &extension->calibration_cycles()})
+                    lists.emplace_back(extension->id(), list);
+            for (const auto& [definition_id, list] : lists)
+                for (const auto& prototype : *list) {
+                    std::shared_ptr<probing::probe_cycle> cycle;
+                    probing::create_cycle(controller, cycle, definition_id, prototype->id, 0);
+                    if (!cycle)
+                        continue;
+                    for (const auto& parameter : cycle->parameters)
+                        if (parameter->key.starts_with(L"Q")) {
+                            made.by_cycle[cycle->number][parameter->key] = axis_of(parameter->position);
+                            made.by_key[parameter->key].insert(axis_of(parameter->position));
+                        }
+                }
+        }
+        EXPECT_FALSE(made.by_cycle.empty()) << "no Heidenhain cycle from the examples' posts";
+        return made;
+    }();
+    return positions;
+}
+
+// The axis the program says the Q parameter `key` of the cycle is a position along (its cycle's
+// answer; for a line of no known cycle, the one answer of every cycle holding the key), or stays.
+int heidenhain_axis(int cycle, const std::string& key)
+{
+    const program_positions& positions = heidenhain_positions();
+    const std::wstring wide(key.begin(), key.end());
+    if (const auto found = positions.by_cycle.find(cycle); found != positions.by_cycle.end())
+        if (const auto in_cycle = found->second.find(wide); in_cycle != found->second.end())
+            return in_cycle->second;
+    const auto answers = positions.by_key.find(wide);
+    if (answers == positions.by_key.end())
+        return stays;
+    EXPECT_EQ(answers->second.size(), 1u) << key << " of no cycle the program gives, after cycle " << cycle;
+    return *answers->second.begin();
 }
 
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
@@ -373,7 +458,8 @@ public:
         const int q = std::atoi(line.words[0].number.c_str());
         if (q == 272)
             measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
-        line.words[1].axis = q == 288 || q == 289 ? (cycle_ == 427 ? measuring_axis_ : stays) : heidenhain_axis(q);
+        const int axis = heidenhain_axis(cycle_, line.words[0].address + line.words[0].number);
+        line.words[1].axis = axis == on_measuring_axis ? measuring_axis_ : axis;
         return true;
     }
 
@@ -1692,14 +1778,40 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         {"marposs_fanuc_lathe.json", make_table<marposs_table>},
         {"shop_control_point.json", make_table<custom_cycles_table>},
         {"gauge_cell_cycles_point.json", make_table<custom_cycles_table>},
-        // Not swept: toolpath_cells_toolpath.json, whose user strategy custom_geometry has no frame
-        // row (its definition's toolpath measures at absolute places): every offset and turn
-        // refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn).
-        // Not swept, as they hold no probing operation to post: mill_turn_axis_combination.json,
-        // xml_configuration_mill_turn.json and the examples of a script alone (custom_*.json,
-        // heidenhain_hole_command.json, heidenhain_probing_settings.json). The Renishaw lathe
-        // examples are swept with their mirrors below.
     };
+    // The bundled examples not swept here, each with why: every other one must be above.
+    const char* const no_operation = "it holds no probing operation to post";
+    const char* const script_alone = "an example of a script alone, with no probing operation to post";
+    const char* const lathe = "a Renishaw lathe, swept with its offsets, mirrors and scales (TheLathePositions...)";
+    const std::map<std::string, const char*> not_swept = {
+        {"toolpath_cells_toolpath.json",
+         "its user strategy custom_geometry has no frame row (its toolpath measures at absolute places): every "
+         "offset and turn refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)"},
+        {"mill_turn_axis_combination.json", no_operation},
+        {"xml_configuration_mill_turn.json", no_operation},
+        {"custom_control_bounds.json", script_alone},
+        {"custom_control_builder.json", script_alone},
+        {"custom_cycle_builder.json", script_alone},
+        {"custom_cycle_lists_command.json", script_alone},
+        {"custom_cycle_parameters_command.json", script_alone},
+        {"custom_cycle_preview_command.json", script_alone},
+        {"custom_toolpath_builder.json", script_alone},
+        {"heidenhain_hole_command.json", script_alone},
+        {"heidenhain_probing_settings.json", script_alone},
+        {"renishaw_fanuc_lathe.json", lathe},
+        {"renishaw_lathe_fanuc.json", lathe},
+        {"renishaw_lathe_siemens_hmi.json", lathe},
+    };
+    const std::filesystem::path bundled = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    for (const auto& file : std::filesystem::directory_iterator(bundled)) {
+        const std::string name = file.path().filename().string();
+        if (file.path().extension() != ".json")
+            continue;
+        const bool swept =
+            std::any_of(examples.begin(), examples.end(), [&](const auto& e) { return e.first == name; });
+        EXPECT_NE(swept, not_swept.contains(name))
+            << name << (swept ? ": swept and listed unswept" : ": a bundled example neither swept nor listed unswept");
+    }
     // The turns a cycle refuses, left out of its example: the Renishaw 4th-axis alignment in any
     // turned frame, the 5-point rectangle at the quarter turns; the lathe takes mirrors, not turns.
     const std::map<std::string, std::vector<int>> refused_turns = {
@@ -2919,6 +3031,36 @@ const std::vector<unswept_entry> unswept_entries = {
      "its control leaves \"Always output required parameters\" off, so that its parameters write no words"},
 };
 
+// The commands the add-in exports whose name begins "m_main" that open no cycle menu, each with
+// why.
+const std::map<std::string, const char*> commands_without_cycle_menu = {
+    {"m_main_api", "the post processor's call, no command"},
+    {"m_main_custom_cycle_builder", "it opens the custom cycle builder window"},
+    {"m_main_custom_log", "it opens the custom output window"},
+    {"m_main_measurement_report", "it opens the measurement report window"},
+    {"m_main_xml_configuration", "it opens the XML configuration window"},
+};
+
+// The add-in's exported commands (commands/exports.txt, its version script's list) that open a
+// cycle menu: every one whose name begins "m_main" but those listed above.
+std::vector<std::string> menu_commands()
+{
+    std::vector<std::string> commands;
+    const std::filesystem::path list = std::filesystem::path(torvane_test::source_dir()) / "commands" / "exports.txt";
+    std::istringstream exports(host_run::slurp(list));
+    std::set<std::string> listed;
+    for (std::string name; std::getline(exports, name);)
+        if (name.starts_with("m_main")) {
+            if (commands_without_cycle_menu.contains(name))
+                listed.insert(name);
+            else
+                commands.push_back(name);
+        }
+    EXPECT_EQ(listed.size(), commands_without_cycle_menu.size()) << "a command listed without a menu is not exported";
+    EXPECT_FALSE(commands.empty());
+    return commands;
+}
+
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
 // swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
 // is swept is read too.
@@ -2932,8 +3074,9 @@ std::vector<std::string> machine_menu(const std::string& example, const std::fil
     for (const auto& [id, text] : stored_operations::texts(document))
         document_edits::remove_operation(document, id);
     std::vector<std::string> menu;
-    for (const char* command : {"m_main", calibration_menu, surface_menu, tool_setter_menu})
-        for (const std::string& entry : new_operations::cycle_menu(at, example, document, at / "shared", command))
+    for (const std::string& command : menu_commands())
+        for (const std::string& entry :
+             new_operations::cycle_menu(at, example, document, at / "shared", command.c_str()))
             menu.push_back(command_prefix(command) + entry);
     return menu;
 }
@@ -2984,6 +3127,84 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
         EXPECT_EQ(machine_menu(mill_turn, folder / mill_turn), mill) << mill_turn;
     std::cout << "machines " << machines.size() << ", menu entries " << read << ", unswept "
               << unswept_entries.size() << "\n";
+}
+
+// The built-in controllers (the registry's keys) and extensions no swept machine's post names,
+// each with why.
+const std::map<std::string, const char*> unswept_controllers = {
+    {"brother", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"doosan", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"giddingslewis", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"haas", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"hurco", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"matsuura", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"mazak", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"milltronics", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+    {"mitsubishi", "no bundled example's post names it (a Fanuc macro control, as the swept fanuc)"},
+};
+
+// The lower-cased id of the controller and the registry's keys of the extensions the example's
+// post names, as the program makes them from it; none for a post whose probing section names no control by name
+// (an XML configuration's).
+std::set<std::string> controllers_of(const std::string& example)
+{
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    const std::string document = host_run::slurp(examples / example);
+    const std::size_t end = document.find(".pst\"");
+    const std::size_t start = end == std::string::npos ? end : document.rfind("\"posts/", end);
+    if (start == std::string::npos)
+        return {};
+    const std::string post = host_run::slurp(examples / document.substr(start + 1, end + 4 - start - 1));
+    ProbingAppSettings settings;
+    settings.post.control_name = tag_text(post, "controlname");
+    settings.post.control_sub_name = tag_text(post, "controlsubname");
+    settings.post.control_version = tag_text(post, "controlversion");
+    std::shared_ptr<probing::cnc_definition::base> controller;
+    if (settings.post.control_name.empty() || !probing::create_cnc_definition(settings, controller) || !controller)
+        return {};
+    const auto lowered = [](const std::wstring& id) {
+        std::string text;
+        for (const wchar_t c : id)
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::set<std::string> ids = {lowered(controller->id)};
+    // An extension by the registry's key that makes one of its kind.
+    for (const auto& extension : controller->extensions)
+        for (const std::wstring& key : probing::builtin_extension_keys()) {
+            std::shared_ptr<probing::cnc_definition::base> other;
+            probing::create_cnc_definition(settings, other);
+            other->extensions.clear();
+            probing::create_extension(other, key);
+            if (other->extensions.empty())
+                continue;
+            const probing::probing_extension::base& made = *other->extensions.back();
+            const probing::probing_extension::base& named = *extension;
+            if (typeid(made) == typeid(named))
+                ids.insert(lowered(key));
+        }
+    return ids;
+}
+
+// Every built-in controller and extension the registry makes is one a swept machine's post
+// names, or listed with why: a new one cannot pass unswept.
+TEST_F(FrameOffsetSweep, EveryControllerTheRegistryMakesIsSweptOrListed)
+{
+    std::set<std::string> swept;
+    for (const std::string& machine : menu_machines())
+        swept.merge(controllers_of(machine));
+    std::vector<std::wstring> keys = probing::builtin_controller_keys();
+    for (const std::wstring& key : probing::builtin_extension_keys())
+        keys.push_back(key);
+    for (const std::wstring& wide : keys) {
+        const std::string key(wide.begin(), wide.end());
+        EXPECT_NE(swept.contains(key), unswept_controllers.contains(key))
+            << key << (swept.contains(key) ? ": swept and listed unswept" : ": neither swept nor listed unswept");
+    }
+    for (const auto& [key, why] : unswept_controllers)
+        EXPECT_TRUE(std::find(keys.begin(), keys.end(), std::wstring(key.begin(), key.end())) != keys.end())
+            << key << ": listed unswept, but no key of the registry";
+    std::cout << "controllers and extensions " << keys.size() << ", swept " << swept.size() << "\n";
 }
 
 // The mill-turn machine offers the Renishaw mill cycles of probing_mill.json's menu; each pick

@@ -20,6 +20,15 @@ cycle::parameter_ptr ranged_parameter(int id, const std::wstring& label, int kin
                                               cycle::state_default, image, text, false);
 }
 
+cycle::parameter_ptr position_parameter(int id, const std::wstring& label, cycle::position_role axis,
+                                        const std::wstring& image, const std::wstring& text)
+{
+    cycle::parameter_ptr made =
+        ranged_parameter(id, label, kind_coordinate, 0.0, cycle::limits::unbounded(), image, text);
+    made->position = axis;
+    return made;
+}
+
 cycle::parameter_ptr choice_parameter(int id, const std::wstring& label, int default_value,
                                       std::vector<cycle::parameter_option> options, const std::wstring& image,
                                       const std::wstring& text)

@@ -20,6 +20,10 @@ inline constexpr int kind_string = 6;
 // output flags clear.
 cycle::parameter_ptr ranged_parameter(int id, const std::wstring& label, int kind, const utility::variant& default_value,
                                       const cycle::limits& range, const std::wstring& image, const std::wstring& text);
+// The same for a coordinate at 0 with no limit but the coordinates' range that is a position
+// along `axis`.
+cycle::parameter_ptr position_parameter(int id, const std::wstring& label, cycle::position_role axis,
+                                        const std::wstring& image, const std::wstring& text);
 // The same for an integer choice parameter with the options.
 cycle::parameter_ptr choice_parameter(int id, const std::wstring& label, int default_value,
                                       std::vector<cycle::parameter_option> options, const std::wstring& image,

@@ -12,20 +12,18 @@ cycle::parameter_ptr heidenhain::make_parameter_q247(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q260(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(260, L"Q260 ;CLEARANCE HEIGHT", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(260, L"Q260 ;CLEARANCE HEIGHT", cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q261(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(261, L"Q261 ;MEASURING HEIGHT", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(261, L"Q261 ;MEASURING HEIGHT", cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q261_height_1(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(261, L"Q261 ;MEASURING HEIGHT 1", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(261, L"Q261 ;MEASURING HEIGHT 1",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q262(const std::wstring& image, const std::wstring& text)
@@ -36,26 +34,26 @@ cycle::parameter_ptr heidenhain::make_parameter_q262(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q263(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(263, L"Q263 ;1ST POINT 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(263, L"Q263 ;1ST POINT 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q264(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(264, L"Q264 ;1ST POINT 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(264, L"Q264 ;1ST POINT 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q265(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(265, L"Q265 ;2ND POINT 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(265, L"Q265 ;2ND POINT 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q266(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(266, L"Q266 ;2ND POINT 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(266, L"Q266 ;2ND POINT 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q267(const std::wstring& image, const std::wstring& text)
@@ -65,26 +63,26 @@ cycle::parameter_ptr heidenhain::make_parameter_q267(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q268(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(268, L"Q268 ;1ST CENTER 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(268, L"Q268 ;1ST CENTER 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q269(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(269, L"Q269 ;1ST CENTER 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(269, L"Q269 ;1ST CENTER 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q270(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(270, L"Q270 ;2ND CENTER 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(270, L"Q270 ;2ND CENTER 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q271(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(271, L"Q271 ;2ND CENTER 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(271, L"Q271 ;2ND CENTER 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q272(const std::wstring& image, const std::wstring& text)
@@ -99,14 +97,14 @@ cycle::parameter_ptr heidenhain::make_parameter_q272_xyz(const std::wstring& ima
 
 cycle::parameter_ptr heidenhain::make_parameter_q273(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(273, L"Q273 ;CENTER IN 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(273, L"Q273 ;CENTER IN 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q274(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(274, L"Q274 ;CENTER IN 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(274, L"Q274 ;CENTER IN 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q275(const std::wstring& image, const std::wstring& text)
@@ -200,8 +198,8 @@ cycle::parameter_ptr heidenhain::make_parameter_q288_limit(const std::wstring& i
 
 cycle::parameter_ptr heidenhain::make_parameter_q288_limit_coordinate(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(288, L"Q288 ;MAXIMUM LIMIT", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(288, L"Q288 ;MAXIMUM LIMIT",
+                                                 cycle::position_role::measuring_axis, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q289(const std::wstring& image, const std::wstring& text)
@@ -218,8 +216,8 @@ cycle::parameter_ptr heidenhain::make_parameter_q289_limit(const std::wstring& i
 
 cycle::parameter_ptr heidenhain::make_parameter_q289_limit_coordinate(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(289, L"Q289 ;MINIMUM LIMIT", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(289, L"Q289 ;MINIMUM LIMIT",
+                                                 cycle::position_role::measuring_axis, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q291(const std::wstring& image, const std::wstring& text)
@@ -242,32 +240,32 @@ cycle::parameter_ptr heidenhain::make_parameter_q293(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q294(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(294, L"Q294 ;1ST POINT 3RD AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(294, L"Q294 ;1ST POINT 3RD AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q295(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(295, L"Q295 ;2ND POINT 3RD AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(295, L"Q295 ;2ND POINT 3RD AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q296(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(296, L"Q296 ;3RD POINT 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(296, L"Q296 ;3RD POINT 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q297(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(297, L"Q297 ;3RD POINT 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(297, L"Q297 ;3RD POINT 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q298(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(298, L"Q298 ;3RD POINT 3RD AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(298, L"Q298 ;3RD POINT 3RD AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q301(const std::wstring& image, const std::wstring& text)

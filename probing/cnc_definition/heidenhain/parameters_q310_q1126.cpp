@@ -18,32 +18,32 @@ cycle::parameter_ptr heidenhain::make_parameter_q314(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q315(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(315, L"Q315 ;MEASURING HEIGHT 2", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(315, L"Q315 ;MEASURING HEIGHT 2",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q316(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(316, L"Q316 ;3RD CENTER 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(316, L"Q316 ;3RD CENTER 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q317(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(317, L"Q317 ;3RD CENTER 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(317, L"Q317 ;3RD CENTER 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q318(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(318, L"Q318 ;4TH CENTER 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(318, L"Q318 ;4TH CENTER 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q319(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(319, L"Q319 ;4TH CENTER 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(319, L"Q319 ;4TH CENTER 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q320(const std::wstring& image, const std::wstring& text)
@@ -54,14 +54,14 @@ cycle::parameter_ptr heidenhain::make_parameter_q320(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q321(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(321, L"Q321 ;CENTER IN 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(321, L"Q321 ;CENTER IN 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q322(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(322, L"Q322 ;CENTER IN 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(322, L"Q322 ;CENTER IN 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q323(const std::wstring& image, const std::wstring& text)
@@ -96,14 +96,14 @@ cycle::parameter_ptr heidenhain::make_parameter_q327(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q328(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(328, L"Q328 ;STARTNG PNT 1ST AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(328, L"Q328 ;STARTNG PNT 1ST AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q329(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(329, L"Q329 ;STARTNG PNT 2ND AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(329, L"Q329 ;STARTNG PNT 2ND AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q331(const std::wstring& image, const std::wstring& text)
@@ -152,20 +152,20 @@ cycle::parameter_ptr heidenhain::make_parameter_q381(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q382(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(382, L"Q382 ;1ST CO. FOR TS AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(382, L"Q382 ;1ST CO. FOR TS AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q383(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(383, L"Q383 ;2ND CO. FOR TS AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(383, L"Q383 ;2ND CO. FOR TS AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q384(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(384, L"Q384 ;3RD CO. FOR TS AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(384, L"Q384 ;3RD CO. FOR TS AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_qs400(const std::wstring& image, const std::wstring& text)
@@ -203,8 +203,7 @@ cycle::parameter_ptr heidenhain::make_parameter_q423_probe_points(const std::wst
 
 cycle::parameter_ptr heidenhain::make_parameter_q434(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(434, L"Q434 ;Preset for length", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(434, L"Q434 ;Preset for length", cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q498(const std::wstring& image, const std::wstring& text)
@@ -238,56 +237,56 @@ cycle::parameter_ptr heidenhain::make_parameter_q583(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q1100(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1100, L"Q1100 ;1ST POINT REF AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1100, L"Q1100 ;1ST POINT REF AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1101(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1101, L"Q1101 ;1ST POINT MINOR AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1101, L"Q1101 ;1ST POINT MINOR AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1102(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1102, L"Q1102 ;1ST POINT TOOL AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1102, L"Q1102 ;1ST POINT TOOL AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1103(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1103, L"Q1103 ;2ND POINT REF AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1103, L"Q1103 ;2ND POINT REF AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1104(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1104, L"Q1104 ;2ND POINT MINOR AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1104, L"Q1104 ;2ND POINT MINOR AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1105(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1105, L"Q1105 ;2ND POINT TOOL AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1105, L"Q1105 ;2ND POINT TOOL AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1106(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1106, L"Q1106 ;3ND POINT REF AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1106, L"Q1106 ;3ND POINT REF AXIS",
+                                                 cycle::position_role::x, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1107(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1107, L"Q1107 ;3ND POINT MINOR AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1107, L"Q1107 ;3ND POINT MINOR AXIS",
+                                                 cycle::position_role::y, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1108(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(1108, L"Q1108 ;3ND POINT TOOL AXIS", heidenhain_detail::kind_coordinate, 0.0,
-                                              cycle::limits::unbounded(), image, text);
+    return heidenhain_detail::position_parameter(1108, L"Q1108 ;3ND POINT TOOL AXIS",
+                                                 cycle::position_role::z, image, text);
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q1115(const std::wstring& image, const std::wstring& text)

@@ -181,17 +181,26 @@ parameter_ptr make_parameter_tool_adjust_feedback()
 
 parameter_ptr make_parameter_q390()
 {
-    return parameters_local::ranged(390, L"Q390", L"Q390 ;Pos. X-Axis", 0.0, limits::unbounded(), parameters_local::coordinate_format);
+    parameter_ptr made = parameters_local::ranged(390, L"Q390", L"Q390 ;Pos. X-Axis", 0.0, limits::unbounded(),
+                                                  parameters_local::coordinate_format);
+    made->position = cycle::position_role::x;
+    return made;
 }
 
 parameter_ptr make_parameter_q391()
 {
-    return parameters_local::ranged(391, L"Q391", L"Q391 ;Pos. Y-Axis", 0.0, limits::unbounded(), parameters_local::coordinate_format);
+    parameter_ptr made = parameters_local::ranged(391, L"Q391", L"Q391 ;Pos. Y-Axis", 0.0, limits::unbounded(),
+                                                  parameters_local::coordinate_format);
+    made->position = cycle::position_role::y;
+    return made;
 }
 
 parameter_ptr make_parameter_q392()
 {
-    return parameters_local::ranged(392, L"Q392", L"Q392 ;Pos. Z-Axis", 0.0, limits::unbounded(), parameters_local::coordinate_format);
+    parameter_ptr made = parameters_local::ranged(392, L"Q392", L"Q392 ;Pos. Z-Axis", 0.0, limits::unbounded(),
+                                                  parameters_local::coordinate_format);
+    made->position = cycle::position_role::z;
+    return made;
 }
 
 parameter_ptr make_parameter_q393()

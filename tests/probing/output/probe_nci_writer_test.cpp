@@ -170,6 +170,23 @@ TEST_F(NciWriter, TextModeBuildsTheNcTextWithoutTouchingTheFile)
     EXPECT_FALSE(std::filesystem::exists(nci_file()));
 }
 
+TEST_F(NciWriter, ACoordinatePastTheRangeIsNoWordAndTheFirstIsKept)
+{
+    probe_nci_writer writer;
+    writer.open(-1, -1, -1, false, true, false);
+    writer.write_word(L"X", 99999.9999, 2);
+    writer.write_word(L"Y", -99999.9999, 2);
+    writer.write_word(L"Z", L"#100001", 2);
+    // Other formats are no coordinates: any size is written.
+    writer.write_word(L"F", 100001.0, 4);
+    writer.write_word(L"P", 1999000, 1);
+    EXPECT_FALSE(writer.refused_coordinate);
+    writer.write_word(L"Z", -100001.0, 2);
+    writer.write_word(L"X", 100000, 2);
+    EXPECT_EQ(writer.nc_text, L" X99999.9999 Y-99999.9999 Z#100001 F100001. P1999000");
+    EXPECT_EQ(writer.refused_coordinate, -100001.0);
+}
+
 TEST_F(NciWriter, BothModesAtOnceWriteTheRecordsAndBuildTheText)
 {
     probe_nci_writer writer;
