@@ -97,7 +97,7 @@ private:
 // block, closes a place the text stands in, or opens one it leaves open; nothing where none does.
 std::optional<wchar_t> changed_block_words(reader& read, const reading& found, const wchar_t* text, std::size_t size)
 {
-    std::size_t opened = 0;  // the character after which the text's own places were open
+    std::size_t opened = 0;  // the character that opened the places the text holds open
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t open_before = read.now.open.size();
         read.read(text[i]);
