@@ -93,6 +93,24 @@ private:
     const bool slashes_;
 };
 
+// The mark of a text standing in its block's words (read from `found`) that ends or splits the
+// block, closes a place the text stands in, or opens one it leaves open; nothing where none does.
+std::optional<wchar_t> changed_block_words(reader& read, const reading& found, const wchar_t* text, std::size_t size)
+{
+    std::size_t opened = 0;  // the character that opened the places the text holds open
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::size_t open_before = read.now.open.size();
+        read.read(text[i]);
+        if (read.now.block != found.block || read.now.open.size() < found.open.size())
+            return text[i];
+        if (open_before == found.open.size() && read.now.open.size() > open_before)
+            opened = i;
+    }
+    if (read.now.open != found.open)
+        return text[opened];
+    return std::nullopt;
+}
+
 std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 }  // namespace nc_line_local
@@ -126,10 +144,15 @@ std::optional<changed_block> changed_block_of(const cnc_definition::base* contro
         if (t == texts.size())
             break;
         found = read.now;
-        for (std::size_t i = 0; i < texts[t].size; ++i) {
-            read.read(line[texts[t].at + i]);
-            if (!(read.now == found))
-                return changed_block{t, line[texts[t].at + i]};
+        if (texts[t].to_block_end) {
+            if (const auto mark = changed_block_words(read, found, line.data() + texts[t].at, texts[t].size))
+                return changed_block{t, *mark};
+        } else {
+            for (std::size_t i = 0; i < texts[t].size; ++i) {
+                read.read(line[texts[t].at + i]);
+                if (!(read.now == found))
+                    return changed_block{t, line[texts[t].at + i]};
+            }
         }
         at = texts[t].at + texts[t].size;
     }

@@ -17,10 +17,13 @@ class base;
 
 namespace probing {
 
-// A text from outside in a finished line: where it starts and how long it is.
+// A text from outside in a finished line: where it starts and how long it is, and whether it
+// stands in its block's words up to the block's end (its blanks part words, a place it opens and
+// closes is its own).
 struct outside_text {
     std::size_t at = 0;
     std::size_t size = 0;
+    bool to_block_end = false;
 };
 
 // The first text whose line does not read as its twin, and the character of it that the

@@ -23,16 +23,18 @@ std::wstring without_parentheses(std::wstring text)
     return single_line(std::move(text));
 }
 
-std::wstring from_outside(std::wstring text, const std::wstring& source)
+namespace {
+
+std::wstring marked_text(std::wstring text, const std::wstring& source, wchar_t source_end)
 {
     // A mark inside the source or the text is none of the writer's: "?", as the file writes it anyway.
-    const auto writers_mark = [](wchar_t c) { return c >= outside_open && c <= outside_close; };
+    const auto writers_mark = [](wchar_t c) { return c >= outside_open && c <= outside_block_source_end; };
     std::wstring marked;
     marked.reserve(text.size() + source.size() + 3);
     marked += outside_open;
     marked += source;
     std::replace_if(marked.begin() + 1, marked.end(), writers_mark, L'?');
-    marked += outside_source_end;
+    marked += source_end;
     const std::size_t from = marked.size();
     marked += text;
     for (auto c = marked.begin() + static_cast<std::ptrdiff_t>(from); c != marked.end(); ++c) {
@@ -43,6 +45,18 @@ std::wstring from_outside(std::wstring text, const std::wstring& source)
     }
     marked += outside_close;
     return marked;
+}
+
+}  // namespace
+
+std::wstring from_outside(std::wstring text, const std::wstring& source)
+{
+    return marked_text(std::move(text), source, outside_source_end);
+}
+
+std::wstring block_words(std::wstring text, const std::wstring& source)
+{
+    return marked_text(std::move(text), source, outside_block_source_end);
 }
 
 std::wstring label_source(const std::wstring& key)
@@ -57,7 +71,7 @@ std::size_t written_size(const std::wstring& text)
     for (const wchar_t c : text) {
         if (c == outside_open)
             in_source = true;
-        else if (c == outside_source_end)
+        else if (c == outside_source_end || c == outside_block_source_end)
             in_source = false;
         else if (c != outside_close && !in_source)
             ++size;

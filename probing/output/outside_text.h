@@ -20,9 +20,15 @@ std::wstring without_parentheses(std::wstring text);
 inline constexpr wchar_t outside_open = L'\xE000';
 inline constexpr wchar_t outside_source_end = L'\xE001';
 inline constexpr wchar_t outside_close = L'\xE002';
+// The source's end of a text that stands in its block's words up to the block's end.
+inline constexpr wchar_t outside_block_source_end = L'\xE003';
 
 // single_line(text) between the marks, named by `source`.
 std::wstring from_outside(std::wstring text, const std::wstring& source);
+// from_outside for a text that stands in its block's words up to the block's end (a header's
+// name): its blanks part words of the block; only a character that ends or splits the block, or
+// leaves a place open after it, changes it.
+std::wstring block_words(std::wstring text, const std::wstring& source);
 // "the label 'KEY'": the source of a translated or stored label.
 std::wstring label_source(const std::wstring& key);
 // The size of the text as the writer writes it: each marked text without its marks and source.

@@ -217,18 +217,20 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
         written.clear();
         std::size_t start = 0;
         bool in_text = false;
+        bool to_block_end = false;
+        constexpr wchar_t source_ends[] = {outside_source_end, outside_block_source_end, 0};
         for (std::size_t i = 0; i < given.size();) {
             const std::size_t mark = given.find(in_text ? outside_close : outside_open, i);
             written.append(given, i, mark == std::wstring::npos ? std::wstring::npos : mark - i);
             if (mark == std::wstring::npos)
                 break;
             // A mark that opens or closes no text is a character as any other.
-            const std::size_t end = in_text ? mark : given.find(outside_source_end, mark);
+            const std::size_t end = in_text ? mark : given.find_first_of(source_ends, mark);
             if (end == std::wstring::npos) {
                 written += given[mark];
                 i = mark + 1;
             } else if (in_text) {
-                line_texts_.push_back({start, line_.size() + written.size() - start});
+                line_texts_.push_back({start, line_.size() + written.size() - start, to_block_end});
                 in_text = false;
                 i = mark + 1;
             } else {
@@ -236,6 +238,7 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
                     line_sources_.emplace_back();
                 line_sources_[line_texts_.size()].assign(given, mark + 1, end - mark - 1);
                 start = line_.size() + written.size();
+                to_block_end = given[end] == outside_block_source_end;
                 in_text = true;
                 i = end + 1;
             }
@@ -297,8 +300,8 @@ void probe_nci_writer::end_line()
 {
     if (!line_texts_.empty() && control && changed_text_refusal.empty()) {
         if (const auto changed = changed_block_of(control, line_, line_texts_)) {
-            const auto& [at, size] = line_texts_[changed->text];
-            changed_text_refusal = line_sources_[changed->text] + L" \"" + line_.substr(at, size) + L"\" " +
+            const outside_text& text = line_texts_[changed->text];
+            changed_text_refusal = line_sources_[changed->text] + L" \"" + line_.substr(text.at, text.size) + L"\" " +
                                    changed_block_text(changed->mark);
         }
     }

@@ -431,6 +431,15 @@ TEST_F(OutsideTextExample, ATranslationReadAsAMarkOfItsLineIsRefusedByNameWhereI
          ""},
         {"siemens_hole.json", "Scrap", "Aus (Teil), \"B\"", "", "PRB_SCRAP_1_2: ; Aus (Teil), \"B\"\n"},
         {"probing_mill.json", "Scrap", "Aus~schuss", "", "N9001 (AUS~SCHUSS)\n"},
+        // A header's cycle name stands in its block's words up to the block's end.
+        {"heidenhain_rotation.json", "TCH PROBE 400 BASIC ROTATION", "TCH PROBE 400 GRUND~DREHUNG",
+         "Torvane Probing: The NC of the cycle 'TCH PROBE 400 BASIC ROTATION' of the operation 'TCH PROBE 400 "
+         "BASIC ROTATION' is left out: the label 'TCH PROBE 400 BASIC ROTATION' \"TCH PROBE 400 GRUND~DREHUNG\" "
+         "would split its NC block: its \"~\" is read as a mark of the finished line\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n",
+         ""},
+        {"heidenhain_rotation.json", "TCH PROBE 400 BASIC ROTATION", "TCH PROBE 400 DREHUNG (2 PUNKTE)", "",
+         "TCH PROBE 400 DREHUNG (2 PUNKTE) ~\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.example) + " " + row.text);

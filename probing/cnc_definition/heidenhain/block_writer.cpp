@@ -36,10 +36,10 @@ struct gathered_values {
 
 // A translated text that stands in a block's own words, not in its comment: a ";" in it as ","
 // so that it opens no comment before the block's "~".
-std::wstring block_text(std::wstring text)
+std::wstring block_text(std::wstring text, const std::wstring& key)
 {
     std::replace(text.begin(), text.end(), L';', L',');
-    return text;
+    return block_words(std::move(text), label_source(key));
 }
 
 void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_angle, double rot_angle)
@@ -49,7 +49,7 @@ void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_
         write_line(writer, {utility::format(L"PLANE RELATIV SPC%s STAY", angle)});
         return;
     }
-    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", block_text(writer.translated(L"Cycle10")))});
+    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", block_text(writer.translated(L"Cycle10"), L"Cycle10"))});
     const std::wstring angle = writer.format_value(utility::variant(rot_angle), angle_format);
     write_line(writer, {utility::format(L"CYCL DEF 10.1 ROT%s", angle)});
 }
@@ -210,7 +210,7 @@ bool heidenhain::write_cycle_block(probe_cycle& cycle, probe_nci_writer& writer)
         write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {block_text(writer.translated(cycle.display_name())) + L" ~"});
+    write_line(writer, {block_text(writer.translated(cycle.display_name()), cycle.display_name()) + L" ~"});
 
     gathered_values values;
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
@@ -248,7 +248,7 @@ bool heidenhain::write_plain_cycle_block(probe_cycle& cycle, probe_nci_writer& w
     write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {block_text(writer.translated(cycle.display_name())) + L" ~"});
+    write_line(writer, {block_text(writer.translated(cycle.display_name()), cycle.display_name()) + L" ~"});
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
         const cycle::parameter& parameter = *cycle.parameters[i];
         const std::wstring text = parameter.value.is_string()

@@ -174,7 +174,8 @@ void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer)
         if (!result->is_selected() && !result->registered)
             continue;
         write_words(writer, {result->value.to_wstring(), L"=", result->output,
-                             L"; " + without_parentheses(writer.translated(result->label))});
+                             L"; " + block_words(without_parentheses(writer.translated(result->label)),
+                                                  label_source(result->label))});
         result->assigned = result->output != unsupported_variable;
     }
 }

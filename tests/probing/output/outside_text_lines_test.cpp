@@ -3,10 +3,15 @@
 // control with texts made of the place kinds' marks and the block marks: a text is refused, naming
 // who gave it and its mark, exactly where the place its line writes it in (read from the line's
 // text before it) would not hold it, and a text the control's rewriting keeps inside a
-// parenthesised comment or a quote is taken.
+// parenthesised comment or a quote is taken. A text that stands in its block's words up to the
+// block's end (Heidenhain's header name and "Cycle10", Makino's angle label after "; ") is
+// refused exactly where it holds a block mark outside its own places or leaves a place open.
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_labels.h"
+#include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/makino/cycle_support.h"
+#include "probing/cnc_definition/settings_scope.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cnc_definition/siemens/call_support.h"
 #include "probing/measurement_result.h"
@@ -14,6 +19,7 @@
 #include "probing/nc_word.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/probe_cycle.h"
 #include "probing/registry.h"
 #include "app/settings.h"
 #include "utility/text.h"
@@ -29,6 +35,25 @@ namespace outside_text_lines_test {
 
 using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
 
+class plain_cycle : public probing::probe_cycle {
+public:
+    bool build_parameters(const probing::cnc_definition_ptr&, const probing::extension_ptr&, int) override
+    {
+        return true;
+    }
+};
+
+// The cycle of the Heidenhain block lines: named `name`, turned where it writes "Cycle10".
+void write_heidenhain_block(probing::probe_nci_writer& writer, const std::wstring& name, bool rotated)
+{
+    const ProbingAppSettings settings;
+    const probing::cnc_definition::settings_scope scope(settings);
+    plain_cycle cycle;
+    cycle.display_name_ = name;
+    cycle.tool_plane_rotation = rotated ? 30.0 : 0.0;
+    probing::cnc_definition::heidenhain::write_plain_cycle_block(cycle, writer);
+}
+
 struct family {
     const char* name;
     std::function<void(probing::probe_nci_writer&, const std::wstring&)> write;
@@ -40,7 +65,14 @@ struct family {
     std::function<bool(const probing::cnc_definition::base*)> written_by = [](const probing::cnc_definition::base*) {
         return true;
     };
+    // Whether the text stands in its block's words up to the block's end.
+    bool block_words = false;
 };
+
+std::function<bool(const probing::cnc_definition::base*)> control_is(const wchar_t* id)
+{
+    return [id](const probing::cnc_definition::base* control) { return control->id == id; };
+}
 
 std::vector<family> families()
 {
@@ -67,6 +99,26 @@ std::vector<family> families()
              writer.end_line();
          },
          [](const std::wstring&) { return std::wstring(L"the tool name"); }, [](const base*) { return true; }},
+        {"Heidenhain header", [](probing::probe_nci_writer& writer,
+                                 const std::wstring& text) { write_heidenhain_block(writer, text, false); },
+         label, [](const base*) { return false; }, control_is(L"heidenhain"), true},
+        {"Heidenhain Cycle10",
+         [](probing::probe_nci_writer& writer, const std::wstring& text) {
+             writer.translator.builtin_table = {{L"Cycle10", text}};
+             write_heidenhain_block(writer, L"H", true);
+         },
+         [](const std::wstring&) { return probing::label_source(L"Cycle10"); }, [](const base*) { return false; },
+         control_is(L"heidenhain"), true},
+        {"Makino angle label",
+         [](probing::probe_nci_writer& writer, const std::wstring& text) {
+             plain_cycle cycle;
+             const auto result = probing::make_measurement_result(25, L"x", text, false);
+             result->enabled = true;
+             result->value = utility::variant(std::wstring(L"R1"));
+             cycle.measurement_results = {result};
+             probing::makino_detail::write_angle_result_lines(cycle, writer);
+         },
+         label, [](const base*) { return false; }, control_is(L"makino"), true},
     };
 }
 
@@ -99,7 +151,8 @@ written_line written(const probing::cnc_definition::base* control, const family&
     writer.open(-1, -1, -1, false, true, false);
     writer.control = control;
     f.write(writer, text);
-    return {writer.nc_text, writer.changed_text_refusal};
+    // The text's first line (the lines after it are the line's own).
+    return {writer.nc_text.substr(0, writer.nc_text.find(L'\n')), writer.changed_text_refusal};
 }
 
 // Whether the place the line writes the text in (its text before it read as the control reads
@@ -113,6 +166,21 @@ bool place_refuses(const probing::cnc_definition::base* control, const std::wstr
     const probing::word_place place = probing::open_place_at_end(utility::to_utf8(before), parenthesis);
     EXPECT_NE(place.in, probing::word_place::inside::nothing) << utility::to_utf8(before);
     return !probing::enclosed_text_refusal(control, place, text).empty();
+}
+
+// Whether a text standing in its block's words would end or split the block (a line break, "~",
+// ";", a stray ")" or "]" outside the places it opens) or leave a place open after it.
+bool block_words_refuse(const probing::cnc_definition::base* control, const std::wstring& text)
+{
+    const bool parenthesis = probing::has_parenthesis_comments(control);
+    const auto open_after = [&](std::size_t size) {
+        return probing::open_place_at_end(utility::to_utf8(text.substr(0, size)), parenthesis).in;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::wstring(L"~;)]\n\r").find(text[i]) != std::wstring::npos &&
+            open_after(i) == probing::word_place::inside::nothing)
+            return true;
+    return open_after(text.size()) != probing::word_place::inside::nothing;
 }
 
 TEST(OutsideTextLines, EachBuiltInLineRefusesByNameExactlyTheTextsItsPlaceWouldNotHold)
@@ -142,7 +210,8 @@ TEST(OutsideTextLines, EachBuiltInLineRefusesByNameExactlyTheTextsItsPlaceWouldN
                 ASSERT_EQ(line.line.substr(line.line.size() - after.size()), after);
                 const std::wstring in_line =
                     line.line.substr(before.size(), line.line.size() - before.size() - after.size());
-                EXPECT_EQ(!line.refusal.empty(), place_refuses(control.get(), before, in_line))
+                EXPECT_EQ(!line.refusal.empty(), f.block_words ? block_words_refuse(control.get(), in_line)
+                                                               : place_refuses(control.get(), before, in_line))
                     << utility::to_utf8(line.line) << utility::to_utf8(line.refusal);
                 if (f.keeps_every_text(control.get())) {
                     EXPECT_EQ(line.refusal, L"") << utility::to_utf8(line.line);
