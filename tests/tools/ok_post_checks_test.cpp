@@ -438,4 +438,52 @@ TEST_F(OkPostChecks, AResultItsRangeLeavesNoVariableForIsRefusedAtTheOkOfItsOper
     expect_posted("heidenhain_rotation.json", document, unticked, 1, "N2 TCH PROBE 421 MEASURE HOLE ~\n");
 }
 
+// The custom control's Point Check, its result unticked, with a custom output that prints it by
+// "{mapped.z_actual}": under a variable prefix that makes no variable, an OK after a change on the
+// Tool page, or of a new Point Check whose Cycle page ticks the output, is refused by the result
+// and the output, as the post refuses the cycle, and nothing is stored; under "#" it saves and the
+// output prints the variable the result takes.
+TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
+{
+    for (const bool is_new : {false, true}) {
+        for (const std::string prefix : {"#1 M30 (", "#"}) {
+            SCOPED_TRACE(std::to_string(is_new) + " " + prefix);
+            fs::remove_all(folder / "posts");
+            Json::Value document = document_edits::scratch_example("shop_control_point.json", folder);
+            document.removeMember("script");
+            shop_control_definition::write_user_definition(
+                folder / "shared", [&](Json::Value& definition) { definition["variable"]["prefix"] = prefix; });
+            document_edits::add_to_probing_section(folder / "posts/Shop Control.pst", "",
+                                                   "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M "
+                                                   "{mapped.z_actual}</SubString></Output></Log>");
+            Json::Value steps(Json::arrayValue);
+            if (is_new) {
+                new_operations::add_features(document);
+                steps = new_operations::picked("Point Check", "Select points", {901});
+                steps.append(on_control("click", 2080));
+                Json::Value tick = on_control("click_cell", 2081);
+                tick["row"] = 0;
+                tick["column"] = 1;
+                steps.append(tick);
+            } else {
+                stored_operations::change(document, 2, [](Json::Value& data) {
+                    data["1"]["meas_result"].removeMember("variables");
+                    data["1"]["custom_log_ids"].append(Json::Value(Json::objectValue))["id"] = "M";
+                });
+            }
+            steps.append(on_control("tab", 1272, "Tool"));
+            steps.append(on_control("type", 1237, "edited"));
+            steps.append(on_control("click", 4));
+            if (prefix == "#")
+                expect_posted("shop_control_point.json", document, steps, is_new ? 0 : 2, "\n; M #");
+            else
+                expect_refused("shop_control_point.json", document, steps, is_new ? 0 : 2,
+                               "The cycle 'Point Check' (cut 1) writes no NC: the result 'z_actual' its custom "
+                               "output 'M' names takes its variable from its control, and its variable prefix "
+                               "\"#1 M30 (\" makes no variable: a prefix takes no blanks, line breaks, \";\", "
+                               "\"~\", \"(\" or \")\".\n");
+        }
+    }
+}
+
 }  // namespace ok_post_checks_test
