@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -645,6 +646,158 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
+}
+
+// The window `id` of the panel, a null value when it has none.
+Json::Value window_of(const Json::Value& panel, int id)
+{
+    Json::Value found;
+    each_window(panel, [&](const Json::Value& window) {
+        if (found.isNull() && window["id"] == id)
+            found = window;
+    });
+    return found;
+}
+
+// The switches (check boxes) the page shows enabled, not the panel's own.
+std::vector<int> shown_switches(const Json::Value& panel, int first, int last)
+{
+    std::vector<int> found;
+    const std::function<void(const Json::Value&)> visit = [&](const Json::Value& window) {
+        if (!window["visible"].asBool() || !window["enabled"].asBool())
+            return;
+        const int id = window["id"].asInt();
+        if (window["class"] == "Button" && window.isMember("check") && id >= first && id <= last)
+            found.push_back(id);
+        for (const Json::Value& child : window["children"])
+            visit(child);
+    };
+    visit(panel);
+    return found;
+}
+
+// The Misc Values page's number rows: its edits, shown enabled once 1310 is off.
+constexpr int first_misc_row = 1313, last_misc_row = 1399;
+
+// The Tool and Misc Values pages of each probing operation, opened on its first cycle: the
+// Tool page's comment typed plain and with marks, each of its switches clicked, the first two and
+// the last probe of its list chosen; the Misc Values page's rows typed at once inside their own
+// limits (as their boxes give them to a value far below), with 1310 off. Each edit alone, then OK:
+// refused once by a box that names a text the page shows, nothing stored, or it stores what the
+// post posts as it posted the example. The comment typed while the first cycle is stored in a tool
+// plane the document lacks: refused by its plane, or (a cycle that takes no plane) stores what posts.
+TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
+{
+    const swept_part part = part_of(GetParam(), loaded_stride, false);
+    int oks = 0, refused = 0, misc_rows = 0;
+    for (const swept_cycle& swept : part.taken) {
+        if (swept.item != 0)
+            continue;
+        SCOPED_TRACE(trace_of(swept));
+        Json::Value prefix;
+        std::string err;
+        opened(swept, prefix, err);
+        const auto checked = [&](const Json::Value& steps, const std::set<std::string>& shown,
+                                 const std::string& what) {
+            SCOPED_TRACE(what);
+            Json::Value ok = steps;
+            ok.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, ok, swept.operation);
+            EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+            refused += refused_by_a_shown_row_or_posted(ran, folder, shown, as_stored, posted) ? 1 : 0;
+            ++oks;
+        };
+        // The Tool page.
+        Json::Value tool = prefix;
+        tool.append(on_control("tab", 1272, "Tool"));
+        const Json::Value tool_panel = panel_after(document, tool, swept.operation, err);
+        std::set<std::string> tool_texts;
+        shown_texts(tool_panel, tool_texts);
+        for (const char* comment : {"EDGE 1", "A (B) \"C\" ;D ~E 'F' [G]"}) {
+            Json::Value steps = tool;
+            steps.append(on_control("type", 1237, comment));
+            checked(steps, tool_texts, std::string("comment \"") + comment + "\"");
+        }
+        for (const int id : shown_switches(tool_panel, 1200, 1999)) {
+            Json::Value steps = tool;
+            steps.append(on_control("click", id));
+            checked(steps, tool_texts, "switch " + std::to_string(id) + " clicked");
+        }
+        const Json::Value probes = window_of(tool_panel, 1076)["rows"];
+        for (const Json::ArrayIndex at : std::set<Json::ArrayIndex>{0, 1, probes.size() - 1}) {
+            if (at >= probes.size() || probes[at]["selected"].asBool())
+                continue;
+            Json::Value steps = tool;
+            Json::Value choose = on_control("click_cell", 1076);
+            choose["row"] = at;
+            choose["column"] = 0;
+            steps.append(choose);
+            checked(steps, tool_texts, "probe " + std::to_string(at) + " chosen");
+        }
+        // The first cycle stored in a tool plane the document lacks: the comment typed, the OK is
+        // refused by its plane.
+        if (!swept.cut.empty()) {
+            SCOPED_TRACE("stored in the tool plane 99, the comment typed");
+            Json::Value refused_document = document;
+            stored_operations::change(refused_document, swept.operation,
+                                      [&](Json::Value& stored) { stored[swept.cut]["plane_id"] = 99; });
+            document_edits::save(refused_document, folder / "refused.json");
+            Json::Value steps = tool;
+            steps.append(on_control("type", 1237, "EDGE 1"));
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(refused_document, steps, swept.operation);
+            refused += refused_by_a_shown_row_or_posted(
+                           ran, folder, {}, window_run::stored_sections(host_run::read_json(folder / "refused.json"), folder),
+                           posted, "; pick its feature or its tool plane.")
+                           ? 1
+                           : 0;
+            ++oks;
+        }
+        // The Misc Values page, 1310 off.
+        Json::Value misc = prefix;
+        misc.append(on_control("tab", 1272, "MiscValues"));
+        const Json::Value misc_switch = window_of(panel_after(document, misc, swept.operation, err), 1310);
+        if (misc_switch.isNull())
+            continue;
+        if (misc_switch["check"].asInt() != 0)
+            misc.append(on_control("click", 1310));
+        const Json::Value misc_panel = panel_after(document, misc, swept.operation, err);
+        std::set<std::string> misc_texts;
+        shown_texts(misc_panel, misc_texts);
+        std::vector<shown_row> rows;
+        each_window(misc_panel, [&](const Json::Value& window) {
+            const int id = window["id"].asInt();
+            if (window["class"] == "Edit" && window["visible"].asBool() && window["enabled"].asBool() &&
+                id >= first_misc_row && id <= last_misc_row)
+                rows.push_back({id, "", window["text"].asString(), 0, 0});
+        });
+        if (rows.empty())
+            continue;
+        misc_rows += static_cast<int>(rows.size());
+        const std::string far_below = "-99999999";
+        Json::Value probe = misc;
+        append_typed(probe, rows, 0, rows.size(), far_below);
+        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
+        const std::vector<row_limits> boxes = refused_limits(err);
+        std::vector<row_limits> limits(rows.size());
+        std::size_t box = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (after[std::to_string(rows[row].control)] != far_below && box < boxes.size())
+                limits[row] = boxes[box++];
+        ASSERT_EQ(box, boxes.size()) << err;
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            std::vector<std::string> typed(rows.size());
+            for (std::size_t row = 0; row < rows.size(); ++row)
+                typed[row] = inside(limits[row], kind);
+            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
+                continue;
+            Json::Value steps = misc;
+            append_typed_each(steps, rows, typed);
+            checked(steps, misc_texts, "misc values kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+        }
+    }
+    std::printf("cycles %zu to %zu of %zu: %d OKs of the Tool and Misc Values pages (%d misc rows), %d refused\n",
+                part.begin, part.end, part.of, oks, misc_rows, refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
