@@ -504,7 +504,15 @@ bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs
     }
     document_edits::save(out, folder / "stored_ok.json");
     const host_run::host_output reposted = host_run::post_document(folder / "stored_ok.json", "", folder, folder / "shared");
-    EXPECT_EQ(reposted.err, posted.err);
+    // A 412 whose set-up clearance reaches past its circle's radius posts it reduced, with a note.
+    const auto without_note = [](std::string err) {
+        const std::string note =
+            "Torvane Probing: Safety distance value has been adjusted to be consistent with the circle radius\n";
+        for (std::size_t at = err.find(note); at != std::string::npos; at = err.find(note))
+            err.erase(at, note.size());
+        return err;
+    };
+    EXPECT_EQ(without_note(reposted.err), without_note(posted.err));
     EXPECT_EQ(reposted.exit_code, posted.exit_code);
     return false;
 }
@@ -527,7 +535,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
     const std::string far_below = "-99999999";
-    int oks = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    int oks = 0, alone = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         Json::Value prefix;
@@ -565,6 +573,24 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             ++oks;
         }
         limited += static_cast<int>(boxes.size());
+        // Outside the sanitizers each limited row alone at its lowest and at its highest, the
+        // others as shown.
+        for (std::size_t row = 0; row < shown.size() && loaded_stride == 1; ++row)
+            for (const int kind : {0, 1}) {
+                std::vector<std::string> typed(shown.size());
+                typed[row] = inside(limits[row], kind);
+                if (typed[row].empty() || typed[row] == shown[row].text)
+                    continue;
+                SCOPED_TRACE("row " + std::to_string(shown[row].control) + " \"" + shown[row].label + "\" alone typed " +
+                             typed[row]);
+                Json::Value steps = prefix;
+                append_typed_each(steps, shown, typed);
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(document, steps, swept.operation);
+                EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+                ++alone;
+            }
         // The first two and the last item of every shown list, each chosen alone where it is not
         // the shown one, then OK.
         for (const shown_row& list : shown_rows(panel, "ComboBox"))
@@ -640,9 +666,9 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             ++loaded;
         }
     }
-    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d of a list's item, "
-                "%d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
-                part.begin, part.end, part.of, oks, limited, choices, switched, refused, loaded, loaded_refused);
+    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited, %d OKs of one alone at an "
+                "end), %d of a list's item, %d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, alone, choices, switched, refused, loaded, loaded_refused);
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
