@@ -22,6 +22,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ok_row_sweep_test {
@@ -228,9 +229,12 @@ std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_c
 
 class OkRowSweep : public host_run::folder_test, public ::testing::WithParamInterface<int> {
 protected:
+    // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const Json::Value& document, const Json::Value& steps, int operation,
                                const std::string& settings = "") const
     {
+        if (operation == 0)
+            return window_run::run(folder, "edit.json", document, steps, "m_main", folder / "shared", "", settings);
         return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
                                "--operation " + std::to_string(operation), settings);
     }
@@ -824,6 +828,150 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs of the Tool and Misc Values pages (%d misc rows), %d refused\n",
                 part.begin, part.end, part.of, oks, misc_rows, refused);
+}
+
+// One example of each machine the bundled examples post for, in name order; not the mill-turn
+// machines, whose new cycle asks its picker for the feature.
+std::vector<std::string> machine_examples()
+{
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const swept_cycle& swept : cycles()) {
+        const Json::Value document =
+            host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / swept.example);
+        std::string posts;
+        bool mill_turn = false;
+        for (const Json::Value& group : document["groups"]) {
+            posts += group["machine"].get("post_file", "").asString() + "\n";
+            mill_turn = mill_turn || group["machine"]["type"] == "mill-turn";
+        }
+        if (!mill_turn && seen.insert(posts).second)
+            names.push_back(swept.example);
+    }
+    return names;
+}
+
+// The features the first pick a geometry tree's menu offers takes ("Select arcs": the added
+// circles), from the box of a choice the menu does not offer; none for a pick of other features.
+std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
+{
+    const std::pair<const char*, std::vector<int>> picks[] = {
+        {"Select arcs", {921, 922, 923, 924}}, {"Select points", {901, 902, 903}}, {"Select lines", {911, 912}}};
+    const std::size_t at = err.find("it offers \"");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + 11;
+    const std::string first = err.substr(start, err.find('"', start) - start);
+    for (const auto& [pick, entities] : picks)
+        if (first == pick)
+            return {pick, entities};
+    return {};
+}
+
+// A new cycle from the entries of the cycle menu of one example of each machine (every eighth,
+// from a place of each machine's own), its first pick made on the added features where it picks
+// arcs, points or lines: each shown number row typed alone at its lowest, then at its highest (as
+// its box gives them to a value far below; under the sanitizers all rows at once), then OK:
+// refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
+// stores an operation the post posts with the example's own words.
+constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 160;
+TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
+{
+    const std::vector<std::string> examples = machine_examples();
+    const std::size_t begin = examples.size() * GetParam() / slices, end = examples.size() * (GetParam() + 1) / slices;
+    int entries = 0, picked = 0, oks = 0, refused = 0;
+    for (std::size_t machine = begin; machine < end; ++machine) {
+        take_example(examples[machine]);
+        Json::Value base = document;
+        new_operations::add_features(base);
+        document_edits::save(base, folder / "base.json");
+        const Json::Value base_stored = window_run::stored_sections(host_run::read_json(folder / "base.json"), folder);
+        const std::vector<std::string> menu = new_operations::cycle_menu(folder, "menu.json", base, folder / "shared");
+        for (std::size_t at = machine % entry_stride; at < menu.size(); at += entry_stride) {
+            SCOPED_TRACE(examples[machine] + ": " + menu[at]);
+            ++entries;
+            std::vector<std::string> path;
+            std::string entry = menu[at];
+            for (std::size_t cut = entry.find(" > "); cut != std::string::npos; cut = entry.find(" > ")) {
+                path.push_back(entry.substr(0, cut));
+                entry.erase(0, cut + 3);
+            }
+            Json::Value chosen(Json::arrayValue);
+            chosen.append(script_steps::menu_choice(entry.c_str(), path));
+            Json::Value asked = chosen;
+            asked.append(on_control("tab", 1272, "Cycle"));
+            asked.append(on_control("right_click", 1971));
+            asked.append(script_steps::menu_choice("(no such pick)"));
+            const auto [pick, entities] = first_pick(edit(base, asked, 0).err);
+            if (pick.empty())
+                continue;
+            ++picked;
+            Json::Value prefix = chosen;
+            script_steps::append_feature_pick(prefix, pick.c_str(), entities);
+            std::string err;
+            const Json::Value panel = panel_after(base, prefix, 0, err);
+            const std::vector<shown_row> shown = shown_rows(panel);
+            // A new cycle's clearance the pick leaves below its touches is typed 20 above them
+            // first, as a user does.
+            Json::Value ok = prefix;
+            ok.append(on_control("click", 4));
+            const std::string first_box = edit(base, ok, 0).err;
+            for (const shown_row& row : shown)
+                if (const std::size_t at = first_box.find("makes no toolpath: \"" + row.label + "\" ");
+                    at != std::string::npos) {
+                    const std::size_t above = first_box.find(" is not above \"", at);
+                    const std::size_t value = above == std::string::npos ? above : first_box.find("\" ", above + 15);
+                    if (value != std::string::npos)
+                        script_steps::append_typed(prefix, row.control,
+                                                   number_text(std::stod(first_box.substr(value + 2)) + 20));
+                }
+            std::set<std::string> labels;
+            shown_texts(panel, labels);
+            const std::string far_below = "-99999999";
+            Json::Value probe = prefix;
+            append_typed(probe, shown, 0, shown.size(), far_below);
+            const Json::Value after = texts(panel_after(base, probe, 0, err), "Edit");
+            const std::vector<row_limits> boxes = refused_limits(err);
+            std::vector<row_limits> limits(shown.size());
+            std::size_t box = 0;
+            for (std::size_t row = 0; row < shown.size(); ++row)
+                if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
+                    limits[row] = boxes[box++];
+            ASSERT_EQ(box, boxes.size()) << err;
+            // Outside the sanitizers each row alone, under them all rows at once.
+            std::vector<std::vector<std::string>> cases;
+            for (const int kind : {0, 1}) {
+                if (loaded_stride != 1) {
+                    std::vector<std::string> typed(shown.size());
+                    for (std::size_t row = 0; row < shown.size(); ++row)
+                        typed[row] = inside(limits[row], kind);
+                    cases.push_back(typed);
+                    continue;
+                }
+                for (std::size_t row = 0; row < shown.size(); ++row) {
+                    std::vector<std::string> typed(shown.size());
+                    typed[row] = inside(limits[row], kind);
+                    if (!typed[row].empty() && typed[row] != shown[row].text)
+                        cases.push_back(typed);
+                }
+            }
+            for (const std::vector<std::string>& typed : cases) {
+                SCOPED_TRACE("typed " + testing::PrintToString(typed));
+                Json::Value steps = prefix;
+                append_typed_each(steps, shown, typed);
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(base, steps, 0);
+                EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, base_stored, posted,
+                                                            " pick its feature or its tool plane.")
+                               ? 1
+                               : 0;
+                ++oks;
+            }
+        }
+    }
+    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked, %d OKs, %d refused\n", begin, end,
+                examples.size(), entries, picked, oks, refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
