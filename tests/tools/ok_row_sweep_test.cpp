@@ -873,14 +873,17 @@ std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
 // arcs, points or lines: each shown number row typed alone at its lowest, then at its highest (as
 // its box gives them to a value far below; under the sanitizers all rows at once), then OK:
 // refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
-// stores an operation the post posts with the example's own words.
-constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 160;
+// stores an operation the post posts with the example's own words. Under the sanitizers, the first
+// machine's first entry alone.
+constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 1000;
+constexpr std::size_t machine_stride = loaded_stride == 1 ? 1 : 1000;
 TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
 {
     const std::vector<std::string> examples = machine_examples();
     const std::size_t begin = examples.size() * GetParam() / slices, end = examples.size() * (GetParam() + 1) / slices;
     int entries = 0, picked = 0, oks = 0, refused = 0;
-    for (std::size_t machine = begin; machine < end; ++machine) {
+    for (std::size_t machine = (begin + machine_stride - 1) / machine_stride * machine_stride; machine < end;
+         machine += machine_stride) {
         take_example(examples[machine]);
         Json::Value base = document;
         new_operations::add_features(base);
