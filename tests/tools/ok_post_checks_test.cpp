@@ -1,7 +1,8 @@
 // torvane-host run DOC m_param --operation ID --save on scratch copies of the bundled examples:
 // what the post would refuse of an operation is refused at its OK already, by the row the panel
 // shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
-// Tool page whose plunge rate no machine takes. A value the post takes saves and posts.
+// Tool page whose plunge rate no machine takes, a custom output's mapped result its control makes
+// no variable for. A value the post takes saves and posts.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -48,6 +49,15 @@ protected:
         choose["row"] = 1;
         choose["column"] = 0;
         steps.append(choose);
+    }
+    // The Cycle page's custom output list opened, its first output ticked.
+    static void append_first_output_ticked(Json::Value& steps)
+    {
+        steps.append(on_control("click", 2080));
+        Json::Value tick = on_control("click_cell", 2081);
+        tick["row"] = 0;
+        tick["column"] = 1;
+        steps.append(tick);
     }
     // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
@@ -344,12 +354,7 @@ TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefus
             new_operations::add_features(document);
             steps = new_operations::picked("TCH PROBE 412 DATUM INSIDE CIRCLE", "Select arcs", {921});
             script_steps::append_typed(steps, 11007, "20");
-            // The Cycle page's custom output list, its one output ticked.
-            steps.append(on_control("click", 2080));
-            Json::Value tick = on_control("click_cell", 2081);
-            tick["row"] = 0;
-            tick["column"] = 1;
-            steps.append(tick);
+            append_first_output_ticked(steps);
         } else {
             ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
                                                             "\"custom_log_ids\":[{\"id\":\"Q\"}],\"custom_log_list\":"));
@@ -460,11 +465,7 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
             if (is_new) {
                 new_operations::add_features(document);
                 steps = new_operations::picked("Point Check", "Select points", {901});
-                steps.append(on_control("click", 2080));
-                Json::Value tick = on_control("click_cell", 2081);
-                tick["row"] = 0;
-                tick["column"] = 1;
-                steps.append(tick);
+                append_first_output_ticked(steps);
             } else {
                 stored_operations::change(document, 2, [](Json::Value& data) {
                     data["1"]["meas_result"].removeMember("variables");

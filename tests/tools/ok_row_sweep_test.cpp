@@ -4,7 +4,9 @@
 // gives the limit. Any other row is typed alone and OK: the OK is refused with one box that names
 // the row as the panel shows it, the document left as it was, or it stores what the post posts as
 // it posted the example, every cycle included. A value refused there, stored as it was typed, is
-// refused by its row again when only the Misc Values page changes before OK.
+// refused by its row again when only the Misc Values page changes before OK. The same law holds
+// for rows typed inside their own limits, for the Tool and Misc Values pages, for cycles loaded
+// with what a load refuses, and for new cycles from each machine's cycle menu.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -217,6 +219,20 @@ std::string inside(const row_limits& limits, int kind)
     }
 }
 
+// Every row typed at once inside its limits by `kind`.
+std::vector<std::string> typed_at(const std::vector<row_limits>& limits, int kind)
+{
+    std::vector<std::string> typed(limits.size());
+    for (std::size_t row = 0; row < limits.size(); ++row)
+        typed[row] = inside(limits[row], kind);
+    return typed;
+}
+
+bool all_empty(const std::vector<std::string>& typed)
+{
+    return std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); });
+}
+
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
 std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_class = "Edit")
 {
@@ -277,6 +293,26 @@ protected:
                     panel = host_run::read_json(entry.path());
         fs::remove_all(shots);
         return panel;
+    }
+
+    // The limits of `rows` after `prefix` on `on` (operation `operation`): a value far below them
+    // typed into every row, each row that keeps its text refused by its box, in the rows' order.
+    std::vector<row_limits> limits_of(const Json::Value& on, const Json::Value& prefix,
+                                      const std::vector<shown_row>& rows, int operation) const
+    {
+        const std::string far_below = "-99999999";
+        Json::Value probe = prefix;
+        append_typed(probe, rows, 0, rows.size(), far_below);
+        std::string err;
+        const Json::Value after = texts(panel_after(on, probe, operation, err), "Edit");
+        const std::vector<row_limits> boxes = refused_limits(err);
+        std::vector<row_limits> limits(rows.size());
+        std::size_t box = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (after[std::to_string(rows[row].control)] != far_below && box < boxes.size())
+                limits[row] = boxes[box++];
+        EXPECT_EQ(box, boxes.size()) << err;
+        return limits;
     }
 
     std::string example;
@@ -538,7 +574,6 @@ constexpr std::size_t loaded_stride = 1;
 TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
-    const std::string far_below = "-99999999";
     int oks = 0, alone = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
@@ -549,23 +584,10 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         ASSERT_FALSE(shown.empty());
         std::set<std::string> labels;
         shown_texts(panel, labels);
-        // The limits: a value far below them typed into every row, each row that keeps its text
-        // refused by its box, in the rows' order.
-        Json::Value probe = prefix;
-        append_typed(probe, shown, 0, shown.size(), far_below);
-        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
-        const std::vector<row_limits> boxes = refused_limits(err);
-        std::vector<row_limits> limits(shown.size());
-        std::size_t box = 0;
-        for (std::size_t row = 0; row < shown.size(); ++row)
-            if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
-                limits[row] = boxes[box++];
-        ASSERT_EQ(box, boxes.size()) << err;
+        const std::vector<row_limits> limits = limits_of(document, prefix, shown, swept.operation);
         for (int kind = 0; kind < inside_kinds; ++kind) {
-            std::vector<std::string> typed(shown.size());
-            for (std::size_t row = 0; row < shown.size(); ++row)
-                typed[row] = inside(limits[row], kind);
-            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
+            const std::vector<std::string> typed = typed_at(limits, kind);
+            if (all_empty(typed))
                 continue;
             SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
             Json::Value steps = prefix;
@@ -576,7 +598,8 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
             ++oks;
         }
-        limited += static_cast<int>(boxes.size());
+        limited += static_cast<int>(std::count_if(limits.begin(), limits.end(),
+                                                  [](const row_limits& row) { return row.limited; }));
         // Outside the sanitizers each limited row alone at its lowest and at its highest, the
         // others as shown.
         for (std::size_t row = 0; row < shown.size() && loaded_stride == 1; ++row)
@@ -804,22 +827,10 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
         if (rows.empty())
             continue;
         misc_rows += static_cast<int>(rows.size());
-        const std::string far_below = "-99999999";
-        Json::Value probe = misc;
-        append_typed(probe, rows, 0, rows.size(), far_below);
-        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
-        const std::vector<row_limits> boxes = refused_limits(err);
-        std::vector<row_limits> limits(rows.size());
-        std::size_t box = 0;
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            if (after[std::to_string(rows[row].control)] != far_below && box < boxes.size())
-                limits[row] = boxes[box++];
-        ASSERT_EQ(box, boxes.size()) << err;
+        const std::vector<row_limits> limits = limits_of(document, misc, rows, swept.operation);
         for (int kind = 0; kind < inside_kinds; ++kind) {
-            std::vector<std::string> typed(rows.size());
-            for (std::size_t row = 0; row < rows.size(); ++row)
-                typed[row] = inside(limits[row], kind);
-            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
+            const std::vector<std::string> typed = typed_at(limits, kind);
+            if (all_empty(typed))
                 continue;
             Json::Value steps = misc;
             append_typed_each(steps, rows, typed);
@@ -930,25 +941,12 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
                 }
             std::set<std::string> labels;
             shown_texts(panel, labels);
-            const std::string far_below = "-99999999";
-            Json::Value probe = prefix;
-            append_typed(probe, shown, 0, shown.size(), far_below);
-            const Json::Value after = texts(panel_after(base, probe, 0, err), "Edit");
-            const std::vector<row_limits> boxes = refused_limits(err);
-            std::vector<row_limits> limits(shown.size());
-            std::size_t box = 0;
-            for (std::size_t row = 0; row < shown.size(); ++row)
-                if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
-                    limits[row] = boxes[box++];
-            ASSERT_EQ(box, boxes.size()) << err;
+            const std::vector<row_limits> limits = limits_of(base, prefix, shown, 0);
             // Outside the sanitizers each row alone, under them all rows at once.
             std::vector<std::vector<std::string>> cases;
             for (const int kind : {0, 1}) {
                 if (loaded_stride != 1) {
-                    std::vector<std::string> typed(shown.size());
-                    for (std::size_t row = 0; row < shown.size(); ++row)
-                        typed[row] = inside(limits[row], kind);
-                    cases.push_back(typed);
+                    cases.push_back(typed_at(limits, kind));
                     continue;
                 }
                 for (std::size_t row = 0; row < shown.size(); ++row) {
