@@ -585,17 +585,21 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         std::set<std::string> labels;
         shown_texts(panel, labels);
         const std::vector<row_limits> limits = limits_of(document, prefix, shown, swept.operation);
-        for (int kind = 0; kind < inside_kinds; ++kind) {
-            const std::vector<std::string> typed = typed_at(limits, kind);
-            if (all_empty(typed))
-                continue;
-            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+        // The rows typed, then OK: the edits take them, the law holds.
+        const auto typed_ok = [&](const std::vector<std::string>& typed) {
             Json::Value steps = prefix;
             append_typed_each(steps, shown, typed);
             steps.append(on_control("click", 4));
             const host_run::host_output ran = edit(document, steps, swept.operation);
             EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
             refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+        };
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            const std::vector<std::string> typed = typed_at(limits, kind);
+            if (all_empty(typed))
+                continue;
+            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            typed_ok(typed);
             ++oks;
         }
         limited += static_cast<int>(std::count_if(limits.begin(), limits.end(),
@@ -610,12 +614,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                     continue;
                 SCOPED_TRACE("row " + std::to_string(shown[row].control) + " \"" + shown[row].label + "\" alone typed " +
                              typed[row]);
-                Json::Value steps = prefix;
-                append_typed_each(steps, shown, typed);
-                steps.append(on_control("click", 4));
-                const host_run::host_output ran = edit(document, steps, swept.operation);
-                EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
-                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+                typed_ok(typed);
                 ++alone;
             }
         // The first two and the last item of every shown list, each chosen alone where it is not
