@@ -336,6 +336,15 @@ Json::Value OkRowSweep::opened(const swept_cycle& swept, Json::Value& prefix, st
     return panel_after(document, prefix, swept.operation, err);
 }
 
+// The post files of a document's machines, a line each.
+std::string posts_of(const Json::Value& document)
+{
+    std::string posts;
+    for (const Json::Value& group : document["groups"])
+        posts += group["machine"].get("post_file", "").asString() + "\n";
+    return posts;
+}
+
 // Every cycle the bundled examples store, each once: the members of a probing operation's stored
 // data that hold parameters, in cut order, or an old-form operation's data files; a cycle stored
 // alike under the same posts (an example that holds another's document) is swept where it is
@@ -351,9 +360,7 @@ std::vector<swept_cycle> cycles()
     std::vector<swept_cycle> found;
     for (const fs::path& file : files) {
         const Json::Value document = host_run::read_json(file);
-        std::string posts;
-        for (const Json::Value& group : document["groups"])
-            posts += group["machine"].get("post_file", "").asString() + "\n";
+        const std::string posts = posts_of(document);
         for (const auto& [operation, text] : stored_operations::texts(document)) {
             const Json::Value data = stored_operations::parsed(text);
             std::vector<std::string> stored, cuts;
@@ -565,8 +572,9 @@ constexpr std::size_t loaded_stride = 1;
 #endif
 
 // Every shown number row of each cycle typed at once inside its own limits (as its edit's box
-// gives them to a value far below): its lowest, its highest, 0, a step inside either end; the
-// first two and the last item of every shown list chosen alone; every shown switch clicked alone. The edits take them all; the OK is refused
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end; every
+// item of every shown list chosen alone; every shown switch clicked alone. The edits take them
+// all; the OK is refused
 // by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
 // the example. The cycle stored again with what a load
 // refuses (its tool plane not in the document; its first number left out, the user's defaults
@@ -575,6 +583,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
     int oks = 0, alone = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    std::set<std::string> swept_lists;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         Json::Value prefix;
@@ -617,11 +626,13 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 typed_ok(typed);
                 ++alone;
             }
-        // The first two and the last item of every shown list, each chosen alone where it is not
-        // the shown one, then OK.
-        for (const shown_row& list : shown_rows(panel, "ComboBox"))
-            for (const Json::Value::ArrayIndex at : std::set<Json::Value::ArrayIndex>{0, 1, list.items.size() - 1}) {
-                if (at >= list.items.size() || list.items[at].asString() == list.text)
+        // Every item of every shown list, each chosen alone where it is not the shown one, then OK;
+        // a list the part has swept whole under the same posts (a work offset list of hundreds)
+        // again at its first two and its last item only.
+        for (const shown_row& list : shown_rows(panel, "ComboBox")) {
+            const bool whole = swept_lists.insert(posts_of(document) + list.label + list.items.toStyledString()).second;
+            for (Json::Value::ArrayIndex at = 0; at < list.items.size(); ++at) {
+                if (list.items[at].asString() == list.text || (!whole && at > 1 && at + 1 < list.items.size()))
                     continue;
                 const Json::Value& item = list.items[at];
                 SCOPED_TRACE("list " + std::to_string(list.control) + " \"" + list.label + "\" chosen \"" +
@@ -634,6 +645,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
                 ++choices;
             }
+        }
         // Each shown switch clicked alone (a row switched on or off), then OK.
         for (const shown_row& row : shown_rows(panel, "Button")) {
             SCOPED_TRACE("switch " + std::to_string(row.control) + " \"" + row.label + "\" clicked");
@@ -733,8 +745,9 @@ constexpr int first_misc_row = 1313, last_misc_row = 1399;
 
 // The Tool and Misc Values pages of each probing operation, opened on its first cycle: the
 // Tool page's comment typed plain and with marks, each of its switches clicked, the first two and
-// the last probe of its list chosen; the Misc Values page's rows typed at once inside their own
-// limits (as their boxes give them to a value far below), with 1310 off. Each edit alone, then OK:
+// the last probe of its list chosen; the Misc Values page's rows typed inside their own limits (as
+// their boxes give them to a value far below), with 1310 off, at once and (outside the sanitizers)
+// each alone. Each edit alone, then OK:
 // refused once by a box that names a text the page shows, nothing stored, or it stores what the
 // post posts as it posted the example. The comment typed while the first cycle is stored in a tool
 // plane the document lacks: refused by its plane, or (a cycle that takes no plane) stores what posts.
@@ -834,6 +847,16 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
             Json::Value steps = misc;
             append_typed_each(steps, rows, typed);
             checked(steps, misc_texts, "misc values kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            // Outside the sanitizers each row alone too.
+            for (std::size_t row = 0; row < rows.size() && loaded_stride == 1 && rows.size() > 1; ++row) {
+                if (typed[row].empty() || typed[row] == rows[row].text)
+                    continue;
+                std::vector<std::string> one(rows.size());
+                one[row] = typed[row];
+                Json::Value alone = misc;
+                append_typed_each(alone, rows, one);
+                checked(alone, misc_texts, "misc row " + std::to_string(rows[row].control) + " alone typed " + one[row]);
+            }
         }
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs of the Tool and Misc Values pages (%d misc rows), %d refused\n",
@@ -849,13 +872,10 @@ std::vector<std::string> machine_examples()
     for (const swept_cycle& swept : cycles()) {
         const Json::Value document =
             host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / swept.example);
-        std::string posts;
         bool mill_turn = false;
-        for (const Json::Value& group : document["groups"]) {
-            posts += group["machine"].get("post_file", "").asString() + "\n";
+        for (const Json::Value& group : document["groups"])
             mill_turn = mill_turn || group["machine"]["type"] == "mill-turn";
-        }
-        if (!mill_turn && seen.insert(posts).second)
+        if (!mill_turn && seen.insert(posts_of(document)).second)
             names.push_back(swept.example);
     }
     return names;
@@ -880,8 +900,9 @@ std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
 
 // A new cycle from the entries of the cycle menu of one example of each machine (every eighth,
 // from a place of each machine's own), its first pick made on the added features where it picks
-// arcs, points or lines: each shown number row typed alone at its lowest, then at its highest (as
-// its box gives them to a value far below; under the sanitizers all rows at once), then OK:
+// arcs, points or lines: each shown number row typed alone at its lowest, its highest, 0 and a
+// step inside either end (as its box gives them to a value far below; under the sanitizers all
+// rows at once at the ends), then OK:
 // refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
 // stores an operation the post posts with the example's own words. Under the sanitizers, the first
 // machine's first entry alone.
@@ -943,8 +964,10 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
             const std::vector<row_limits> limits = limits_of(base, prefix, shown, 0);
             // Outside the sanitizers each row alone, under them all rows at once.
             std::vector<std::vector<std::string>> cases;
-            for (const int kind : {0, 1}) {
+            for (int kind = 0; kind < inside_kinds; ++kind) {
                 if (loaded_stride != 1) {
+                    if (kind > 1)
+                        break;
                     cases.push_back(typed_at(limits, kind));
                     continue;
                 }
