@@ -402,7 +402,7 @@ std::string changed_key(const Json::Value& document, const Json::Value& saved, c
 
 // Tests of a part of the cycles each, so that the suite's shards share them; under the
 // sanitizers, where a host run costs five times as much, each takes every eighth of its part.
-constexpr int slices = 8;
+constexpr int slices = 16;
 #ifdef TORVANE_ADDRESS_SANITIZER
 constexpr std::size_t stride = 8;
 #else
@@ -627,10 +627,11 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 ++alone;
             }
         // Every item of every shown list, each chosen alone where it is not the shown one, then OK;
-        // a list the part has swept whole under the same posts (a work offset list of hundreds)
-        // again at its first two and its last item only.
+        // a list the part has swept whole under the same posts (a work offset list of hundreds),
+        // and every list under the sanitizers, at its first two and its last item only.
         for (const shown_row& list : shown_rows(panel, "ComboBox")) {
-            const bool whole = swept_lists.insert(posts_of(document) + list.label + list.items.toStyledString()).second;
+            const bool whole = loaded_stride == 1 &&
+                               swept_lists.insert(posts_of(document) + list.label + list.items.toStyledString()).second;
             for (Json::Value::ArrayIndex at = 0; at < list.items.size(); ++at) {
                 if (list.items[at].asString() == list.text || (!whole && at > 1 && at + 1 < list.items.size()))
                     continue;
