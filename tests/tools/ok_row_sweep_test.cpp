@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -745,8 +746,8 @@ std::vector<int> shown_switches(const Json::Value& panel, int first, int last)
 constexpr int first_misc_row = 1313, last_misc_row = 1399;
 
 // The Tool and Misc Values pages of each probing operation, opened on its first cycle: the
-// Tool page's comment typed plain and with marks, each of its switches clicked, the first two and
-// the last probe of its list chosen; the Misc Values page's rows typed inside their own limits (as
+// Tool page's comment typed plain and with marks, each of its switches clicked, every probe of its
+// list chosen (under the sanitizers the first two and the last); the Misc Values page's rows typed inside their own limits (as
 // their boxes give them to a value far below), with 1310 off, at once and (outside the sanitizers)
 // each alone. Each edit alone, then OK:
 // refused once by a box that names a text the page shows, nothing stored, or it stores what the
@@ -789,9 +790,10 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
             steps.append(on_control("click", id));
             checked(steps, tool_texts, "switch " + std::to_string(id) + " clicked");
         }
+        // Every probe of the list outside the sanitizers, under them the first two and the last.
         const Json::Value probes = window_of(tool_panel, 1076)["rows"];
-        for (const Json::ArrayIndex at : std::set<Json::ArrayIndex>{0, 1, probes.size() - 1}) {
-            if (at >= probes.size() || probes[at]["selected"].asBool())
+        for (Json::ArrayIndex at = 0; at < probes.size(); ++at) {
+            if (probes[at]["selected"].asBool() || (loaded_stride != 1 && at > 1 && at + 1 < probes.size()))
                 continue;
             Json::Value steps = tool;
             Json::Value choose = on_control("click_cell", 1076);
@@ -858,6 +860,18 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
                 append_typed_each(alone, rows, one);
                 checked(alone, misc_texts, "misc row " + std::to_string(rows[row].control) + " alone typed " + one[row]);
             }
+        }
+        // Outside the sanitizers a row without limits typed alone one more than it shows.
+        for (std::size_t row = 0; row < rows.size() && loaded_stride == 1; ++row) {
+            char* end = nullptr;
+            std::strtod(rows[row].text.c_str(), &end);
+            if (limits[row].limited || rows[row].text.empty() || *end != '\0')
+                continue;
+            std::vector<std::string> one(rows.size());
+            one[row] = one_more(rows[row].text);
+            Json::Value alone = misc;
+            append_typed_each(alone, rows, one);
+            checked(alone, misc_texts, "misc row " + std::to_string(rows[row].control) + " alone typed " + one[row]);
         }
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs of the Tool and Misc Values pages (%d misc rows), %d refused\n",
