@@ -25,40 +25,18 @@ namespace probing {
 
 namespace {
 
-// The results the cycle's custom outputs name by "{mapped.KEY}", each with the output naming
-// it first, in the order of the settings' list.
-std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> mapped_results(const ProbingApplication& app,
-                                                                                          const probe_cycle& cycle)
-{
-    std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> named;
-    for (const custom_log& output : app.settings.custom_logs) {
-        if (!names_custom_log(cycle, output))
-            continue;
-        for (const std::wstring& key : output.mapped_result_keys())
-            for (const auto& result : cycle.measurement_results)
-                if (result->key == key &&
-                    std::none_of(named.begin(), named.end(), [&](const auto& n) { return n.first == result; }))
-                    named.emplace_back(result, output.id);
-    }
-    return named;
-}
-
 // A mapped result prints a variable that holds it when the line runs: a selected result its
 // own line assigns, any other one a variable of its own that no other result holds. Empty
 // when each has one, else why the cycle writes no NC.
 std::wstring register_mapped_results(ProbingApplication& app, const probe_cycle& cycle)
 {
+    if (std::wstring why = mapped_prefix_refusal(app, cycle); !why.empty())
+        return why;
     for (const auto& [result, output_id] : mapped_results(app, cycle)) {
         result->assigned = false;
-        const bool held = std::find(app.variables.results.begin(), app.variables.results.end(), result) !=
-                          app.variables.results.end();
-        if (held && result->has_text_value() && (result->is_selected() || result->registered))
+        if (keeps_mapped_variable(app, *result))
             continue;
-        if (const auto control = cycle.cnc_definition(); control && !variable_prefix_refusal(*control).empty())
-            return utility::format(L"the result '%s' its custom output '%s' names takes its variable from its "
-                                   L"control, and %s",
-                                   result->key, output_id, variable_prefix_refusal(*control));
-        if (held)
+        if (std::find(app.variables.results.begin(), app.variables.results.end(), result) != app.variables.results.end())
             app.variables.remove(result);
         result->value = -1;
         if (!app.variables.add_own(result))

@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
 #include "probing/json_text.h"
+#include "probing/measurement_result.h"
 #include "probing/nc_line.h"
 #include "probing/nc_word.h"
 #include "probing/output/outside_text.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,42 @@ std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cy
     return {};
 }
 
+std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> mapped_results(const ProbingApplication& app,
+                                                                                          const probe_cycle& cycle)
+{
+    std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> named;
+    for (const custom_log& output : app.settings.custom_logs) {
+        if (!names_custom_log(cycle, output))
+            continue;
+        for (const std::wstring& key : output.mapped_result_keys())
+            for (const auto& result : cycle.measurement_results)
+                if (result->key == key &&
+                    std::none_of(named.begin(), named.end(), [&](const auto& n) { return n.first == result; }))
+                    named.emplace_back(result, output.id);
+    }
+    return named;
+}
+
+bool keeps_mapped_variable(const ProbingApplication& app, const measurement_result& result)
+{
+    const bool held = std::any_of(app.variables.results.begin(), app.variables.results.end(),
+                                  [&](const auto& pooled) { return pooled.get() == &result; });
+    return held && result.has_text_value() && (result.is_selected() || result.registered);
+}
+
+std::wstring mapped_prefix_refusal(const ProbingApplication& app, const probe_cycle& cycle)
+{
+    const auto control = cycle.cnc_definition();
+    if (!control || variable_prefix_refusal(*control).empty())
+        return L"";
+    for (const auto& [result, output_id] : mapped_results(app, cycle))
+        if (!keeps_mapped_variable(app, *result))
+            return utility::format(L"the result '%s' its custom output '%s' names takes its variable from its "
+                                   L"control, and %s",
+                                   result->key, output_id, variable_prefix_refusal(*control));
+    return L"";
+}
+
 std::wstring custom_outputs_refusal(const ProbingApplication& app, const probe_cycle& cycle,
                                     const probe_nci_writer& writer)
 {
@@ -255,7 +293,8 @@ std::vector<std::wstring> custom_output_refusals(const operation& operation)
     // The number formats shape numbers alone, which hold no mark: the writer's own serve.
     const probe_nci_writer writer;
     for (const auto& [cut, cycle] : operation.cycles)
-        if (const std::wstring why = custom_outputs_refusal(*app, *cycle, writer); !why.empty())
+        if (std::wstring why = mapped_prefix_refusal(*app, *cycle); !why.empty() ||
+                                                                    !(why = custom_outputs_refusal(*app, *cycle, writer)).empty())
             refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
                                                cycle->display_name(), cut, why));
     return refusals;

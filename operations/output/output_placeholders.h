@@ -12,7 +12,9 @@
 // text is: the cycle writes no NC.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ProbingApplication;
@@ -20,11 +22,22 @@ class ProbingApplication;
 namespace probing {
 
 struct custom_log;
+struct measurement_result;
 class operation;
 class probe_cycle;
 class probe_nci_writer;
 
 bool names_custom_log(const probe_cycle& cycle, const custom_log& output);
+// The results the cycle's custom outputs name by "{mapped.KEY}", each with the output naming
+// it first, in the order of the settings' list.
+std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> mapped_results(const ProbingApplication& app,
+                                                                                          const probe_cycle& cycle);
+// Whether a mapped result prints the variable it holds: one the pool holds with a text, that
+// its own line assigns (selected) or that was made its own.
+bool keeps_mapped_variable(const ProbingApplication& app, const measurement_result& result);
+// Why a mapped result that needs a variable of its own cannot take one: its control's variable
+// prefix makes none. Empty otherwise.
+std::wstring mapped_prefix_refusal(const ProbingApplication& app, const probe_cycle& cycle);
 
 void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer);
 // Why the cycle cannot write the output's lines: "the value \"X\\\") M30 ;\" of the placeholder
@@ -35,8 +48,8 @@ std::wstring placeholder_refusal(const custom_log& output, const probe_cycle& cy
 // probing output, then each one it names, in the settings' order); empty when none refuses.
 std::wstring custom_outputs_refusal(const ProbingApplication& app, const probe_cycle& cycle,
                                     const probe_nci_writer& writer);
-// What the post would refuse of the operation's custom outputs, checked at its OK: one line for
-// each cycle, in cut order, "The cycle '…' (cut N) writes no NC: …", with the comment and the
+// What the post would refuse of the operation's custom outputs, checked at its OK (a mapped
+// result's variable, then the placeholders): one line for each cycle, in cut order, "The cycle '…' (cut N) writes no NC: …", with the comment and the
 // tool as the operation holds them now.
 std::vector<std::wstring> custom_output_refusals(const operation& operation);
 

@@ -1,7 +1,8 @@
 // torvane-host run DOC m_param --operation ID --save on scratch copies of the bundled examples:
 // what the post would refuse of an operation is refused at its OK already, by the row the panel
 // shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
-// Tool page whose plunge rate no machine takes. A value the post takes saves and posts.
+// Tool page whose plunge rate no machine takes, a custom output's mapped result its control makes
+// no variable for. A value the post takes saves and posts.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -48,6 +49,15 @@ protected:
         choose["row"] = 1;
         choose["column"] = 0;
         steps.append(choose);
+    }
+    // The Cycle page's custom output list opened, its first output ticked.
+    static void append_first_output_ticked(Json::Value& steps)
+    {
+        steps.append(on_control("click", 2080));
+        Json::Value tick = on_control("click_cell", 2081);
+        tick["row"] = 0;
+        tick["column"] = 1;
+        steps.append(tick);
     }
     // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
@@ -344,12 +354,7 @@ TEST_F(OkPostChecks, ACustomOutputsPlaceholderWhoseTextWouldCloseItsQuoteIsRefus
             new_operations::add_features(document);
             steps = new_operations::picked("TCH PROBE 412 DATUM INSIDE CIRCLE", "Select arcs", {921});
             script_steps::append_typed(steps, 11007, "20");
-            // The Cycle page's custom output list, its one output ticked.
-            steps.append(on_control("click", 2080));
-            Json::Value tick = on_control("click_cell", 2081);
-            tick["row"] = 0;
-            tick["column"] = 1;
-            steps.append(tick);
+            append_first_output_ticked(steps);
         } else {
             ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
                                                             "\"custom_log_ids\":[{\"id\":\"Q\"}],\"custom_log_list\":"));
@@ -436,6 +441,50 @@ TEST_F(OkPostChecks, AResultItsRangeLeavesNoVariableForIsRefusedAtTheOkOfItsOper
     unticked.append(result);
     unticked.append(on_control("click", 4));
     expect_posted("heidenhain_rotation.json", document, unticked, 1, "N2 TCH PROBE 421 MEASURE HOLE ~\n");
+}
+
+// The custom control's Point Check, its result unticked, with a custom output that prints it by
+// "{mapped.z_actual}": under a variable prefix that makes no variable, an OK after a change on the
+// Tool page, or of a new Point Check whose Cycle page ticks the output, is refused by the result
+// and the output, as the post refuses the cycle, and nothing is stored; under "#" it saves and the
+// output prints the variable the result takes.
+TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
+{
+    for (const bool is_new : {false, true}) {
+        for (const std::string prefix : {"#1 M30 (", "#"}) {
+            SCOPED_TRACE(std::to_string(is_new) + " " + prefix);
+            fs::remove_all(folder / "posts");
+            Json::Value document = document_edits::scratch_example("shop_control_point.json", folder);
+            document.removeMember("script");
+            shop_control_definition::write_user_definition(
+                folder / "shared", [&](Json::Value& definition) { definition["variable"]["prefix"] = prefix; });
+            document_edits::add_to_probing_section(folder / "posts/Shop Control.pst", "",
+                                                   "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M "
+                                                   "{mapped.z_actual}</SubString></Output></Log>");
+            Json::Value steps(Json::arrayValue);
+            if (is_new) {
+                new_operations::add_features(document);
+                steps = new_operations::picked("Point Check", "Select points", {901});
+                append_first_output_ticked(steps);
+            } else {
+                stored_operations::change(document, 2, [](Json::Value& data) {
+                    data["1"]["meas_result"].removeMember("variables");
+                    data["1"]["custom_log_ids"].append(Json::Value(Json::objectValue))["id"] = "M";
+                });
+            }
+            steps.append(on_control("tab", 1272, "Tool"));
+            steps.append(on_control("type", 1237, "edited"));
+            steps.append(on_control("click", 4));
+            if (prefix == "#")
+                expect_posted("shop_control_point.json", document, steps, is_new ? 0 : 2, "\n; M #");
+            else
+                expect_refused("shop_control_point.json", document, steps, is_new ? 0 : 2,
+                               "The cycle 'Point Check' (cut 1) writes no NC: the result 'z_actual' its custom "
+                               "output 'M' names takes its variable from its control, and its variable prefix "
+                               "\"#1 M30 (\" makes no variable: a prefix takes no blanks, line breaks, \";\", "
+                               "\"~\", \"(\" or \")\".\n");
+        }
+    }
 }
 
 }  // namespace ok_post_checks_test

@@ -4,7 +4,9 @@
 // gives the limit. Any other row is typed alone and OK: the OK is refused with one box that names
 // the row as the panel shows it, the document left as it was, or it stores what the post posts as
 // it posted the example, every cycle included. A value refused there, stored as it was typed, is
-// refused by its row again when only the Misc Values page changes before OK.
+// refused by its row again when only the Misc Values page changes before OK. The same law holds
+// for rows typed inside their own limits, for the Tool and Misc Values pages, for cycles loaded
+// with what a load refuses, and for new cycles from each machine's cycle menu.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -18,9 +20,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ok_row_sweep_test {
@@ -215,6 +220,20 @@ std::string inside(const row_limits& limits, int kind)
     }
 }
 
+// Every row typed at once inside its limits by `kind`.
+std::vector<std::string> typed_at(const std::vector<row_limits>& limits, int kind)
+{
+    std::vector<std::string> typed(limits.size());
+    for (std::size_t row = 0; row < limits.size(); ++row)
+        typed[row] = inside(limits[row], kind);
+    return typed;
+}
+
+bool all_empty(const std::vector<std::string>& typed)
+{
+    return std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); });
+}
+
 // The number rows of the panel's Cycle page in their order, with their labels and scroll positions.
 std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_class = "Edit")
 {
@@ -227,9 +246,12 @@ std::vector<shown_row> shown_rows(const Json::Value& panel, const char* window_c
 
 class OkRowSweep : public host_run::folder_test, public ::testing::WithParamInterface<int> {
 protected:
+    // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const Json::Value& document, const Json::Value& steps, int operation,
                                const std::string& settings = "") const
     {
+        if (operation == 0)
+            return window_run::run(folder, "edit.json", document, steps, "m_main", folder / "shared", "", settings);
         return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
                                "--operation " + std::to_string(operation), settings);
     }
@@ -274,6 +296,26 @@ protected:
         return panel;
     }
 
+    // The limits of `rows` after `prefix` on `on` (operation `operation`): a value far below them
+    // typed into every row, each row that keeps its text refused by its box, in the rows' order.
+    std::vector<row_limits> limits_of(const Json::Value& on, const Json::Value& prefix,
+                                      const std::vector<shown_row>& rows, int operation) const
+    {
+        const std::string far_below = "-99999999";
+        Json::Value probe = prefix;
+        append_typed(probe, rows, 0, rows.size(), far_below);
+        std::string err;
+        const Json::Value after = texts(panel_after(on, probe, operation, err), "Edit");
+        const std::vector<row_limits> boxes = refused_limits(err);
+        std::vector<row_limits> limits(rows.size());
+        std::size_t box = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (after[std::to_string(rows[row].control)] != far_below && box < boxes.size())
+                limits[row] = boxes[box++];
+        EXPECT_EQ(box, boxes.size()) << err;
+        return limits;
+    }
+
     std::string example;
     Json::Value document, as_stored;
     host_run::host_output posted;
@@ -295,6 +337,15 @@ Json::Value OkRowSweep::opened(const swept_cycle& swept, Json::Value& prefix, st
     return panel_after(document, prefix, swept.operation, err);
 }
 
+// The post files of a document's machines, a line each.
+std::string posts_of(const Json::Value& document)
+{
+    std::string posts;
+    for (const Json::Value& group : document["groups"])
+        posts += group["machine"].get("post_file", "").asString() + "\n";
+    return posts;
+}
+
 // Every cycle the bundled examples store, each once: the members of a probing operation's stored
 // data that hold parameters, in cut order, or an old-form operation's data files; a cycle stored
 // alike under the same posts (an example that holds another's document) is swept where it is
@@ -310,9 +361,7 @@ std::vector<swept_cycle> cycles()
     std::vector<swept_cycle> found;
     for (const fs::path& file : files) {
         const Json::Value document = host_run::read_json(file);
-        std::string posts;
-        for (const Json::Value& group : document["groups"])
-            posts += group["machine"].get("post_file", "").asString() + "\n";
+        const std::string posts = posts_of(document);
         for (const auto& [operation, text] : stored_operations::texts(document)) {
             const Json::Value data = stored_operations::parsed(text);
             std::vector<std::string> stored, cuts;
@@ -354,7 +403,7 @@ std::string changed_key(const Json::Value& document, const Json::Value& saved, c
 
 // Tests of a part of the cycles each, so that the suite's shards share them; under the
 // sanitizers, where a host run costs five times as much, each takes every eighth of its part.
-constexpr int slices = 8;
+constexpr int slices = 16;
 #ifdef TORVANE_ADDRESS_SANITIZER
 constexpr std::size_t stride = 8;
 #else
@@ -509,7 +558,15 @@ bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs
         reposted.err.find("writes no NC: it writes a position of ") != std::string::npos &&
         reposted.err.find(", past the coordinates' range of 99999.9999 either side of 0\n") != std::string::npos)
         return false;
-    EXPECT_EQ(reposted.err, posted.err);
+    // A 412 whose set-up clearance reaches past its circle's radius posts it reduced, with a note.
+    const auto without_note = [](std::string err) {
+        const std::string note =
+            "Torvane Probing: Safety distance value has been adjusted to be consistent with the circle radius\n";
+        for (std::size_t at = err.find(note); at != std::string::npos; at = err.find(note))
+            err.erase(at, note.size());
+        return err;
+    };
+    EXPECT_EQ(without_note(reposted.err), without_note(posted.err));
     EXPECT_EQ(reposted.exit_code, posted.exit_code);
     return false;
 }
@@ -522,8 +579,9 @@ constexpr std::size_t loaded_stride = 1;
 #endif
 
 // Every shown number row of each cycle typed at once inside its own limits (as its edit's box
-// gives them to a value far below): its lowest, its highest, 0, a step inside either end; the
-// first two and the last item of every shown list chosen alone; every shown switch clicked alone. The edits take them all; the OK is refused
+// gives them to a value far below): its lowest, its highest, 0, a step inside either end; every
+// item of every shown list chosen alone; every shown switch clicked alone. The edits take them
+// all; the OK is refused
 // by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
 // the example. The cycle stored again with what a load
 // refuses (its tool plane not in the document; its first number left out, the user's defaults
@@ -531,8 +589,8 @@ constexpr std::size_t loaded_stride = 1;
 TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
-    const std::string far_below = "-99999999";
-    int oks = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    int oks = 0, alone = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
+    std::set<std::string> swept_lists;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         Json::Value prefix;
@@ -542,39 +600,47 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         ASSERT_FALSE(shown.empty());
         std::set<std::string> labels;
         shown_texts(panel, labels);
-        // The limits: a value far below them typed into every row, each row that keeps its text
-        // refused by its box, in the rows' order.
-        Json::Value probe = prefix;
-        append_typed(probe, shown, 0, shown.size(), far_below);
-        const Json::Value after = texts(panel_after(document, probe, swept.operation, err), "Edit");
-        const std::vector<row_limits> boxes = refused_limits(err);
-        std::vector<row_limits> limits(shown.size());
-        std::size_t box = 0;
-        for (std::size_t row = 0; row < shown.size(); ++row)
-            if (after[std::to_string(shown[row].control)] != far_below && box < boxes.size())
-                limits[row] = boxes[box++];
-        ASSERT_EQ(box, boxes.size()) << err;
-        for (int kind = 0; kind < inside_kinds; ++kind) {
-            std::vector<std::string> typed(shown.size());
-            for (std::size_t row = 0; row < shown.size(); ++row)
-                typed[row] = inside(limits[row], kind);
-            if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); }))
-                continue;
-            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+        const std::vector<row_limits> limits = limits_of(document, prefix, shown, swept.operation);
+        // The rows typed, then OK: the edits take them, the law holds.
+        const auto typed_ok = [&](const std::vector<std::string>& typed) {
             Json::Value steps = prefix;
             append_typed_each(steps, shown, typed);
             steps.append(on_control("click", 4));
             const host_run::host_output ran = edit(document, steps, swept.operation);
             EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
             refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+        };
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            const std::vector<std::string> typed = typed_at(limits, kind);
+            if (all_empty(typed))
+                continue;
+            SCOPED_TRACE("inside kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            typed_ok(typed);
             ++oks;
         }
-        limited += static_cast<int>(boxes.size());
-        // The first two and the last item of every shown list, each chosen alone where it is not
-        // the shown one, then OK.
-        for (const shown_row& list : shown_rows(panel, "ComboBox"))
-            for (const Json::Value::ArrayIndex at : std::set<Json::Value::ArrayIndex>{0, 1, list.items.size() - 1}) {
-                if (at >= list.items.size() || list.items[at].asString() == list.text)
+        limited += static_cast<int>(std::count_if(limits.begin(), limits.end(),
+                                                  [](const row_limits& row) { return row.limited; }));
+        // Outside the sanitizers each limited row alone at its lowest and at its highest, the
+        // others as shown.
+        for (std::size_t row = 0; row < shown.size() && loaded_stride == 1; ++row)
+            for (const int kind : {0, 1}) {
+                std::vector<std::string> typed(shown.size());
+                typed[row] = inside(limits[row], kind);
+                if (typed[row].empty() || typed[row] == shown[row].text)
+                    continue;
+                SCOPED_TRACE("row " + std::to_string(shown[row].control) + " \"" + shown[row].label + "\" alone typed " +
+                             typed[row]);
+                typed_ok(typed);
+                ++alone;
+            }
+        // Every item of every shown list, each chosen alone where it is not the shown one, then OK;
+        // a list the part has swept whole under the same posts (a work offset list of hundreds),
+        // and every list under the sanitizers, at its first two and its last item only.
+        for (const shown_row& list : shown_rows(panel, "ComboBox")) {
+            const bool whole = loaded_stride == 1 &&
+                               swept_lists.insert(posts_of(document) + list.label + list.items.toStyledString()).second;
+            for (Json::Value::ArrayIndex at = 0; at < list.items.size(); ++at) {
+                if (list.items[at].asString() == list.text || (!whole && at > 1 && at + 1 < list.items.size()))
                     continue;
                 const Json::Value& item = list.items[at];
                 SCOPED_TRACE("list " + std::to_string(list.control) + " \"" + list.label + "\" chosen \"" +
@@ -587,6 +653,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
                 refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
                 ++choices;
             }
+        }
         // Each shown switch clicked alone (a row switched on or off), then OK.
         for (const shown_row& row : shown_rows(panel, "Button")) {
             SCOPED_TRACE("switch " + std::to_string(row.control) + " \"" + row.label + "\" clicked");
@@ -645,12 +712,310 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             ++loaded;
         }
     }
-    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited), %d of a list's item, "
-                "%d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
-                part.begin, part.end, part.of, oks, limited, choices, switched, refused, loaded, loaded_refused);
+    std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited, %d OKs of one alone at an "
+                "end), %d of a list's item, %d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, alone, choices, switched, refused, loaded, loaded_refused);
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
+}
+
+// The window `id` of the panel, a null value when it has none.
+Json::Value window_of(const Json::Value& panel, int id)
+{
+    Json::Value found;
+    each_window(panel, [&](const Json::Value& window) {
+        if (found.isNull() && window["id"] == id)
+            found = window;
+    });
+    return found;
+}
+
+// The switches (check boxes) the page shows enabled, not the panel's own.
+std::vector<int> shown_switches(const Json::Value& panel, int first, int last)
+{
+    std::vector<int> found;
+    const std::function<void(const Json::Value&)> visit = [&](const Json::Value& window) {
+        if (!window["visible"].asBool() || !window["enabled"].asBool())
+            return;
+        const int id = window["id"].asInt();
+        if (window["class"] == "Button" && window.isMember("check") && id >= first && id <= last)
+            found.push_back(id);
+        for (const Json::Value& child : window["children"])
+            visit(child);
+    };
+    visit(panel);
+    return found;
+}
+
+// The Misc Values page's number rows: its edits, shown enabled once 1310 is off.
+constexpr int first_misc_row = 1313, last_misc_row = 1399;
+
+// The Tool and Misc Values pages of each probing operation, opened on its first cycle: the
+// Tool page's comment typed plain and with marks, each of its switches clicked, every probe of its
+// list chosen (under the sanitizers the first two and the last); the Misc Values page's rows typed inside their own limits (as
+// their boxes give them to a value far below), with 1310 off, at once and (outside the sanitizers)
+// each alone. Each edit alone, then OK:
+// refused once by a box that names a text the page shows, nothing stored, or it stores what the
+// post posts as it posted the example. The comment typed while the first cycle is stored in a tool
+// plane the document lacks: refused by its plane, or (a cycle that takes no plane) stores what posts.
+TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
+{
+    const swept_part part = part_of(GetParam(), loaded_stride, false);
+    int oks = 0, refused = 0, misc_rows = 0;
+    for (const swept_cycle& swept : part.taken) {
+        if (swept.item != 0)
+            continue;
+        SCOPED_TRACE(trace_of(swept));
+        Json::Value prefix;
+        std::string err;
+        opened(swept, prefix, err);
+        const auto checked = [&](const Json::Value& steps, const std::set<std::string>& shown,
+                                 const std::string& what) {
+            SCOPED_TRACE(what);
+            Json::Value ok = steps;
+            ok.append(on_control("click", 4));
+            const host_run::host_output ran = edit(document, ok, swept.operation);
+            EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+            refused += refused_by_a_shown_row_or_posted(ran, folder, shown, as_stored, posted) ? 1 : 0;
+            ++oks;
+        };
+        // The Tool page.
+        Json::Value tool = prefix;
+        tool.append(on_control("tab", 1272, "Tool"));
+        const Json::Value tool_panel = panel_after(document, tool, swept.operation, err);
+        std::set<std::string> tool_texts;
+        shown_texts(tool_panel, tool_texts);
+        for (const char* comment : {"EDGE 1", "A (B) \"C\" ;D ~E 'F' [G]"}) {
+            Json::Value steps = tool;
+            steps.append(on_control("type", 1237, comment));
+            checked(steps, tool_texts, std::string("comment \"") + comment + "\"");
+        }
+        for (const int id : shown_switches(tool_panel, 1200, 1999)) {
+            Json::Value steps = tool;
+            steps.append(on_control("click", id));
+            checked(steps, tool_texts, "switch " + std::to_string(id) + " clicked");
+        }
+        // Every probe of the list outside the sanitizers, under them the first two and the last.
+        const Json::Value probes = window_of(tool_panel, 1076)["rows"];
+        for (Json::ArrayIndex at = 0; at < probes.size(); ++at) {
+            if (probes[at]["selected"].asBool() || (loaded_stride != 1 && at > 1 && at + 1 < probes.size()))
+                continue;
+            Json::Value steps = tool;
+            Json::Value choose = on_control("click_cell", 1076);
+            choose["row"] = at;
+            choose["column"] = 0;
+            steps.append(choose);
+            checked(steps, tool_texts, "probe " + std::to_string(at) + " chosen");
+        }
+        // The first cycle stored in a tool plane the document lacks: the comment typed, the OK is
+        // refused by its plane.
+        if (!swept.cut.empty()) {
+            SCOPED_TRACE("stored in the tool plane 99, the comment typed");
+            Json::Value refused_document = document;
+            stored_operations::change(refused_document, swept.operation,
+                                      [&](Json::Value& stored) { stored[swept.cut]["plane_id"] = 99; });
+            document_edits::save(refused_document, folder / "refused.json");
+            Json::Value steps = tool;
+            steps.append(on_control("type", 1237, "EDGE 1"));
+            steps.append(on_control("click", 4));
+            const host_run::host_output ran = edit(refused_document, steps, swept.operation);
+            refused += refused_by_a_shown_row_or_posted(
+                           ran, folder, {}, window_run::stored_sections(host_run::read_json(folder / "refused.json"), folder),
+                           posted, "; pick its feature or its tool plane.")
+                           ? 1
+                           : 0;
+            ++oks;
+        }
+        // The Misc Values page, 1310 off.
+        Json::Value misc = prefix;
+        misc.append(on_control("tab", 1272, "MiscValues"));
+        const Json::Value misc_switch = window_of(panel_after(document, misc, swept.operation, err), 1310);
+        if (misc_switch.isNull())
+            continue;
+        if (misc_switch["check"].asInt() != 0)
+            misc.append(on_control("click", 1310));
+        const Json::Value misc_panel = panel_after(document, misc, swept.operation, err);
+        std::set<std::string> misc_texts;
+        shown_texts(misc_panel, misc_texts);
+        std::vector<shown_row> rows;
+        each_window(misc_panel, [&](const Json::Value& window) {
+            const int id = window["id"].asInt();
+            if (window["class"] == "Edit" && window["visible"].asBool() && window["enabled"].asBool() &&
+                id >= first_misc_row && id <= last_misc_row)
+                rows.push_back({id, "", window["text"].asString(), 0, 0});
+        });
+        if (rows.empty())
+            continue;
+        misc_rows += static_cast<int>(rows.size());
+        const std::vector<row_limits> limits = limits_of(document, misc, rows, swept.operation);
+        for (int kind = 0; kind < inside_kinds; ++kind) {
+            const std::vector<std::string> typed = typed_at(limits, kind);
+            if (all_empty(typed))
+                continue;
+            Json::Value steps = misc;
+            append_typed_each(steps, rows, typed);
+            checked(steps, misc_texts, "misc values kind " + std::to_string(kind) + ": " + testing::PrintToString(typed));
+            // Outside the sanitizers each row alone too.
+            for (std::size_t row = 0; row < rows.size() && loaded_stride == 1 && rows.size() > 1; ++row) {
+                if (typed[row].empty() || typed[row] == rows[row].text)
+                    continue;
+                std::vector<std::string> one(rows.size());
+                one[row] = typed[row];
+                Json::Value alone = misc;
+                append_typed_each(alone, rows, one);
+                checked(alone, misc_texts, "misc row " + std::to_string(rows[row].control) + " alone typed " + one[row]);
+            }
+        }
+        // Outside the sanitizers a row without limits typed alone one more than it shows.
+        for (std::size_t row = 0; row < rows.size() && loaded_stride == 1; ++row) {
+            char* end = nullptr;
+            std::strtod(rows[row].text.c_str(), &end);
+            if (limits[row].limited || rows[row].text.empty() || *end != '\0')
+                continue;
+            std::vector<std::string> one(rows.size());
+            one[row] = one_more(rows[row].text);
+            Json::Value alone = misc;
+            append_typed_each(alone, rows, one);
+            checked(alone, misc_texts, "misc row " + std::to_string(rows[row].control) + " alone typed " + one[row]);
+        }
+    }
+    std::printf("cycles %zu to %zu of %zu: %d OKs of the Tool and Misc Values pages (%d misc rows), %d refused\n",
+                part.begin, part.end, part.of, oks, misc_rows, refused);
+}
+
+// One example of each machine the bundled examples post for, in name order; not the mill-turn
+// machines, whose new cycle asks its picker for the feature.
+std::vector<std::string> machine_examples()
+{
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const swept_cycle& swept : cycles()) {
+        const Json::Value document =
+            host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / swept.example);
+        bool mill_turn = false;
+        for (const Json::Value& group : document["groups"])
+            mill_turn = mill_turn || group["machine"]["type"] == "mill-turn";
+        if (!mill_turn && seen.insert(posts_of(document)).second)
+            names.push_back(swept.example);
+    }
+    return names;
+}
+
+// The features the first pick a geometry tree's menu offers takes ("Select arcs": the added
+// circles), from the box of a choice the menu does not offer; none for a pick of other features.
+std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
+{
+    const std::pair<const char*, std::vector<int>> picks[] = {
+        {"Select arcs", {921, 922, 923, 924}}, {"Select points", {901, 902, 903}}, {"Select lines", {911, 912}}};
+    const std::size_t at = err.find("it offers \"");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + 11;
+    const std::string first = err.substr(start, err.find('"', start) - start);
+    for (const auto& [pick, entities] : picks)
+        if (first == pick)
+            return {pick, entities};
+    return {};
+}
+
+// A new cycle from the entries of the cycle menu of one example of each machine (every eighth,
+// from a place of each machine's own), its first pick made on the added features where it picks
+// arcs, points or lines: each shown number row typed alone at its lowest, its highest, 0 and a
+// step inside either end (as its box gives them to a value far below; under the sanitizers all
+// rows at once at the ends), then OK:
+// refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
+// stores an operation the post posts with the example's own words. Under the sanitizers, the first
+// machine's first entry alone.
+constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 1000;
+constexpr std::size_t machine_stride = loaded_stride == 1 ? 1 : 1000;
+TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
+{
+    const std::vector<std::string> examples = machine_examples();
+    const std::size_t begin = examples.size() * GetParam() / slices, end = examples.size() * (GetParam() + 1) / slices;
+    int entries = 0, picked = 0, oks = 0, refused = 0;
+    for (std::size_t machine = (begin + machine_stride - 1) / machine_stride * machine_stride; machine < end;
+         machine += machine_stride) {
+        take_example(examples[machine]);
+        Json::Value base = document;
+        new_operations::add_features(base);
+        document_edits::save(base, folder / "base.json");
+        const Json::Value base_stored = window_run::stored_sections(host_run::read_json(folder / "base.json"), folder);
+        const std::vector<std::string> menu = new_operations::cycle_menu(folder, "menu.json", base, folder / "shared");
+        for (std::size_t at = machine % entry_stride; at < menu.size(); at += entry_stride) {
+            SCOPED_TRACE(examples[machine] + ": " + menu[at]);
+            ++entries;
+            std::vector<std::string> path;
+            std::string entry = menu[at];
+            for (std::size_t cut = entry.find(" > "); cut != std::string::npos; cut = entry.find(" > ")) {
+                path.push_back(entry.substr(0, cut));
+                entry.erase(0, cut + 3);
+            }
+            Json::Value chosen(Json::arrayValue);
+            chosen.append(script_steps::menu_choice(entry.c_str(), path));
+            Json::Value asked = chosen;
+            asked.append(on_control("tab", 1272, "Cycle"));
+            asked.append(on_control("right_click", 1971));
+            asked.append(script_steps::menu_choice("(no such pick)"));
+            const auto [pick, entities] = first_pick(edit(base, asked, 0).err);
+            if (pick.empty())
+                continue;
+            ++picked;
+            Json::Value prefix = chosen;
+            script_steps::append_feature_pick(prefix, pick.c_str(), entities);
+            std::string err;
+            const Json::Value panel = panel_after(base, prefix, 0, err);
+            const std::vector<shown_row> shown = shown_rows(panel);
+            // A new cycle's clearance the pick leaves below its touches is typed 20 above them
+            // first, as a user does.
+            Json::Value ok = prefix;
+            ok.append(on_control("click", 4));
+            const std::string first_box = edit(base, ok, 0).err;
+            for (const shown_row& row : shown)
+                if (const std::size_t at = first_box.find("makes no toolpath: \"" + row.label + "\" ");
+                    at != std::string::npos) {
+                    const std::size_t above = first_box.find(" is not above \"", at);
+                    const std::size_t value = above == std::string::npos ? above : first_box.find("\" ", above + 15);
+                    if (value != std::string::npos)
+                        script_steps::append_typed(prefix, row.control,
+                                                   number_text(std::stod(first_box.substr(value + 2)) + 20));
+                }
+            std::set<std::string> labels;
+            shown_texts(panel, labels);
+            const std::vector<row_limits> limits = limits_of(base, prefix, shown, 0);
+            // Outside the sanitizers each row alone, under them all rows at once.
+            std::vector<std::vector<std::string>> cases;
+            for (int kind = 0; kind < inside_kinds; ++kind) {
+                if (loaded_stride != 1) {
+                    if (kind > 1)
+                        break;
+                    cases.push_back(typed_at(limits, kind));
+                    continue;
+                }
+                for (std::size_t row = 0; row < shown.size(); ++row) {
+                    std::vector<std::string> typed(shown.size());
+                    typed[row] = inside(limits[row], kind);
+                    if (!typed[row].empty() && typed[row] != shown[row].text)
+                        cases.push_back(typed);
+                }
+            }
+            for (const std::vector<std::string>& typed : cases) {
+                SCOPED_TRACE("typed " + testing::PrintToString(typed));
+                Json::Value steps = prefix;
+                append_typed_each(steps, shown, typed);
+                steps.append(on_control("click", 4));
+                const host_run::host_output ran = edit(base, steps, 0);
+                EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+                refused += refused_by_a_shown_row_or_posted(ran, folder, labels, base_stored, posted,
+                                                            " pick its feature or its tool plane.")
+                               ? 1
+                               : 0;
+                ++oks;
+            }
+        }
+    }
+    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked, %d OKs, %d refused\n", begin, end,
+                examples.size(), entries, picked, oks, refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
