@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct refused_row {
     std::string at_zero;
     // The line the frame would post past the coordinates' range, computed as the cycle writes it.
     std::string past_range = {};
+    // Where set, the refused cycle's operation posted alone, its stored cycles changed by it.
+    std::function<void(Json::Value& cycles)> change = {};
 };
 
 void PrintTo(const refused_row& row, std::ostream* out)
@@ -131,10 +134,16 @@ class PositionsPastTheirRange : public host_run::folder_test, public ::testing::
 TEST_P(PositionsPastTheirRange, RefuseTheCycleByNameAndPostNoPositionOfFrameZero)
 {
     const refused_row& row = GetParam();
-    const Json::Value document = document_edits::scratch_example(row.example, folder);
+    Json::Value document = document_edits::scratch_example(row.example, folder);
     std::vector<int> operations;
     for (const auto& [id, text] : stored_operations::texts(document))
         operations.push_back(id);
+    int operation = row.operation;
+    if (row.change) {
+        document = frame_posts::one_operation(row.example, operations.at(row.operation), folder, row.change);
+        operations = {operations.at(row.operation)};
+        operation = 0;
+    }
     const frame_posts::framed_output out =
         frame_posts::post_in_frames(document, row.example, {{"11005: 0"}, row.frame}, folder);
     ASSERT_EQ(out.blocks.size(), 2u) << out.err;
@@ -147,8 +156,8 @@ TEST_P(PositionsPastTheirRange, RefuseTheCycleByNameAndPostNoPositionOfFrameZero
         EXPECT_TRUE(holds(out.blocks[1], row.moved)) << out.blocks[1];
     }
     const std::string refused =
-        frame_posts::refusal(row.title, stored_operations::operation_name(document, operations.at(row.operation)),
-                             row.reason, out.copies[1].at(row.operation), row.cut);
+        frame_posts::refusal(row.title, stored_operations::operation_name(document, operations.at(operation)),
+                             row.reason, out.copies[1].at(operation), row.cut);
     EXPECT_EQ(out.err.substr(0, refused.size()), refused) << out.err;
     EXPECT_EQ(out.exit_code, 1);
 }
@@ -176,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Rectangle Inside (O9812)",
                     "the plane's shift of (-99990, -99990, -99990) takes a position to -100001, past the "
                     "coordinates' range of 99999.9999 either side of 0",
-                    "G65 P9810 X-99870. Y-99960. Z-99980. F2000.", "G65 P9810 Z-11.", "G65 P9810 Z-100001."}));
+                    "G65 P9810 X-99870. Y-99960. Z-99980. F2000.", "G65 P9810 Z-11.", "G65 P9810 Z-100001."},
+        // The bore PCD alone: its measuring height -5 moves to -99997, its K (the height less the
+        // probe's radius 3) from -8 to -100000.
+        refused_row{"renishaw_features.json", {"11005: 0", "11003: 0 0 99992"}, 0, 1, "PCD Bore (O9819)",
+                    "the plane's shift of (0, 0, -99992) takes a position to -100000, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "", "G65 P9819 C60. D10. K-8. B4. H0.05", "G65 P9819 C60. D10. K-100000. B4. H0.05",
+                    [](Json::Value& cycles) {
+                        Json::Value kept(Json::objectValue);
+                        for (const std::string& cut : cycles.getMemberNames())
+                            if (cut == "1000" || cycles[cut]["parameters"].isMember("pcdiameter"))
+                                kept[cut] = cycles[cut];
+                        cycles = kept;
+                    }}));
 
 }  // namespace datum_targets_in_frames_test

@@ -97,7 +97,8 @@ void macro_call_writer::write_k(const variant& value) const
     if (controller_kind != 5 && controller_kind != 8)
         write_address(value, L"K", real_format);
 }
-void macro_call_writer::write_pcd_k(const variant& value) const { write_address(value, L"K", real_format); }
+void macro_call_writer::write_k_experience_value(const variant& value) const { write_address(value, L"K", real_format); }
+void macro_call_writer::write_k_height(const variant& value) const { write_address(value, L"K", coordinate_format); }
 void macro_call_writer::write_m_position_tolerance(const variant& value) const
 {
     write_address(value, L"M", real_format);

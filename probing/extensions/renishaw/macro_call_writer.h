@@ -74,7 +74,9 @@ public:
     void write_j_experience_value(const variant& value) const;
     // None on haas and doosan.
     void write_k(const variant& value) const;
-    void write_pcd_k(const variant& value) const;
+    void write_k_experience_value(const variant& value) const;
+    // The bore PCD's measuring height: a position on Z.
+    void write_k_height(const variant& value) const;
     void write_m_position_tolerance(const variant& value) const;
     void write_m_spare_tool(const variant& value) const;
     // Nothing for 0.

@@ -273,7 +273,7 @@ bool measure_pcd::on_output_after_coordinates(probe_nci_writer& writer, bool pro
     if (boss())
         out.write_z(zm);
     else
-        out.write_pcd_k(zm);
+        out.write_k_height(zm);
     out.write_a(first_angle_word());
     out.write_b_feature_count(active_value(n_features));
     out.write_h_tolerance(active_value(dimension_tolerance));

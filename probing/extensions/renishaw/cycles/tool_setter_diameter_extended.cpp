@@ -179,7 +179,7 @@ bool tool_setter_diameter_extended::on_output_after_coordinates(probe_nci_writer
         out.write_h_tolerance(active_value(tolerance));
         out.write_j_experience_value(active_value(tool_experience_value_radius));
         // The length experience value as the K its label names, on every kind.
-        out.write_pcd_k(active_value(tool_experience_value_length));
+        out.write_k_experience_value(active_value(tool_experience_value_length));
         out.write_m_out_of_tolerance(active_value(tool_out_off_tolerance));
         out.write_q_overtravel(active_value(tool_overtravel));
         out.write_t_tool_offset(active_value(tool_length_offset_number));
