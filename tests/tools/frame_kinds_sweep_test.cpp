@@ -231,9 +231,10 @@ const char* const actions[] = {"Stop", "GotoEnd", "ManualEntry"};
 
 // Every tolerance switched on (a band stored as 0 widened), then every validation condition the
 // program's cycle offers given an action and every result it offers ticked (its variable left to
-// the pool).
+// the pool); or, `tolerances_alone`, the tolerances switched on and every validation and result
+// off.
 void switch_everything_on(Json::Value& document, const std::shared_ptr<probing::cnc_definition::base>& controller,
-                          bool tick_results, switched_counts& counts)
+                          bool tick_results, switched_counts& counts, bool tolerances_alone = false)
 {
     for (const auto& [id, text] : stored_operations::texts(document)) {
         // Old stored data (zipped) is converted when it is loaded: it stays as stored.
@@ -256,6 +257,14 @@ void switch_everything_on(Json::Value& document, const std::shared_ptr<probing::
                         p["value"] = band;
                         band += 0.01;
                     }
+                }
+                if (tolerances_alone) {
+                    for (const char* block : {"validation", "validation_detection", "validation_tool_breakage",
+                                              "goto_option"})
+                        if (cycle[block].isObject())
+                            cycle[block]["expanded"] = false;
+                    cycle["meas_result"]["variables"] = Json::Value(Json::objectValue);
+                    continue;
                 }
                 if (!controller)
                     continue;
@@ -530,6 +539,10 @@ void sweep(const std::string& example, const fs::path& folder, law_counts& count
     const int shift_alone_before = switched.shift_alone, made_before = switched.made,
               scaled_before = switched.axis_factors;
     const bool tick_results = !results_as_stored.contains(example);
+    Json::Value tolerances_alone = document;
+    switched_counts ignored;
+    switch_everything_on(tolerances_alone, controller, tick_results, ignored, true);
+    const int conditions_before = switched.conditions, results_before = switched.results;
     switch_everything_on(document, controller, tick_results, switched);
     // A control that takes the frame's shift alone leaves the turn and the factors to itself.
     const bool shift_alone = switched.made > made_before && switched.shift_alone - shift_alone_before ==
@@ -540,6 +553,16 @@ void sweep(const std::string& example, const fs::path& folder, law_counts& count
     const frame_posts::framed_output out = frame_posts::post_in_frames(document, example, frames, at);
     ASSERT_EQ(out.blocks.size(), frames.size()) << out.err;
     const std::vector<refusal> refused = refusals_of(out);
+    // The validation and the results the sweep switches on reach the NC (the branches, the updates,
+    // the result lines): frame 0's NC with the tolerances alone switched on, no validation and no
+    // result, has fewer lines.
+    if (switched.conditions > conditions_before || switched.results > results_before) {
+        const frame_posts::framed_output alone =
+            frame_posts::post_in_frames(tolerances_alone, "tolerances_alone.json", {state_of(kinds[0], 0)}, at);
+        ASSERT_EQ(alone.blocks.size(), 1u) << alone.err;
+        EXPECT_LT(cut_block(alone.blocks[0]).size(), cut_block(out.blocks[0]).size())
+            << "the validation and results switched on post no line of their own:\n" << out.blocks[0];
+    }
     EXPECT_EQ(out.exit_code, refused.empty() ? 0 : 1) << out.err;
     // Each kind's refused cycles, the same at each step; at frame 0 none.
     std::vector<std::set<std::pair<std::size_t, int>>> by_kind(kinds.size());
@@ -599,7 +622,6 @@ void sweep(const std::string& example, const fs::path& folder, law_counts& count
             const fs::path sub = at / ("without" + std::to_string(group.front()));
             fs::create_directories(sub);
             Json::Value reduced = document_edits::scratch_example(example, sub);
-            switched_counts ignored;
             switch_everything_on(reduced, controller, tick_results, ignored);
             reduced = without(reduced, dropped);
             // Every cycle refused: the kind posts nothing but the host's moves.
@@ -689,9 +711,13 @@ TEST_P(FrameKindsSweep, EveryNumberOfEveryLineIsAffineInEveryFrameOrTheCycleIsRe
               << switched.made << ", conditions " << switched.conditions << ", results " << switched.results
               << "; lines " << counts.lines << ", numbers " << counts.numbers << ", positions " << counts.positions
               << ", compared " << counts.compared << ", refused " << counts.refused << "\n";
-    EXPECT_GT(counts.positions, 0);
-    EXPECT_GT(switched.conditions, 0);
-    EXPECT_GT(switched.results, 0);
+    EXPECT_GT(counts.compared, 0);
+    // Each part whole (outside the sanitizers) holds positions, validation and results.
+    if (stride == 1) {
+        EXPECT_GT(counts.positions, 0);
+        EXPECT_GT(switched.conditions, 0);
+        EXPECT_GT(switched.results, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameKindsSweep, FrameKindsSweep, ::testing::Range(0, parts));
