@@ -42,6 +42,7 @@
 #include "probing/registry.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
+#include "tolerance_bands.h"
 
 namespace frame_kinds_sweep_test {
 
@@ -240,24 +241,13 @@ void switch_everything_on(Json::Value& document, const std::shared_ptr<probing::
         // Old stored data (zipped) is converted when it is loaded: it stays as stored.
         if (!text.starts_with("{"))
             continue;
+        tolerance_bands::switch_on(document, id);
         stored_operations::change(document, id, [&](Json::Value& data) {
             for (const std::string& cut : data.getMemberNames()) {
                 Json::Value& cycle = data[cut];
                 if (!cycle.isObject() || !cycle.isMember("id"))
                     continue;
                 ++counts.cycles;
-                double band = 0.05;
-                for (const std::string& key : cycle["parameters"].getMemberNames()) {
-                    Json::Value& p = cycle["parameters"][key];
-                    if (key.find("tolerance") == std::string::npos || !p.isObject() || !p.isMember("enabled") ||
-                        !p.get("value", Json::Value()).isNumeric())
-                        continue;
-                    p["enabled"] = true;
-                    if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0) {
-                        p["value"] = band;
-                        band += 0.01;
-                    }
-                }
                 if (tolerances_alone) {
                     for (const char* block : {"validation", "validation_detection", "validation_tool_breakage",
                                               "goto_option"})
