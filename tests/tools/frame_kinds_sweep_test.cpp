@@ -1,15 +1,19 @@
 // Every frame kind on every bundled example that holds a probing operation, lathes included: the
 // plane's offsets, its turns 90, 180 and -90, each axis mirrored alone, X and Y mirrored together
 // and every axis scaled by 2, each kind posted with the offsets 0, o and 2o (o = (3, 20, 100)),
-// with every validation condition each cycle offers given an action (so its branch lines post)
-// and every result it offers ticked (so its result lines post), as the program itself says what
-// a cycle offers. The law needs no word table: each number of each line is affine in the
-// offset; under the plain offsets it moves by 0 or by one axis's offset, which names the axis
-// of a position; in every other kind it moves as the kind takes that axis's offset (the turn
-// or the factors times it), or, where the control turns its own plane or takes the shift alone,
-// as under the plain offsets; a number that does not move under the plain offsets moves in no
-// kind. A kind that cannot set a value refuses the cycle by name: the reason names the kind, the
-// post exits 1, and the kind's NC is the NC of the same document without that cycle.
+// with every tolerance switched on, every validation condition each cycle offers given an action
+// (so its branch and update lines post) and every result it offers ticked (so its result lines
+// post), as the program says what each stored cycle offers (its control made from the example's
+// post, the cycle from its stored data). The law needs no word table: each number of each line
+// is affine in the offset; under the plain offsets it moves by 0 or by one axis's offset, which
+// names the axis of a position; in every other kind it moves as the kind takes that axis's
+// offset (turned, then times the factors; times their signs alone for a cycle the program says
+// takes no axis factors, as the mill cycles), or, where the control turns its own plane or takes
+// the shift alone, as under the plain offsets; at a quarter turn a line's two words along the
+// plane may trade the move as the pair turned; a number that does not move under the plain
+// offsets moves in no kind. A kind that cannot set a value refuses the cycle by name: the reason
+// names the kind (or the shift), the post exits 1, the same cycles are refused at each offset,
+// and the kind posts what the document without those cycles posts but the host's own moves.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -344,6 +348,8 @@ struct law_counts {
     int numbers = 0;
     int positions = 0;     // numbers that move under the plain offsets
     int compared = 0;      // numbers of a kind compared with the plain offsets'
+    std::map<std::string, int> moved;  // by kind, the positions compared
+    std::set<std::string> refusing;    // the kinds that refused a cycle by name
     int refused = 0;       // cycles refused by name, with the kind's NC checked without them
 };
 
@@ -444,6 +450,7 @@ void expect_kind(const std::vector<cut_line>& plain_lines, const std::vector<std
                                           << " stays under the offsets, moves by " << got;
                 continue;
             }
+            ++counts.moved[kind.name];
             const double want = sign * moved[static_cast<std::size_t>(axis)];
             // A quarter turn takes a position along X or Y (a measuring axis's) onto the other.
             const std::size_t other = axis == 0 ? 1 : 0;
@@ -625,6 +632,8 @@ void sweep(const std::string& example, const fs::path& folder, law_counts& count
                 EXPECT_EQ(again.err, "");
             }
             counts.refused += static_cast<int>(dropped.size() * group.size());
+            for (const std::size_t k : group)
+                counts.refusing.insert(kinds[k].name);
             // The kind's lines are the reduced document's, but for the host's own moves of the refused
             // cycles' operations: lines that post as at frame 0 under the plain offsets.
             std::multiset<std::string> host;
@@ -700,11 +709,16 @@ TEST_P(FrameKindsSweep, EveryNumberOfEveryLineIsAffineInEveryFrameOrTheCycleIsRe
     std::cout << "examples " << ::testing::PrintToString(swept) << "; cycles " << switched.cycles << ", made "
               << switched.made << ", conditions " << switched.conditions << ", results " << switched.results
               << "; lines " << counts.lines << ", numbers " << counts.numbers << ", positions " << counts.positions
-              << ", compared " << counts.compared << ", refused " << counts.refused << "\n";
+              << ", compared " << counts.compared << ", refused " << counts.refused << "; positions compared by kind "
+              << ::testing::PrintToString(counts.moved) << "\n";
     EXPECT_GT(counts.compared, 0);
     // Each part whole (outside the sanitizers) holds positions, validation and results.
     if (stride == 1) {
         EXPECT_GT(counts.positions, 0);
+        // Every kind but the plain offsets compares positions or refuses a cycle by name.
+        for (std::size_t k = 1; k < kinds.size(); ++k)
+            EXPECT_TRUE(counts.moved.contains(kinds[k].name) || counts.refusing.contains(kinds[k].name))
+                << kinds[k].name << ": no position compared, no cycle refused";
         EXPECT_GT(switched.conditions, 0);
         EXPECT_GT(switched.results, 0);
     }
