@@ -674,9 +674,10 @@ void sweep(const std::string& example, const fs::path& folder, law_counts& count
         for (const std::size_t k : group) {
             SCOPED_TRACE(kinds[k].name);
             const std::vector<cut_line> kind_lines = cut_block((*blocks)[first[k]]);
-            // The control's own rotation: lines the plain frame has not.
+            // The control's own rotation: lines more than the plain frame's (its rotation and its
+            // rotation back).
             const bool own_turn = shift_alone || ((kinds[k].degrees != 0 || kinds[k].factors[0] < 0) &&
-                                                      aligned(base_lines, kind_lines).size() < kind_lines.size());
+                                                      kind_lines.size() > base_lines.size());
             expect_kind(base_lines, base, kind_lines, slopes(*blocks, first[k], counts), kinds[k], own_turn, taken,
                         counts);
         }
