@@ -54,6 +54,7 @@
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
+#include "tolerance_bands.h"
 #include "window_run.h"
 
 namespace frame_offset_sweep_test {
@@ -2682,33 +2683,6 @@ Json::Value chained(const menu_entry& e)
     return steps;
 }
 
-// Every tolerance of the operation's cycles switched on, as its row's switch does: a band stored
-// as 0.0 widened, the first to 0.05 and each next one 0.01 wider, so that a band written on
-// another axis's tolerance shows (a whole number, such as a count, keeps its value), so that the
-// post writes the checks whose bounds must move with their nominals.
-void switch_on_bands(Json::Value& document, int operation)
-{
-    stored_operations::change(document, operation, [](Json::Value& data) {
-        for (Json::Value& cycle : data) {
-            if (!cycle.isObject() || !cycle.isMember("parameters") || !cycle["parameters"].isObject())
-                continue;
-            Json::Value& parameters = cycle["parameters"];
-            double band = 0.05;
-            for (const std::string& key : parameters.getMemberNames()) {
-                Json::Value& p = parameters[key];
-                if (key.find("tolerance") == std::string::npos || !p.isObject() || !p.isMember("enabled") ||
-                    !p.get("value", Json::Value()).isNumeric())
-                    continue;
-                p["enabled"] = true;
-                if (p["value"].type() == Json::realValue && p["value"].asDouble() == 0) {
-                    p["value"] = band;
-                    band += 0.01;
-                }
-            }
-        }
-    });
-}
-
 // The entry chosen and its features picked as its pick asks: the geometry tree's menu for
 // points, lines and arcs, the chain, a point on the face for a surface pick, nothing for
 // a tool setter.
@@ -2884,7 +2858,7 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             document["views"] = saved["views"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
-        switch_on_bands(document, operations.back());
+        tolerance_bands::switch_on(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
     std::multiset<std::pair<std::string, std::string>> refusals;
