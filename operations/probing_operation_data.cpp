@@ -227,7 +227,7 @@ std::shared_ptr<cycle::parameter> row_lifting(const cycle_map& cycles, int cut, 
         row->value = held.to_double() / 2.0;
         const dry_output halved = dry_outputs(cycles)[cut];
         row->value = held;
-        if (halved.written && !halved.refused())
+        if (halved.written && !halved.number_refused())
             return row;
     }
     return nullptr;
@@ -241,6 +241,21 @@ std::shared_ptr<cycle::parameter> farthest_row(const probe_cycle& cycle)
         if (suspect_row(*row) && (!farthest || std::fabs(row->value.to_double()) > std::fabs(farthest->value.to_double())))
             farthest = row;
     return farthest;
+}
+
+// How to mend the number the dry output `output` of the cycle at `cut` refused: by a row of the
+// cycle's own, else of the cycle it is measured from, else by the cycle's own farthest from 0.
+std::wstring number_mend(const cycle_map& cycles, int cut, const dry_output& output)
+{
+    probe_cycle& cycle = *cycles.at(cut);
+    if (const auto row = row_lifting(cycles, cut, cycle))
+        return row_mend(cycle, *row);
+    if (const auto from = cycles.find(output.measured_from); from != cycles.end())
+        if (const auto row = row_lifting(cycles, cut, *from->second))
+            return utility::format(translate_format(L"%s in the cycle '%s' (cut %d) it is measured from"),
+                                   row_mend(*from->second, *row), from->second->display_name(), from->first);
+    const auto farthest = farthest_row(cycle);
+    return farthest ? row_mend(cycle, *farthest) : L"";
 }
 
 }  // namespace
@@ -303,7 +318,7 @@ std::vector<std::wstring> operation::held_word_refusals() const
     return refusals;
 }
 
-std::vector<std::wstring> operation::output_number_refusals() const
+std::vector<std::wstring> operation::written_refusals() const
 {
     std::vector<std::wstring> refusals;
     const std::map<int, dry_output> outputs = dry_outputs(cycles);
@@ -311,22 +326,12 @@ std::vector<std::wstring> operation::output_number_refusals() const
         const dry_output& output = outputs.at(cut);
         if (!output.refused() || !cycle->stored_refusals.empty() || !load_refusal(cut, *cycle).empty())
             continue;
-        const std::wstring why = output.reason();
-        // The row is the cycle's own, else one of the cycle it is measured from, else the
-        // cycle's own farthest from 0.
-        std::wstring mend;
-        const auto from = cycles.find(output.measured_from);
-        if (const auto row = row_lifting(cycles, cut, *cycle))
-            mend = row_mend(*cycle, *row);
-        else if (const auto its = from != cycles.end() ? row_lifting(cycles, cut, *from->second) : nullptr)
-            mend = utility::format(translate_format(L"%s in the cycle '%s' (cut %d) it is measured from"),
-                                   row_mend(*from->second, *its), from->second->display_name(), from->first);
-        else if (const auto farthest = farthest_row(*cycle))
-            mend = row_mend(*cycle, *farthest);
+        // The labels a cycle draws take no row.
+        const std::wstring mend = output.number_refused() ? number_mend(cycles, cut, output) : L"";
         refusals.push_back(mend.empty() ? utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
-                                                          cycle->display_name(), cut, why)
+                                                          cycle->display_name(), cut, output.reason())
                                         : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."),
-                                                          cycle->display_name(), cut, why, mend));
+                                                          cycle->display_name(), cut, output.reason(), mend));
     }
     return refusals;
 }

@@ -8,7 +8,6 @@
 #include "utility/number_format.h"
 
 #include <utility>
-#include <vector>
 
 namespace probing {
 
@@ -37,8 +36,11 @@ bool write_after_coordinates(probe_cycle& cycle, const std::shared_ptr<probe_cyc
 
 std::wstring dry_output::reason() const
 {
-    return non_finite ? probe_nci_writer::non_finite_reason
-                      : probe_nci_writer::refused_coordinate_reason(past_range.value_or(0.0));
+    if (non_finite)
+        return probe_nci_writer::non_finite_reason;
+    if (past_range)
+        return probe_nci_writer::refused_coordinate_reason(*past_range);
+    return label_shortage;
 }
 
 std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_cycle>>& cycles)
@@ -47,8 +49,6 @@ std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_
     const std::optional<label_pool> labels = app ? std::optional<label_pool>(app->labels) : std::nullopt;
     const bool silent = app && std::exchange(app->silent, true);
     std::map<int, dry_output> outputs;
-    // The copies live while a later one is measured from them.
-    std::vector<std::shared_ptr<probe_cycle>> copies;
     std::shared_ptr<probe_cycle> reference;
     int reference_cut = -1;
     for (const auto& [cut, cycle] : cycles) {
@@ -56,7 +56,6 @@ std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_
         const std::shared_ptr<probe_cycle> copy = cycle && cycle->output_refusal.empty() ? cycle->clone() : nullptr;
         if (!copy)
             continue;
-        copies.push_back(copy);
         copy->tool_plane_rotation = 0.0;
         copy->tool_plane_offset = utility::vector_3d();
         copy->post_factors = {1.0, 1.0, 1.0};
@@ -66,9 +65,14 @@ std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_
         // is not opened, and keeps what it is given.
         probe_nci_writer writer;
         output.measured_from = reference ? reference_cut : -1;
+        if (app)
+            app->labels.begin_count();
         output.written = write_after_coordinates(*copy, reference, writer, true, true);
         output.past_range = writer.refused_coordinate;
         output.non_finite = writer.number_formats.refused_non_finite;
+        if (const std::wstring shortage = app ? app->labels.shortage(L"the cycle") : L""; !shortage.empty())
+            output.label_shortage = utility::format(L"the post's Restart ID Range %s cannot be used: %s",
+                                                    app->labels.range_text(), shortage);
         // The post measures from the last cycle whose hook answered true, its output kept or not.
         if (output.written) {
             reference = copy;

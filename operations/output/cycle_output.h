@@ -27,14 +27,18 @@ struct dry_output {
     bool written = false;
     std::optional<double> past_range;  // the first coordinate past the range
     bool non_finite = false;
+    // Why the labels it drew cannot all have numbers of their own in the post's restart range.
+    std::wstring label_shortage;
     int measured_from = -1;  // the cut of the cycle it was measured from, or -1
-    bool refused() const { return past_range || non_finite; }
+    bool number_refused() const { return past_range || non_finite; }
+    bool refused() const { return number_refused() || !label_shortage.empty(); }
     // The post's reason, in no frame.
     std::wstring reason() const;
 };
 
 // The cycles, by cut, written in cut order as the post writes them, on copies and in no frame
-// (the OK cannot know the post's), each measured from the one written before it. A cycle that
+// (the OK cannot know the post's), each measured from the one written before it and drawing its
+// labels from the post's restart range as one posting call does. A cycle that
 // writes no NC (output_refusal) or whose preparation fails is not written, as the post leaves
 // it out. The label pool, the application's silence and the cycles themselves stay as they were.
 std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_cycle>>& cycles);

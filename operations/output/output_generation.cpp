@@ -211,10 +211,8 @@ std::wstring output_generation::result_on_named_variable() const
 
 bool output_generation::drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage)
 {
-    const label_pool& labels = probing_app()->labels;
-    message_box(L"Torvane Probing",
-                utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
-                                std::to_wstring(labels.lower) + L" to " + std::to_wstring(labels.upper), shortage));
+    message_box(L"Torvane Probing", utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
+                                                    probing_app()->labels.range_text(), shortage));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 

@@ -2,8 +2,8 @@
 // what the post would refuse of an operation is refused at its OK already, by the row the panel
 // shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
 // Tool page whose plunge rate no machine takes, a custom output's mapped result its control makes
-// no variable for, a row whose value the cycle writes past the coordinates' range. A value the
-// post takes saves and posts.
+// no variable for, a row whose value the cycle writes past the coordinates' range, a cycle that
+// draws more labels than the post's restart range gives. A value the post takes saves and posts.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -539,6 +540,38 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
         expect_refused(c.example, document, typed(c.refused), c.operation, c.box, c.panel);
         expect_posted(c.example, document, typed(c.stored), c.operation, c.nc, c.panel);
     }
+}
+
+// examples/probing_mill.json under a restart range of 500 to 505: its bore's tolerance branch
+// draws four labels and jumps to the restart label of operation 1, five in all, more than the
+// four the range gives. The post would leave the bore out, so an OK of its operation (the point
+// before it typed) is refused by the range, nothing stored; under 500 to 506 the OK stores and
+// the post writes the point as typed and the bore.
+TEST_F(OkPostChecks, ACycleDrawingMoreLabelsThanThePostsRestartRangeGivesIsRefusedAtOk)
+{
+    const Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
+    const fs::path post = folder / "posts" / "Fanuc Renishaw.pst";
+    const std::string section = host_run::slurp(post);
+    const std::string stored = "<restartidrange><min>9000</min><max>9999</max></restartidrange>";
+    ASSERT_NE(section.find(stored), std::string::npos);
+    const auto with_range = [&](const std::string& max) {
+        std::string text = section;
+        text.replace(text.find(stored), stored.size(), "<restartidrange><min>500</min><max>" + max + "</max></restartidrange>");
+        std::ofstream(post, std::ios::binary) << text;
+    };
+    Json::Value steps(Json::arrayValue);
+    script_steps::append_tree_click(steps, 0);
+    script_steps::append_typed(steps, 11000, "61");
+    steps.append(on_control("click", 4));
+    with_range("505");
+    expect_refused("probing_mill.json", document, steps, 2,
+                   "The cycle 'Diameter Inside 4-Points (O9814)' (cut 2) writes no NC: the post's Restart ID Range 500 "
+                   "to 505 cannot be used: it gives 4 labels where the cycle draws 5.\n");
+    with_range("506");
+    expect_posted("probing_mill.json", document, steps, 2, "N2 G65 P9810 X61. Y15. Z10. F2000.\n");
+    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+    EXPECT_NE(posted.out.find("N10 G65 P9814 D20.\n"), std::string::npos) << posted.out;
+    EXPECT_NE(posted.out.find("N17 GOTO 500 (OPERATION 1)\n"), std::string::npos) << posted.out;
 }
 
 }  // namespace ok_post_checks_test

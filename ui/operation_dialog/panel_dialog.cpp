@@ -246,7 +246,7 @@ void PanelDialog::OnOK()
                 refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing_operation->held_word_refusals())
                 refusals.push_back(std::move(refusal));
-            for (std::wstring& refusal : probing_operation->output_number_refusals())
+            for (std::wstring& refusal : probing_operation->written_refusals())
                 refusals.push_back(std::move(refusal));
             if (std::wstring refusal = probing_operation->probe_refusal(); !refusal.empty())
                 refusals.push_back(std::move(refusal));
