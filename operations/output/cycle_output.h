@@ -38,9 +38,9 @@ struct dry_output {
 
 // The cycles, by cut, written in cut order as the post writes them, on copies and in no frame
 // (the OK cannot know the post's), each measured from the one written before it and drawing its
-// labels from the post's restart range as one posting call does. A cycle that
-// writes no NC (output_refusal) or whose preparation fails is not written, as the post leaves
-// it out. The label pool, the application's silence and the cycles themselves stay as they were.
+// labels from the post's restart range as one posting call does. A cycle that writes no NC
+// (output_refusal) or whose preparation fails is not written, as the post leaves it out. The
+// label pool, the application's silence and the cycles themselves stay as they were.
 std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_cycle>>& cycles);
 
 }  // namespace probing

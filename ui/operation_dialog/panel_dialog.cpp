@@ -230,7 +230,8 @@ void PanelDialog::OnOK()
         // place (unchanged, it is stored as it was read); so is a cycle the post's load would
         // refuse as it stands (a user's default not taken, a plane the document lacks, a band
         // reversed); so is a cycle whose NC, written as the post writes it, holds a number the post
-        // never writes; so is a probe whose plunge rate the post refuses. An existing operation OK
+        // never writes or draws more labels than its restart range gives; so is a probe whose
+        // plunge rate the post refuses. An existing operation OK
         // leaves as it was is not stored again and refuses nothing.
         const auto probing_operation = app->current_probing_operation();
         std::vector<std::wstring> refusals;
