@@ -106,6 +106,12 @@ public:
     // parameter is switched now (a switched-off text switched on), naming the row; a cycle with
     // refused stored values is left to stored_value_refusals.
     std::vector<std::wstring> held_word_refusals() const;
+    // One line for each cycle, in cut order, whose NC, written as the post writes it but in no
+    // frame, the post would leave out: for a number it never writes (a position past the
+    // coordinates' range, a value not finite), naming the shown row that took it there, or for
+    // more labels than the post's restart range gives; a cycle that a load or stored-value line
+    // names is left to it.
+    std::vector<std::wstring> written_refusals() const;
     // Why the post would leave the operation out for its probe, a tool of the tool library
     // whose plunge rate no machine takes, named by its row of the Tool page; empty otherwise.
     std::wstring probe_refusal() const;

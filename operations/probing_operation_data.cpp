@@ -7,6 +7,7 @@
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
+#include "operations/output/cycle_output.h"
 #include "operations/post_readings.h"
 #include "operations/test_copy.h"
 #include "probing/cycle/tolerance_bands.h"
@@ -189,28 +190,83 @@ std::vector<std::wstring> operation::stored_value_refusals() const
     return refusals;
 }
 
+namespace {
+
+// The row as the panel offers it: a list's value is chosen, a row switched off is switched on,
+// a row of the closed additional inputs is shown first.
+std::wstring row_mend(const probe_cycle& cycle, const cycle::parameter& row)
+{
+    const std::wstring label = translate(row.label);
+    std::wstring mend =
+        row.optional && !row.enabled
+            ? utility::format(row.options.empty() ? translate_format(L"switch \"%s\" on and type it anew")
+                                                  : translate_format(L"switch \"%s\" on and choose it anew"),
+                              label)
+            : utility::format(row.options.empty() ? translate_format(L"type \"%s\" anew")
+                                                  : translate_format(L"choose \"%s\" anew"),
+                              label);
+    if (row.additional_input && !cycle.additional_expanded)
+        mend = utility::format(translate_format(L"open \"%s\", then %s"), translate(L"Additional Inputs"), mend);
+    return mend;
+}
+
+// A shown number row whose value may have taken a written number past what the post writes.
+bool suspect_row(const cycle::parameter& row)
+{
+    return row.visible && row.options.empty() && row.value.is_double() && std::fabs(row.value.to_double()) >= 1.0;
+}
+
+// The first shown number row of `cycle` that, halved alone, lets the dry output write the cycle
+// at `cut` of `cycles` whole; none when no row does.
+std::shared_ptr<cycle::parameter> row_lifting(const cycle_map& cycles, int cut, probe_cycle& cycle)
+{
+    for (const auto& row : cycle.parameters) {
+        if (!suspect_row(*row))
+            continue;
+        const utility::variant held = row->value;
+        row->value = held.to_double() / 2.0;
+        const dry_output halved = dry_outputs(cycles)[cut];
+        row->value = held;
+        if (halved.written && !halved.number_refused())
+            return row;
+    }
+    return nullptr;
+}
+
+// The shown number row farthest from 0, the one most likely typed at its limit.
+std::shared_ptr<cycle::parameter> farthest_row(const probe_cycle& cycle)
+{
+    std::shared_ptr<cycle::parameter> farthest;
+    for (const auto& row : cycle.parameters)
+        if (suspect_row(*row) && (!farthest || std::fabs(row->value.to_double()) > std::fabs(farthest->value.to_double())))
+            farthest = row;
+    return farthest;
+}
+
+// How to mend the number the dry output `output` of the cycle at `cut` refused: by a row of the
+// cycle's own, else of the cycle it is measured from, else by the cycle's own farthest from 0.
+std::wstring number_mend(const cycle_map& cycles, int cut, const dry_output& output)
+{
+    probe_cycle& cycle = *cycles.at(cut);
+    if (const auto row = row_lifting(cycles, cut, cycle))
+        return row_mend(cycle, *row);
+    if (const auto from = cycles.find(output.measured_from); from != cycles.end())
+        if (const auto row = row_lifting(cycles, cut, *from->second))
+            return utility::format(translate_format(L"%s in the cycle '%s' (cut %d) it is measured from"),
+                                   row_mend(*from->second, *row), from->second->display_name(), from->first);
+    const auto farthest = farthest_row(cycle);
+    return farthest ? row_mend(cycle, *farthest) : L"";
+}
+
+}  // namespace
+
 std::wstring operation::load_refusal(int cut, const probe_cycle& cycle) const
 {
     const auto line = [&](const std::wstring& why, const std::wstring& mend) {
         return utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."), cycle.display_name(),
                                cut, why, mend);
     };
-    // The row as the panel offers it: a list's value is chosen, a row switched off is switched on,
-    // a row of the closed additional inputs is shown first.
-    const auto type_anew = [&cycle](const cycle::parameter& row) {
-        const std::wstring label = translate(row.label);
-        std::wstring mend =
-            row.optional && !row.enabled
-                ? utility::format(row.options.empty() ? translate_format(L"switch \"%s\" on and type it anew")
-                                                      : translate_format(L"switch \"%s\" on and choose it anew"),
-                                  label)
-                : utility::format(row.options.empty() ? translate_format(L"type \"%s\" anew")
-                                                      : translate_format(L"choose \"%s\" anew"),
-                                  label);
-        if (row.additional_input && !cycle.additional_expanded)
-            mend = utility::format(translate_format(L"open \"%s\", then %s"), translate(L"Additional Inputs"), mend);
-        return mend;
-    };
+    const auto type_anew = [&cycle](const cycle::parameter& row) { return row_mend(cycle, row); };
     // A user's default that was not taken would be stored as the value the cycle holds in its
     // place, a member the document did not hold.
     if (!cycle.refused_defaults.empty()) {
@@ -258,6 +314,24 @@ std::vector<std::wstring> operation::held_word_refusals() const
             refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; change \"%s\"."),
                                                cycle->display_name(), cut, held_word_refusal(*cycle),
                                                parameter->label.str()));
+    }
+    return refusals;
+}
+
+std::vector<std::wstring> operation::written_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    const std::map<int, dry_output> outputs = dry_outputs(cycles);
+    for (const auto& [cut, cycle] : cycles) {
+        const dry_output& output = outputs.at(cut);
+        if (!output.refused() || !cycle->stored_refusals.empty() || !load_refusal(cut, *cycle).empty())
+            continue;
+        // The labels a cycle draws take no row.
+        const std::wstring mend = output.number_refused() ? number_mend(cycles, cut, output) : L"";
+        refusals.push_back(mend.empty() ? utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                                          cycle->display_name(), cut, output.reason())
+                                        : utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s; %s."),
+                                                          cycle->display_name(), cut, output.reason(), mend));
     }
     return refusals;
 }

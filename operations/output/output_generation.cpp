@@ -12,7 +12,6 @@
 #include "probing/output/program_check.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
-#include "utility/number_format.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>
@@ -109,7 +108,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     };
     if (writer.number_formats.refused_non_finite) {
         give_back();
-        return drop_refused_number(mode, operation_id, misc, received_operation_id, L"a value is not a finite number");
+        return drop_refused_number(mode, operation_id, misc, received_operation_id, probe_nci_writer::non_finite_reason);
     }
     if (writer.refused_coordinate) {
         give_back();
@@ -183,13 +182,10 @@ bool output_generation::drop_changed_text(int mode, int operation_id, int misc, 
 
 std::wstring output_generation::past_range_reason(int mode, int operation_id, int misc) const
 {
-    const std::wstring position = utility::shortest_text(utility::variant(*writer.refused_coordinate));
     const auto cycle = mode == 1 ? cycle_of(operation_id, misc) : nullptr;
     const std::wstring frame = cycle ? cycle->output_frame().given_name() : std::wstring();
-    const std::wstring range = L", past the coordinates' range of 99999.9999 either side of 0";
-    if (frame.empty())
-        return L"it writes a position of " + position + range;
-    return frame + cycle->output_frame().given_verb() + L" a position to " + position + range;
+    return probe_nci_writer::refused_coordinate_reason(*writer.refused_coordinate, frame,
+                                                       frame.empty() ? std::wstring() : cycle->output_frame().given_verb());
 }
 
 std::wstring output_generation::drawer_name(int mode, int operation_id, int misc) const
@@ -215,10 +211,8 @@ std::wstring output_generation::result_on_named_variable() const
 
 bool output_generation::drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage)
 {
-    const label_pool& labels = probing_app()->labels;
-    message_box(L"Torvane Probing",
-                utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
-                                std::to_wstring(labels.lower) + L" to " + std::to_wstring(labels.upper), shortage));
+    message_box(L"Torvane Probing", utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
+                                                    probing_app()->labels.range_text(), shortage));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "cam/operation_groups.h"
 #include "operations/operation_link.h"
 #include "operations/operation_manager.h"
+#include "operations/output/cycle_output.h"
 #include "operations/output/output_placeholders.h"
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
@@ -62,24 +63,6 @@ int companion_id(int operation_id)
     const Json::Value link = cam::ReadOperationLinkJson(operation_id);
     const Json::Value& dummy = link.isObject() ? link["dummy_id"] : Json::Value::nullSingleton();
     return dummy.isInt() ? dummy.asInt() : 0;
-}
-
-// The cycle's own parameters into the frame it posts in. Every value the frame gives a
-// parameter must hold: one it refuses (outside its limit, not a finite number) would leave that
-// parameter at its place in frame 0, so it refuses the cycle, named (frame_refusal).
-bool prepare_in_frame(probe_cycle& cycle)
-{
-    const std::wstring frame = cycle.output_frame().given_name();
-    if (frame.empty())
-        return cycle.on_prepare_output();
-    const cycle::refused_value_watch watch;
-    if (!cycle.on_prepare_output())
-        return false;
-    if (!watch.refused())
-        return true;
-    cycle.frame_refusal = utility::format(L"%s%s the parameter '%s' to %s, %s", frame, cycle.output_frame().given_verb(),
-                                          watch.key(), utility::shortest_text(watch.value()), watch.why());
-    return false;
 }
 
 }  // namespace
@@ -185,13 +168,10 @@ bool output_generation::output_cycle(int operation_id, int misc)
     }
     writer.write_status(0);
     writer.write_cycle_info(misc, *cycle);
-    if (last_posted_operation != -1 && last_posted_misc != -1)
-        cycle->reference_cycle = cycle_of(last_posted_operation, last_posted_misc);
-    else
-        cycle->reference_cycle.reset();
     writer.write_code(9000);
-    cycle->validation.active = cycle->validation_expanded;
-    const bool result = cycle->on_output_after_coordinates(writer, entry->probe_on, entry->probe_off);
+    const bool result = write_after_coordinates(
+        *cycle, last_posted_operation != -1 && last_posted_misc != -1 ? cycle_of(last_posted_operation, last_posted_misc) : nullptr,
+        writer, entry->probe_on, entry->probe_off);
     writer.write_code(9999);
     if (app && !cycle->custom_log_ids.empty())
         cycle->output_refusal = unassigned_mapped_result(*app, *cycle);

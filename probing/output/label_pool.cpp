@@ -109,6 +109,8 @@ void label_pool::give_back()
 
 bool label_pool::read_since_count() const { return drawn_ > 0 || read_; }
 
+std::wstring label_pool::range_text() const { return std::to_wstring(lower) + L" to " + std::to_wstring(upper); }
+
 std::wstring label_pool::shortage(const std::wstring& drawer) const
 {
     if (drawn_ <= capacity())

@@ -40,6 +40,8 @@ public:
     void begin_program();
     // How many numbers the range hands out before it starts again.
     std::uint64_t capacity() const;
+    // "500 to 505".
+    std::wstring range_text() const;
     // Starts counting the distinct labels drawn: each number next_label hands out, and each key
     // label_for is asked for once.
     void begin_count();

@@ -9,6 +9,7 @@
 #include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
+#include "utility/number_format.h"
 #include "utility/whole_file.h"
 
 #include <filesystem>
@@ -334,6 +335,16 @@ void probe_nci_writer::write_line(const std::wstring& text)
     write_sequence_number();
     write_string(text, false);
     end_line();
+}
+
+std::wstring probe_nci_writer::refused_coordinate_reason(double refused, const std::wstring& frame,
+                                                         const std::wstring& verb)
+{
+    const std::wstring position = utility::shortest_text(utility::variant(refused));
+    const std::wstring range = L", past the coordinates' range of 99999.9999 either side of 0";
+    if (frame.empty())
+        return L"it writes a position of " + position + range;
+    return frame + verb + L" a position to " + position + range;
 }
 
 void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)

@@ -92,6 +92,13 @@ public:
     static constexpr double coordinate_range = 99999.9999;
     // Only the caller clears it.
     std::optional<double> refused_coordinate;
+    // Why the output is dropped for the coordinate `position` it refused, written in the frame
+    // `frame` names with its `verb` ("the plane's turn of 30 degrees takes"); with none, "it
+    // writes a position of 100002.9999, past the coordinates' range of 99999.9999 either side of 0".
+    static std::wstring refused_coordinate_reason(double position, const std::wstring& frame = L"",
+                                                  const std::wstring& verb = L"");
+    // Why the output is dropped for a number that is not finite (number_formats.refused_non_finite).
+    static constexpr const wchar_t* non_finite_reason = L"a value is not a finite number";
     std::wstring format_value(const utility::variant& value, int format_id) const;
     // The format's sign mode is "+" or "s".
     bool has_sign_format(int format_id) const;

@@ -2,7 +2,8 @@
 // what the post would refuse of an operation is refused at its OK already, by the row the panel
 // shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
 // Tool page whose plunge rate no machine takes, a custom output's mapped result its control makes
-// no variable for. A value the post takes saves and posts.
+// no variable for, a row whose value the cycle writes past the coordinates' range, a cycle that
+// draws more labels than the post's restart range gives. A value the post takes saves and posts.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,18 +63,18 @@ protected:
     }
     // The panel of operation `operation`, or, with 0, of a new operation from the cycle menu.
     host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
-                               int operation) const
+                               int operation, const char* panel = "m_param") const
     {
         if (operation == 0)
             return window_run::run(folder, example, document, steps, "m_main", folder / "shared");
-        return window_run::run(folder, example, document, steps, "m_param", folder / "shared",
+        return window_run::run(folder, example, document, steps, panel, folder / "shared",
                                "--operation " + std::to_string(operation));
     }
     // `steps` end in an OK refused with `box`, and nothing is stored.
     void expect_refused(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
-                        const std::string& box) const
+                        const std::string& box, const char* panel = "m_param") const
     {
-        const host_run::host_output ran = edit(example, document, steps, operation);
+        const host_run::host_output ran = edit(example, document, steps, operation, panel);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         EXPECT_EQ(ran.err, save_refused + box);
         EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
@@ -81,9 +83,9 @@ protected:
     // `steps` end in an OK that saves an operation whose post takes it whole (and writes `nc`
     // when one is given).
     void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
-                       const std::string& nc = "") const
+                       const std::string& nc = "", const char* panel = "m_param") const
     {
-        const host_run::host_output ran = edit(example, document, steps, operation);
+        const host_run::host_output ran = edit(example, document, steps, operation, panel);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         EXPECT_EQ(ran.err, "");
         const host_run::host_output posted =
@@ -485,6 +487,91 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
                                "\"~\", \"(\" or \")\".\n");
         }
     }
+}
+
+// A row typed at its limit that the cycle writes past the coordinates' range: the post would
+// leave the cycle out, so the OK is refused by the row, nothing stored; typed a step inside, it
+// stores and the post writes the position at the range's end. The position is the row's own
+// raised by the probe's radius (examples/renishaw_surface.json), or the feature-to-feature
+// distance from the cycle written before, of a point typed in the cycle itself
+// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json).
+TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
+{
+    const struct {
+        const char* example;
+        const char* panel;
+        int operation;
+        int tree_item;
+        int row;
+        const char* refused;
+        const char* box;
+        const char* stored;
+        const char* nc;
+    } cases[] = {
+        {"renishaw_surface.json", "m_param_surface", 3, 1, 11006, "99999.9999",
+         "The cycle 'Contour (O9810)' (cut 2) writes no NC: it writes a position of 100002.9999, past the coordinates' "
+         "range of 99999.9999 either side of 0; type \"Clearance height\" anew.\n",
+         "99996.9999", "N15 G65 P9810 X20. Y65. Z99999.9999 F2000.\n"},
+        {"renishaw_surface.json", "m_param_surface", 2, 0, 11005, "99999.9999",
+         "The cycle 'Point One Axis (O9811)' (cut 1) writes no NC: it writes a position of 100002.9999, past the "
+         "coordinates' range of 99999.9999 either side of 0; type \"Safety distance\" anew.\n",
+         "99996.9999", "99999.9999"},
+        {"renishaw_alignment.json", "m_param", 2, 2, 11003, "-99999.9999",
+         "The cycle 'Two Points One Axis (O9811)' (cut 3) writes no NC: it writes a position of -100089.9999, past the "
+         "coordinates' range of 99999.9999 either side of 0; type \"2nd point X-Axis\" anew.\n",
+         "-99909.9999", "N28 G65 P9834 X-99999.9999 Y70.\n"},
+        {"renishaw_lathe_fanuc.json", "m_param", 1, 1, 11000, "-99999.9999",
+         "The cycle 'Diameter Outside 3-points (O9823)' (cut 3) writes no NC: it writes a position of 100059.9999, past "
+         "the coordinates' range of 99999.9999 either side of 0; type \"X-Axis\" anew in the cycle 'Diameter Outside "
+         "4-points (O9614)' (cut 2) it is measured from.\n",
+         "-99939.9999", "N28 G65 P9834 X99999.9999 Y40.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " operation " + std::to_string(c.operation) + " row " +
+                     std::to_string(c.row));
+        const Json::Value document = document_edits::scratch_example(c.example, folder);
+        const auto typed = [&](const char* text) {
+            Json::Value steps(Json::arrayValue);
+            script_steps::append_tree_click(steps, c.tree_item);
+            script_steps::append_typed(steps, c.row, text);
+            steps.append(on_control("click", 4));
+            return steps;
+        };
+        expect_refused(c.example, document, typed(c.refused), c.operation, c.box, c.panel);
+        expect_posted(c.example, document, typed(c.stored), c.operation, c.nc, c.panel);
+    }
+}
+
+// examples/probing_mill.json under a restart range of 500 to 505: its bore's tolerance branch
+// draws four labels and jumps to the restart label of operation 1, five in all, more than the
+// four the range gives. The post would leave the bore out, so an OK of its operation (the point
+// before it typed) is refused by the range, nothing stored; under 500 to 506 the OK stores and
+// the post writes the point as typed and the bore.
+TEST_F(OkPostChecks, ACycleDrawingMoreLabelsThanThePostsRestartRangeGivesIsRefusedAtOk)
+{
+    const Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
+    const fs::path post = folder / "posts" / "Fanuc Renishaw.pst";
+    const std::string section = host_run::slurp(post);
+    const std::string stored = "<restartidrange><min>9000</min><max>9999</max></restartidrange>";
+    ASSERT_NE(section.find(stored), std::string::npos);
+    const auto with_range = [&](const std::string& max) {
+        std::string text = section;
+        text.replace(text.find(stored), stored.size(), "<restartidrange><min>500</min><max>" + max + "</max></restartidrange>");
+        std::ofstream(post, std::ios::binary) << text;
+    };
+    Json::Value steps(Json::arrayValue);
+    script_steps::append_tree_click(steps, 0);
+    script_steps::append_typed(steps, 11000, "61");
+    steps.append(on_control("click", 4));
+    with_range("505");
+    expect_refused("probing_mill.json", document, steps, 2,
+                   "The cycle 'Diameter Inside 4-Points (O9814)' (cut 2) writes no NC: the post's Restart ID Range 500 "
+                   "to 505 cannot be used: it gives 4 labels where the cycle draws 5.\n");
+    with_range("506");
+    expect_posted("probing_mill.json", document, steps, 2, "N2 G65 P9810 X61. Y15. Z10. F2000.\n");
+    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+    EXPECT_NE(posted.out.find("N10 G65 P9814 D20.\n"), std::string::npos) << posted.out;
+    EXPECT_NE(posted.out.find("N17 GOTO 500 (OPERATION 1)\n"), std::string::npos) << posted.out;
 }
 
 }  // namespace ok_post_checks_test

@@ -552,12 +552,6 @@ bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs
     }
     document_edits::save(out, folder / "stored_ok.json");
     const host_run::host_output reposted = host_run::post_document(folder / "stored_ok.json", "", folder, folder / "shared");
-    // A row at its limit may take a position the cycle computes as it writes (a clearance beyond
-    // the typed point) past the coordinates' range: the post refuses that cycle by name.
-    if (reposted.exit_code == 1 && posted.exit_code == 0 &&
-        reposted.err.find("writes no NC: it writes a position of ") != std::string::npos &&
-        reposted.err.find(", past the coordinates' range of 99999.9999 either side of 0\n") != std::string::npos)
-        return false;
     // A 412 whose set-up clearance reaches past its circle's radius posts it reduced, with a note.
     const auto without_note = [](std::string err) {
         const std::string note =

@@ -229,8 +229,10 @@ void PanelDialog::OnOK()
         // values of its stored data stand refused, which would store what it holds in their
         // place (unchanged, it is stored as it was read); so is a cycle the post's load would
         // refuse as it stands (a user's default not taken, a plane the document lacks, a band
-        // reversed); so is a probe whose plunge rate the post refuses. An existing operation OK leaves as it was is not stored again and
-        // refuses nothing.
+        // reversed); so is a cycle whose NC, written as the post writes it, holds a number the post
+        // never writes or draws more labels than its restart range gives; so is a probe whose
+        // plunge rate the post refuses. An existing operation OK
+        // leaves as it was is not stored again and refuses nothing.
         const auto probing_operation = app->current_probing_operation();
         std::vector<std::wstring> refusals;
         if (probing_operation && (operation->IsNew() || operation->Modified())) {
@@ -244,6 +246,8 @@ void PanelDialog::OnOK()
             for (std::wstring& refusal : probing::custom_output_refusals(*probing_operation))
                 refusals.push_back(std::move(refusal));
             for (std::wstring& refusal : probing_operation->held_word_refusals())
+                refusals.push_back(std::move(refusal));
+            for (std::wstring& refusal : probing_operation->written_refusals())
                 refusals.push_back(std::move(refusal));
             if (std::wstring refusal = probing_operation->probe_refusal(); !refusal.empty())
                 refusals.push_back(std::move(refusal));
