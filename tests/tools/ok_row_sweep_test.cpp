@@ -884,21 +884,29 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
                 part.begin, part.end, part.of, oks, misc_rows, refused);
 }
 
-// One example of each machine the bundled examples post for, in name order; not the mill-turn
-// machines, whose new cycle asks its picker for the feature.
+// One example of each machine the bundled examples post for (its post and its definition, as
+// each machine group gives them): the first in name order of those that store cycles, else of all.
 std::vector<std::string> machine_examples()
 {
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (const swept_cycle& swept : cycles()) {
-        const Json::Value document =
-            host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / swept.example);
-        bool mill_turn = false;
+    const auto take = [&](const std::string& name) {
+        const Json::Value document = host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / name);
+        std::string machines = posts_of(document);
         for (const Json::Value& group : document["groups"])
-            mill_turn = mill_turn || group["machine"]["type"] == "mill-turn";
-        if (!mill_turn && seen.insert(posts_of(document)).second)
-            names.push_back(swept.example);
-    }
+            machines += group["machine"].get("machine_definition", "").asString() + "\n";
+        if (!document["groups"].empty() && seen.insert(machines).second)
+            names.push_back(name);
+    };
+    for (const swept_cycle& swept : cycles())
+        take(swept.example);
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            all.push_back(entry.path().filename().string());
+    std::sort(all.begin(), all.end());
+    for (const std::string& name : all)
+        take(name);
     return names;
 }
 
@@ -927,13 +935,14 @@ std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
 // refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
 // stores an operation the post posts with the example's own words. Under the sanitizers, the first
 // machine's first entry alone.
+constexpr int axis_picker = 8051;  // the axis combination picker's list
 constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 1000;
 constexpr std::size_t machine_stride = loaded_stride == 1 ? 1 : 1000;
 TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
 {
     const std::vector<std::string> examples = machine_examples();
     const std::size_t begin = examples.size() * GetParam() / slices, end = examples.size() * (GetParam() + 1) / slices;
-    int entries = 0, picked = 0, oks = 0, refused = 0;
+    int entries = 0, picked = 0, through_picker = 0, no_combination = 0, oks = 0, refused = 0;
     for (std::size_t machine = (begin + machine_stride - 1) / machine_stride * machine_stride; machine < end;
          machine += machine_stride) {
         take_example(examples[machine]);
@@ -960,10 +969,33 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
             const auto [pick, entities] = first_pick(edit(base, asked, 0).err);
             if (pick.empty())
                 continue;
-            ++picked;
+            // Where the pick opens the axis combination picker (a mill-turn machine on its
+            // extensions), its first row is taken with OK before the features, as a user does, and
+            // the pick ends with the first cycle it makes; a picker that lists none says so, and
+            // the pick goes no further.
             Json::Value prefix = chosen;
             script_steps::append_feature_pick(prefix, pick.c_str(), entities);
+            Json::Value row = on_control("click_cell", axis_picker);
+            row["row"] = 0;
+            row["column"] = 0;
+            Json::Value through = script_steps::with_steps_before(prefix, chosen.size() + 3, {row, on_control("click", 1)});
+            const std::string picker = edit(base, through, 0).err;
+            if (picker.find("rows that do not exist cannot be pressed: row 0 of SysListView32 8051") != std::string::npos) {
+                EXPECT_EQ(picker.rfind("Axis combination issue: ", 0), 0u) << picker;
+                ++no_combination;
+                continue;
+            }
+            if (picker.find("rows inside a hidden window cannot be pressed: SysListView32 8051") == std::string::npos) {
+                const std::string ended = "torvane-host: no wait of the command took step ";
+                const std::size_t at = picker.find(ended);
+                if (at != std::string::npos)
+                    through.resize(static_cast<Json::ArrayIndex>(std::stoi(picker.substr(at + ended.size())) - 1));
+                EXPECT_EQ(count(picker, "torvane-host: "), at == std::string::npos ? 0u : 1u) << picker;
+                prefix = through;
+                ++through_picker;
+            }
             std::string err;
+            ++picked;
             const Json::Value panel = panel_after(base, prefix, 0, err);
             const std::vector<shown_row> shown = shown_rows(panel);
             // A new cycle's clearance the pick leaves below its touches is typed 20 above them
@@ -1014,8 +1046,9 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
             }
         }
     }
-    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked, %d OKs, %d refused\n", begin, end,
-                examples.size(), entries, picked, oks, refused);
+    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked (%d through the axis combination picker, %d "
+                "where it lists none), %d OKs, %d refused\n",
+                begin, end, examples.size(), entries, picked, through_picker, no_combination, oks, refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
