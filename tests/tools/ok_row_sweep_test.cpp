@@ -659,8 +659,11 @@ void writes_what_was_typed(const std::string& before, const std::string& after, 
                                  << after;
             continue;
         }
-        if (added.empty() && removed.empty() && !toolpath_moved())
+        if (added.empty() && removed.empty() && !toolpath_moved()) {
+            std::printf("moves neither the NC nor the toolpath: \"%s\" showed %s, typed %s\n", row.label.c_str(),
+                        row.shown.c_str(), row.typed.c_str());
             ++wordless;
+        }
     }
 }
 
