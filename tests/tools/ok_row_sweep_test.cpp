@@ -6,7 +6,8 @@
 // it posted the example, every cycle included. A value refused there, stored as it was typed, is
 // refused by its row again when only the Misc Values page changes before OK. The same law holds
 // for rows typed inside their own limits, for the Tool and Misc Values pages, for cycles loaded
-// with what a load refuses, and for new cycles from each machine's cycle menu.
+// with what a load refuses, and for new cycles from each machine's cycle menu, the mill-turn
+// machines' included; where rows were typed, the NC a stored OK posts writes what was typed.
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "window_run.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -531,13 +534,147 @@ TEST_P(OkRowSweep, ANumberRowTypedAloneIsRefusedByItsRowOrStoresWhatPostsWhole)
     EXPECT_GT(stored_refused, 0) << "a refused value stored";
 }
 
+// A row typed for an OK: its label, the text it showed, the text typed.
+struct typed_row {
+    std::string label, shown, typed;
+};
+
+// The rows typed for an OK, the NC posted before they were typed (none: the example's), and the
+// count of typed values that moved no word of the NC.
+struct typed_case {
+    std::vector<typed_row> rows;
+    std::string before;
+    fs::path before_document;  // the document `before` was posted from, its operation
+    int operation = 0;
+    int wordless = 0;
+    void take(const std::vector<shown_row>& shown, const std::vector<std::string>& typed)
+    {
+        rows.clear();
+        for (std::size_t row = 0; row < shown.size() && row < typed.size(); ++row)
+            if (!typed[row].empty())
+                rows.push_back({shown[row].label, shown[row].text, typed[row]});
+    }
+};
+
+// The numbers a line of NC writes, each with the places it is written to; a sequence number
+// left out.
+struct nc_line {
+    std::vector<std::pair<double, int>> numbers;
+};
+
+nc_line read_nc_line(const std::string& text)
+{
+    nc_line line;
+    std::size_t at = text.find_first_not_of(' ');
+    if (at != std::string::npos && text[at] == 'N' && at + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        at = text.find_first_not_of(' ', text.find_first_not_of("0123456789", at + 1));
+    for (; at != std::string::npos && at < text.size(); ++at) {
+        const char* start = text.c_str() + at;
+        const bool sign = (*start == '-' || *start == '+') && at + 1 < text.size();
+        const char next = sign ? start[1] : *start;
+        if (!std::isdigit(static_cast<unsigned char>(next)) &&
+            !(next == '.' && std::isdigit(static_cast<unsigned char>(start[sign ? 2 : 1]))))
+            continue;
+        char* end = nullptr;
+        const double value = std::strtod(start, &end);
+        const std::string written(start, static_cast<std::size_t>(end - start));
+        const std::size_t point = written.find('.');
+        line.numbers.emplace_back(value, point == std::string::npos ? 0 : static_cast<int>(written.size() - point - 1));
+        at += written.size() - 1;
+    }
+    return line;
+}
+
+// The lines of `after` that `before` does not hold (as many times), and those of `before` that
+// `after` does not; the program's title (the file's name) left out.
+using nc_lines = std::vector<std::pair<std::string, nc_line>>;
+std::pair<nc_lines, nc_lines> changed_lines(const std::string& before, const std::string& after)
+{
+    const auto lines = [](const std::string& nc) {
+        std::vector<std::string> found;
+        for (std::size_t at = 0; at < nc.size();) {
+            const std::size_t end = std::min(nc.find('\n', at), nc.size());
+            if (!(found.size() == 1 && nc[at] == '('))
+                found.push_back(nc.substr(at, end - at));
+            at = end + 1;
+        }
+        return found;
+    };
+    std::multiset<std::string> removed_set;
+    for (const std::string& line : lines(before))
+        removed_set.insert(line);
+    std::vector<std::string> added_text;
+    for (const std::string& line : lines(after))
+        if (const auto at = removed_set.find(line); at != removed_set.end())
+            removed_set.erase(at);
+        else
+            added_text.push_back(line);
+    std::pair<nc_lines, nc_lines> changed;
+    for (const std::string& line : added_text)
+        changed.first.emplace_back(line, read_nc_line(line));
+    for (const std::string& line : removed_set)
+        changed.second.emplace_back(line, read_nc_line(line));
+    return changed;
+}
+
+// Whether a number written to `places` places is `value` so written.
+bool written_as(double written, int places, double value)
+{
+    return std::abs(written - value) <= 0.5 * std::pow(10.0, -places) + 1e-9;
+}
+
+// The law of a stored OK's NC, for each row typed to a value other than it showed. A row whose
+// label names the word the cycle writes it under ("Q320 ;SET-UP CLEARANCE") is written there as
+// typed, at the places the word writes: a line the post adds starts with the word and carries
+// the label's comment and that value. Any other row moves the NC or, where the NC stays as it
+// was, the toolpath (`toolpath_moved`); a value that moves neither is counted in `wordless`.
+// Where the OK's boxes name the row (a band it put back) or the post spoke of the cycle (a value
+// it fitted), the row is theirs.
+void writes_what_was_typed(const std::string& before, const std::string& after, const std::vector<typed_row>& typed,
+                           const std::string& ok_output, bool post_spoke, int& wordless,
+                           const std::function<bool()>& toolpath_moved)
+{
+    if (post_spoke)
+        return;
+    const auto [added, removed] = changed_lines(before, after);
+    for (const typed_row& row : typed) {
+        char* end = nullptr;
+        const double shown = std::strtod(row.shown.c_str(), &end);
+        const double value = std::stod(row.typed);
+        if ((!row.shown.empty() && *end == '\0' && std::abs(shown - value) < 5e-5) ||
+            ok_output.find("\"" + row.label + "\"") != std::string::npos)
+            continue;
+        if (const std::size_t comment = row.label.find(" ;"); comment != std::string::npos) {
+            const std::string word = row.label.substr(0, comment), note = row.label.substr(comment + 1);
+            bool written = false;
+            for (const auto& [text, line] : added) {
+                const std::size_t at = text.find_first_not_of(' ');
+                if (at != std::string::npos && text.compare(at, word.size(), word) == 0 &&
+                    text.find(note) != std::string::npos && line.numbers.size() > 1)
+                    written = written || written_as(line.numbers[1].first, line.numbers[1].second, value);
+            }
+            EXPECT_TRUE(written) << "\"" << row.label << "\" showed " << row.shown << ", typed " << row.typed
+                                 << "; the NC after it:\n"
+                                 << after;
+            continue;
+        }
+        if (added.empty() && removed.empty() && !toolpath_moved()) {
+            std::printf("moves neither the NC nor the toolpath: \"%s\" showed %s, typed %s\n", row.label.c_str(),
+                        row.shown.c_str(), row.typed.c_str());
+            ++wordless;
+        }
+    }
+}
+
 // The OK after `steps` on `document`: refused once, by a box that names a row the panel shows
 // (one of `shown`, its texts), or says `mend` where no row holds the refusal, the document as
 // `as_stored`; or it stores what the post posts as `posted`, without a word more. True when it
 // was refused.
 bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs::path& folder,
                                       const std::set<std::string>& shown, const Json::Value& as_stored,
-                                      const host_run::host_output& posted, const std::string& mend = "\n\n")
+                                      const host_run::host_output& posted, const std::string& mend = "\n\n",
+                                      typed_case* typed = nullptr)
 {
     EXPECT_EQ(ran.exit_code, 0) << ran.err;
     const Json::Value out = host_run::read_json(folder / "OUT.json");
@@ -562,6 +699,21 @@ bool refused_by_a_shown_row_or_posted(const host_run::host_output& ran, const fs
     };
     EXPECT_EQ(without_note(reposted.err), without_note(posted.err));
     EXPECT_EQ(reposted.exit_code, posted.exit_code);
+    if (typed != nullptr) {
+        // The operation's toolpath as the host regenerates it, before the OK and after.
+        const auto toolpath_moved = [&] {
+            const auto regen = [&](const fs::path& document, int operation) {
+                return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                                  torvane_test::bin_dir() + "/torvane-host' regen '" + document.string() +
+                                                  "' " + std::to_string(operation),
+                                              folder)
+                    .out;
+            };
+            return regen(typed->before_document, typed->operation) != regen(folder / "stored_ok.json", typed->operation);
+        };
+        writes_what_was_typed(typed->before.empty() ? posted.out : typed->before, reposted.out, typed->rows, ran.err,
+                              reposted.err != posted.err, typed->wordless, toolpath_moved);
+    }
     return false;
 }
 
@@ -585,6 +737,7 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
     const swept_part part = part_of(GetParam(), loaded_stride, false);
     int oks = 0, alone = 0, choices = 0, switched = 0, refused = 0, limited = 0, loaded = 0, loaded_refused = 0;
     std::set<std::string> swept_lists;
+    typed_case typed_values;
     for (const swept_cycle& swept : part.taken) {
         SCOPED_TRACE(trace_of(swept));
         Json::Value prefix;
@@ -602,7 +755,12 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             steps.append(on_control("click", 4));
             const host_run::host_output ran = edit(document, steps, swept.operation);
             EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
-            refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted) ? 1 : 0;
+            typed_values.take(shown, typed);
+            typed_values.before_document = folder / "stored.json";
+            typed_values.operation = swept.operation;
+            refused += refused_by_a_shown_row_or_posted(ran, folder, labels, as_stored, posted, "\n\n", &typed_values)
+                           ? 1
+                           : 0;
         };
         for (int kind = 0; kind < inside_kinds; ++kind) {
             const std::vector<std::string> typed = typed_at(limits, kind);
@@ -707,8 +865,10 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         }
     }
     std::printf("cycles %zu to %zu of %zu: %d OKs inside the rows' limits (%d rows limited, %d OKs of one alone at an "
-                "end), %d of a list's item, %d of a switch, %d refused; %d OKs of cycles loaded refused, %d refused\n",
-                part.begin, part.end, part.of, oks, limited, alone, choices, switched, refused, loaded, loaded_refused);
+                "end; %d typed values move no word of the NC), %d of a list's item, %d of a switch, %d refused; %d OKs of "
+                "cycles loaded refused, %d refused\n",
+                part.begin, part.end, part.of, oks, limited, alone, typed_values.wordless, choices, switched, refused, loaded,
+                loaded_refused);
     if (!part.taken.empty()) {
         EXPECT_GT(loaded_refused, 0) << "a cycle loaded refused";
     }
@@ -878,21 +1038,29 @@ TEST_P(OkRowSweep, ToolAndMiscValuesPagesAreRefusedByNameOrStoreWhatPosts)
                 part.begin, part.end, part.of, oks, misc_rows, refused);
 }
 
-// One example of each machine the bundled examples post for, in name order; not the mill-turn
-// machines, whose new cycle asks its picker for the feature.
+// One example of each machine the bundled examples post for (its post and its definition, as
+// each machine group gives them): the first in name order of those that store cycles, else of all.
 std::vector<std::string> machine_examples()
 {
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (const swept_cycle& swept : cycles()) {
-        const Json::Value document =
-            host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / swept.example);
-        bool mill_turn = false;
+    const auto take = [&](const std::string& name) {
+        const Json::Value document = host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / name);
+        std::string machines = posts_of(document);
         for (const Json::Value& group : document["groups"])
-            mill_turn = mill_turn || group["machine"]["type"] == "mill-turn";
-        if (!mill_turn && seen.insert(posts_of(document)).second)
-            names.push_back(swept.example);
-    }
+            machines += group["machine"].get("machine_definition", "").asString() + "\n";
+        if (!document["groups"].empty() && seen.insert(machines).second)
+            names.push_back(name);
+    };
+    for (const swept_cycle& swept : cycles())
+        take(swept.example);
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            all.push_back(entry.path().filename().string());
+    std::sort(all.begin(), all.end());
+    for (const std::string& name : all)
+        take(name);
     return names;
 }
 
@@ -921,13 +1089,17 @@ std::pair<std::string, std::vector<int>> first_pick(const std::string& err)
 // refused once by a box that names a text the panel shows (or its plane), nothing stored, or it
 // stores an operation the post posts with the example's own words. Under the sanitizers, the first
 // machine's first entry alone.
+constexpr int axis_picker = 8051;  // the axis combination picker's list
 constexpr std::size_t entry_stride = loaded_stride == 1 ? 8 : 1000;
 constexpr std::size_t machine_stride = loaded_stride == 1 ? 1 : 1000;
 TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
 {
+    // Under the sanitizers the first machine alone, which the first part takes.
+    if (machine_stride != 1 && GetParam() != 0)
+        return;
     const std::vector<std::string> examples = machine_examples();
     const std::size_t begin = examples.size() * GetParam() / slices, end = examples.size() * (GetParam() + 1) / slices;
-    int entries = 0, picked = 0, oks = 0, refused = 0;
+    int entries = 0, picked = 0, through_picker = 0, no_combination = 0, oks = 0, refused = 0, wordless = 0;
     for (std::size_t machine = (begin + machine_stride - 1) / machine_stride * machine_stride; machine < end;
          machine += machine_stride) {
         take_example(examples[machine]);
@@ -954,26 +1126,62 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
             const auto [pick, entities] = first_pick(edit(base, asked, 0).err);
             if (pick.empty())
                 continue;
-            ++picked;
+            // Where the pick opens the axis combination picker (a mill-turn machine on its
+            // extensions), its first row is taken with OK before the features, as a user does, and
+            // the pick ends with the first cycle it makes; a picker that lists none says so, and
+            // the pick goes no further.
             Json::Value prefix = chosen;
             script_steps::append_feature_pick(prefix, pick.c_str(), entities);
+            Json::Value row = on_control("click_cell", axis_picker);
+            row["row"] = 0;
+            row["column"] = 0;
+            Json::Value through = script_steps::with_steps_before(prefix, chosen.size() + 3, {row, on_control("click", 1)});
+            const std::string picker = edit(base, through, 0).err;
+            if (picker.find("rows that do not exist cannot be pressed: row 0 of SysListView32 8051") != std::string::npos) {
+                EXPECT_EQ(picker.rfind("Axis combination issue: ", 0), 0u) << picker;
+                ++no_combination;
+                continue;
+            }
+            if (picker.find("rows inside a hidden window cannot be pressed: SysListView32 8051") == std::string::npos) {
+                const std::string ended = "torvane-host: no wait of the command took step ";
+                const std::size_t at = picker.find(ended);
+                if (at != std::string::npos)
+                    through.resize(static_cast<Json::ArrayIndex>(std::stoi(picker.substr(at + ended.size())) - 1));
+                EXPECT_EQ(count(picker, "torvane-host: "), at == std::string::npos ? 0u : 1u) << picker;
+                prefix = through;
+                ++through_picker;
+            }
             std::string err;
+            ++picked;
             const Json::Value panel = panel_after(base, prefix, 0, err);
-            const std::vector<shown_row> shown = shown_rows(panel);
+            std::vector<shown_row> shown = shown_rows(panel);
             // A new cycle's clearance the pick leaves below its touches is typed 20 above them
             // first, as a user does.
             Json::Value ok = prefix;
             ok.append(on_control("click", 4));
             const std::string first_box = edit(base, ok, 0).err;
-            for (const shown_row& row : shown)
+            for (shown_row& row : shown)
                 if (const std::size_t at = first_box.find("makes no toolpath: \"" + row.label + "\" ");
                     at != std::string::npos) {
                     const std::size_t above = first_box.find(" is not above \"", at);
                     const std::size_t value = above == std::string::npos ? above : first_box.find("\" ", above + 15);
-                    if (value != std::string::npos)
-                        script_steps::append_typed(prefix, row.control,
-                                                   number_text(std::stod(first_box.substr(value + 2)) + 20));
+                    if (value != std::string::npos) {
+                        row.text = number_text(std::stod(first_box.substr(value + 2)) + 20);
+                        script_steps::append_typed(prefix, row.control, row.text);
+                    }
                 }
+            // The NC of the new cycle as the pick leaves it, where its OK stores: what each typed
+            // row changes is read against it.
+            Json::Value as_picked = prefix;
+            as_picked.append(on_control("click", 4));
+            typed_case typed_values;
+            if (edit(base, as_picked, 0).err.find(save_refused) == std::string::npos) {
+                const Json::Value as_stored_new = host_run::read_json(folder / "OUT.json");
+                document_edits::save(as_stored_new, folder / "picked.json");
+                typed_values.before = host_run::post_document(folder / "picked.json", "", folder, folder / "shared").out;
+                typed_values.before_document = folder / "picked.json";
+                typed_values.operation = new_operations::added_operations(base, as_stored_new).front();
+            }
             std::set<std::string> labels;
             shown_texts(panel, labels);
             const std::vector<row_limits> limits = limits_of(base, prefix, shown, 0);
@@ -1000,16 +1208,20 @@ TEST_P(OkRowSweep, NewCyclesAtTheirRowsLimitsAreRefusedByNameOrStoreWhatPosts)
                 steps.append(on_control("click", 4));
                 const host_run::host_output ran = edit(base, steps, 0);
                 EXPECT_EQ(count(ran.err, "Torvane: Please enter"), 0u) << ran.err;
+                typed_values.take(shown, typed);
                 refused += refused_by_a_shown_row_or_posted(ran, folder, labels, base_stored, posted,
-                                                            " pick its feature or its tool plane.")
+                                                            " pick its feature or its tool plane.",
+                                                            typed_values.before.empty() ? nullptr : &typed_values)
                                ? 1
                                : 0;
                 ++oks;
             }
+            wordless += typed_values.wordless;
         }
     }
-    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked, %d OKs, %d refused\n", begin, end,
-                examples.size(), entries, picked, oks, refused);
+    std::printf("machines %zu to %zu of %zu: %d menu entries, %d picked (%d through the axis combination picker, %d "
+                "where it lists none), %d OKs, %d refused; %d typed values move no word of the NC\n",
+                begin, end, examples.size(), entries, picked, through_picker, no_combination, oks, refused, wordless);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OkRowSweep, ::testing::Range(0, slices));
