@@ -248,6 +248,119 @@ int heidenhain_axis(int cycle, const std::string& key)
     return *answers->second.begin();
 }
 
+std::vector<std::string> lines_of(const std::string& block);
+
+// What the program says of each word it writes: the format id it writes the word in
+// (probing/output/written_observer.h: 2 a coordinate, 3 an angle, 4 a real, ...; 0 a word of a
+// text it writes as it is), read from the test variant's log of a post. Kept for the lines of
+// frame 0's blocks, by the line as `numbered` writes it; a word of such a line the add-in did not
+// write (the host's) is not_written.
+constexpr int not_written = -1;
+constexpr int coordinate_format = 2;
+
+struct written_words {
+    std::map<std::string, std::vector<int>> formats;  // of each word of the line
+    std::set<std::string> twofold;                    // lines written twice with other formats
+};
+written_words program_words;
+
+// The text a cut line was cut from.
+std::string joined(const cut_line& line)
+{
+    std::string text = line.texts[0];
+    for (std::size_t i = 0; i < line.words.size(); ++i)
+        text += line.words[i].number + line.texts[i + 1];
+    return text;
+}
+
+// The post's log (host_run::post_document) read against frame 0's blocks, the first the post
+// writes: each line of theirs matched with the next line the add-in wrote of the same words, its
+// words taking their formats; a line of none (the host's) takes no format.
+void learn_written(const std::filesystem::path& log, const std::vector<std::string>& blocks)
+{
+    program_words = {};
+    // The add-in's lines, each as its words' texts ("X20.") and formats.
+    std::vector<std::vector<std::pair<std::string, int>>> written(1);
+    std::istringstream in(host_run::slurp(log));
+    std::vector<std::pair<std::string, int>> pieces;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        const int format = std::atoi(line.c_str());
+        if (tab + 1 != line.size()) {
+            pieces.emplace_back(line.substr(tab + 1), 0);
+        } else if (format != 0 && !pieces.empty()) {
+            pieces.back().second = format;  // the piece before was a word in this format
+        } else if (format == 0) {
+            // A word whose value is a variable or an expression ("X#135") is a text.
+            for (const auto& [text, piece_format] : pieces) {
+                const cut_line piece = cut(text);
+                const bool one = piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == text;
+                for (const word& w : piece.words)
+                    written.back().emplace_back(w.address + w.number, one ? piece_format : 0);
+            }
+            pieces.clear();
+            written.emplace_back();
+        }
+    }
+    EXPECT_GT(written.size(), 1u) << "no line in the add-in's log " << log;
+    std::size_t next = 0;
+    for (const std::string& block : blocks) {
+        const std::vector<std::string> raw = lines_of(block), numbered = lines_of(frame_posts::numbered(block));
+        for (std::size_t l = 0; l < raw.size() && l < numbered.size(); ++l) {
+            const cut_line line = cut(raw[l]);
+            std::vector<std::string> texts;
+            for (const word& w : line.words)
+                texts.push_back(w.address + w.number);
+            std::vector<int> formats(texts.size(), not_written);
+            for (std::size_t at = next; at < written.size() && !texts.empty(); ++at) {
+                if (written[at].size() != texts.size() ||
+                    !std::equal(texts.begin(), texts.end(), written[at].begin(),
+                                [](const std::string& t, const auto& w) { return t == w.first; }))
+                    continue;
+                for (std::size_t w = 0; w < texts.size(); ++w)
+                    formats[w] = written[at][w].second;
+                next = at + 1;
+                break;
+            }
+            if (cut(numbered[l]).words.size() != formats.size())
+                continue;
+            const auto [found, added] = program_words.formats.emplace(numbered[l], formats);
+            if (!added && found->second != formats)
+                program_words.twofold.insert(numbered[l]);
+        }
+    }
+}
+
+// The program's format of each word of a line of frame 0's block; a failure when it gave none.
+const std::vector<int>* written_formats(const cut_line& line)
+{
+    const std::string text = joined(line);
+    const auto found = program_words.formats.find(text);
+    if (found == program_words.formats.end() || program_words.twofold.contains(text)) {
+        ADD_FAILURE() << "the program gave no one format for the words of " << text;
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// The axis a word the program writes as a coordinate is a position along: its letter's; K, the
+// macros' measuring height, along Z. Any other word stays; a word the program did not write fails.
+int program_axis(const cut_line& line, std::size_t w, const std::vector<int>& formats)
+{
+    const word& each = line.words[w];
+    if (formats[w] == not_written) {
+        ADD_FAILURE() << "the program wrote no word " << each.address << each.number << " of " << joined(line);
+        return stays;
+    }
+    if (formats[w] != coordinate_format)
+        return stays;
+    const int axis = each.address == "K" ? 2 : each.address.size() == 1 ? letter_axis(each.address[0]) : stays;
+    EXPECT_NE(axis, stays) << "a coordinate on no axis: " << each.address << " of " << joined(line);
+    return axis;
+}
+
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
 int macro_program(const cut_line& line)
 {
@@ -582,10 +695,9 @@ public:
     bool takes_shift_alone() const override { return true; }
 };
 
-// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
-// and K words are positions, by its program, and the corner's spacings I and J sizes along X and
-// Y; every other word (F, S, D, R, H, ...) stays. A width or distance written on an axis word
-// stays (P9812, the 4th-axis and angle calls of P9818), and so do the tool setters' words. In a
+// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's words are
+// positions, as the program writes them (program_axis), and the corner's spacings I and J sizes
+// along X and Y; every other word (F, S, D, R, H, ...) stays. In a
 // turn: the feature-to-feature distances of P9834 turn as one displacement; the angles A turn
 // with the plane, an edge's (P9843) as a line, from -90 to 90; the width of P9812, the angle
 // call's distance and its axis K (3 along Y, 4 along X) trade axes at a quarter turn, and so does
@@ -597,27 +709,12 @@ public:
         const int program = macro_program(line);
         if (program == 0)
             return false;
-        int k = 0;
-        for (const word& w : line.words)
-            if (w.address == "K")
-                k = std::atoi(w.number.c_str());
-        static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"},  {9815, "XY"},
-            {9822, "Z"},   {9812, "Z"},   {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},
-            {9832, ""},    {9833, ""},    {9834, ""},    {9857, ""},    {9858, ""}};
-        std::string letters;
-        if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
-            letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
-        else if (program == 9843)  // the angle: the midpoint's coordinate written
-            letters = "XY";
-        else if (const auto found = positions.find(program); found != positions.end())
-            letters = found->second;
-        else
-            ADD_FAILURE() << "no row for the program " << program;
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
-                w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
+            w.axis = program_axis(line, i, *formats);
             // The three-point bore's touch angles, the PCD's first angle, the angled point's and
             // width's direction.
             w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
@@ -1578,8 +1675,12 @@ frame_posts::framed_output example_in_frames(const std::string& example, const s
 {
     const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
     std::filesystem::create_directories(sub);
+    const std::filesystem::path log = sub / "written.log";
+    std::filesystem::remove(log);
     frame_posts::framed_output out =
-        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub, {}, log);
+    if (!out.blocks.empty())
+        learn_written(log, {out.blocks[0]});
     EXPECT_EQ(out.blocks.size(), frames.size());
     EXPECT_EQ(out.exit_code, 0) << out.err;
     return out;
@@ -2902,8 +3003,12 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             for (const std::string& why : single_mirrors)
                 refusals.emplace(compared_name(e->cycle), why);
     }
+    const std::filesystem::path log = at / "written.log";
+    std::filesystem::remove(log);
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
-        document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
+        document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared", log);
+    if (!out.blocks.empty())
+        learn_written(log, out.blocks[0]);
     EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
     // A lathe's entries at frame 0 again with wider probes, which show each level's radius.
     const new_operations::posted wider =
