@@ -1138,10 +1138,9 @@ class okuma_table : public own_moves_table {
 };
 
 // Blum (Fanuc): the positioning calls "G65 P9703 X70. Y20. Z20. M1." and the measuring calls "G65
-// P9700 A1. X90. M3.": their X, Y and Z are positions (the point's target, the corner moved into
-// the material, the angle's touches, the measuring depth), except in the width and diameter
-// calls, which carry the size in S and the width's axis as "X1." or "Y1." and only their Z is a
-// position. In a turn the width's axis word names the axis the turn takes it to, and the touch
+// P9700 A1. X90. M3.": their positions as the program writes them (program_axis: the point's
+// target, the corner moved into the material, the angle's touches, the measuring depth; not the
+// width's axis "X1." or "Y1."). In a turn the width's axis word names the axis the turn takes it to, and the touch
 // angles H, U and V turn with the plane (written from -360 to 360). Every other word (the mode A
 // and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
 // the datum setpoints I, J and K) stays.
@@ -1152,14 +1151,11 @@ public:
         const int program = macro_program(line);
         if (program != 9700 && program != 9703)
             return false;
-        bool sized = false;
-        for (const word& w : line.words)
-            sized = sized || w.address == "S";
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            if (w.address.size() == 1 && (!sized || w.address == "Z"))
-                w.axis = letter_axis(w.address[0]);
-        }
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 2; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
         return true;
     }
     // The results of the measured axis: its actual value (#[#111+0] X, +1 Y) and its deviation
