@@ -889,9 +889,12 @@ public:
 // The Renishaw lathe macros, in the Fanuc form "G65 P9610 X20. Y-10. Z60. F2000." and the
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
-// Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's position on its axis, the C-axis touch level (the X of
-// P9818, the plane's X; of P9618, the height); the angles of the three-point touches, of the
+// Y on Y and X on Z. The Fanuc form's positions as the program writes them (program_axis: the
+// protected moves' three words, the level of a bore, boss or width, the point's position on its
+// axis, the C-axis touch level); the Siemens HMI form's by place: the protected moves' three words,
+// the level of a bore, boss or width (Z or, vertical, X), the point's position on its axis, the
+// C-axis touch level (the X of P9818, the plane's X; of P9618, the height). The angles of the
+// three-point touches, of the
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
 // (P9834) are displacements; the diameters (D), widths (the other axis word of P9612, P9812,
@@ -962,22 +965,17 @@ public:
             if ((program == 9818 || program == 9618) && w.address == "Y")
                 w.distance_along = 1;  // between the two touches along the plane's Y
         }
-        // The words that are positions: the protected moves all three, the point's measured
-        // coordinate on whichever axis it measures, then by program.
-        static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "XYZ"}, {9611, "XYZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"}, {9821, ""},
-            {9621, ""},    {9818, "X"},   {9834, ""},   {9832, ""},  {9833, ""},  {9632, ""}, {9633, ""}};
-        const auto found = positions.find(program);
-        if (found == positions.end()) {
-            ADD_FAILURE() << "no row for the program " << program;
+        // The words that are positions, as the program writes them (program_axis).
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
             return false;
-        }
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address.size() != 1 || found->second.find(w.address[0]) == std::string::npos)
+            if (w.displacement)
                 continue;
-            const int letter = letter_axis(w.address[0]);
+            const int letter = program_axis(line, i, *formats);
+            if (letter == stays)
+                continue;
             w.axis = vertical ? 2 - letter : letter;  // vertical: X the height, Z the plane's X
             w.sign = vertical && letter == 1 ? -1 : 1;
         }
@@ -1665,18 +1663,27 @@ void expect_offsets(const frame_posts::framed_output& out, table_maker make, swe
     }
 }
 
+// frame_posts::post_in_frames with the program's words of frame 0's block learnt (learn_written).
+frame_posts::framed_output posted_in_frames(const Json::Value& document, const std::string& name,
+                                            const std::vector<frame_posts::frame>& frames,
+                                            const std::filesystem::path& folder,
+                                            const std::filesystem::path& shared = {})
+{
+    const std::filesystem::path log = folder / "written.log";
+    std::filesystem::remove(log);
+    frame_posts::framed_output out = frame_posts::post_in_frames(document, name, frames, folder, shared, log);
+    if (!out.blocks.empty())
+        learn_written(log, {out.blocks[0]});
+    return out;
+}
+
 // The bundled example posted from its own folder under `folder` in the frames; every copy posts.
 frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
                                              const std::filesystem::path& folder)
 {
     const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
     std::filesystem::create_directories(sub);
-    const std::filesystem::path log = sub / "written.log";
-    std::filesystem::remove(log);
-    frame_posts::framed_output out =
-        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub, {}, log);
-    if (!out.blocks.empty())
-        learn_written(log, {out.blocks[0]});
+    frame_posts::framed_output out = posted_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
     EXPECT_EQ(out.blocks.size(), frames.size());
     EXPECT_EQ(out.exit_code, 0) << out.err;
     return out;
@@ -3443,7 +3450,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
                 cycles[cut]["parameters"]["meas_axis_3d"]["value"] = orientation_axis.second;
             }
         });
-        const frame_posts::framed_output out = frame_posts::post_in_frames(document, example, states, at);
+        const frame_posts::framed_output out = posted_in_frames(document, example, states, at);
         ASSERT_EQ(out.blocks.size(), states.size());
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
@@ -3514,8 +3521,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
         SCOPED_TRACE(example + ", " + cycle);
         const std::filesystem::path at = folder / ("angled" + std::to_string(a));
         const frame_posts::framed_output out =
-            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at,
-                                        at / "shared");
+            posted_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at, at / "shared");
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
         EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
