@@ -1410,29 +1410,19 @@ public:
             w.axis = vertical ? 2 - letter : letter;
             w.sign = vertical && letter == 1 ? y_sign : 1;
         };
-        std::string letters;
-        int y_sign = -1;
-        if (program == 9011) {
-            letters = "XYZ";
-            y_sign = groove ? 1 : -1;
-        } else if (program == 9612) {
-            letters = "X";
-        } else if (program == 9812) {
-            letters = "Z";
-        } else if (program == 9102 || program == 9104) {
-            letters = "XYZ";
-        } else if (program == 9101) {
-            letters = "Z";
-        } else if (program == 9216 || program == 9217) {
-            for (word& w : line.words)
-                if (w.address == "I")
-                    w.axis = 2;
-        } else if (program != 9210 && program != 9634 && program != 9834) {
-            ADD_FAILURE() << "no row for the program " << program;
+        // The positions as the program writes them (program_axis), and a bore's or boss's height
+        // I, a coordinate along the plane's Z.
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        const int y_sign = program == 9011 && groove ? 1 : -1;
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address == "I" && (*formats)[i] == coordinate_format)
+                w.axis = 2;
+            else if (program_axis(line, i, *formats) != stays)
+                place(w, y_sign);
         }
-        for (std::size_t i = 2; i < line.words.size(); ++i)
-            if (line.words[i].address.size() == 1 && letters.find(line.words[i].address[0]) != std::string::npos)
-                place(line.words[i], y_sign);
         // The groove's near side lies half its width below the groove's centre: R, or D halved.
         if (program == 9101 && groove)
             for (word& w : line.words)
