@@ -847,10 +847,10 @@ bool read_offset_shift(cut_line& line)
 }
 
 // DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
-// G321 and G370, whose Z and K are the measuring heights and whose U and V are the sizes along X
-// and Y. The point's start distance (X or Y) and its datum setpoint (A or B) along its measuring
-// axis are displacements: a turn writes them on the axis it takes them to. The diameters (D)
-// and every other word stay.
+// G321 and G370, their positions as the program writes them (program_axis: the moves' words, the
+// measuring heights Z and K), and their U and V the sizes along X and Y. The point's start
+// distance (X or Y) and its datum setpoint (A or B) along its measuring axis are displacements: a
+// turn writes them on the axis it takes them to. The diameters (D) and every other word stay.
 class dmg_mori_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -863,11 +863,11 @@ public:
         const bool move = g == "01";
         if (!move && g != "320" && g != "321" && g != "370")
             return false;
-        for (std::size_t i = 1; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            if (w.address.size() == 1 && (move || w.address == "Z" || w.address == "K"))
-                w.axis = w.address == "K" ? 2 : letter_axis(w.address[0]);
-        }
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
         if (!move)
             mark_sizes(line, "U", "V");
         return true;
