@@ -2,7 +2,8 @@
 // file, each piece of NC text the probing writer puts into its records is appended to it as a
 // line "FORMAT<TAB>TEXT" (written_observer.h: a word's format follows it on a line "ID<TAB>", a
 // line's end is "0<TAB>").
-// The setting is read at each write: a batch host sets it per case, after the add-in loaded.
+// The setting is read at each write: a batch host sets it per case, after the add-in loaded. The
+// file stays open (the process's exit flushes it) until the setting names another.
 #include "probing/output/written_observer.h"
 
 #include <cstdio>
@@ -20,10 +21,16 @@ void log_written(const std::wstring& text, int format_id)
     for (const wchar_t c : text)
         line += c == L'\n' || c == L'\r' || c == L'\t' ? ' ' : c < 0x100 ? static_cast<char>(c) : '?';
     line += '\n';
-    if (std::FILE* file = std::fopen(name, "a")) {
-        std::fputs(line.c_str(), file);
-        std::fclose(file);
+    static std::string opened;
+    static std::FILE* file = nullptr;
+    if (!file || opened != name) {
+        if (file)
+            std::fclose(file);
+        file = std::fopen(name, "a");
+        opened = name;
     }
+    if (file)
+        std::fputs(line.c_str(), file);
 }
 
 const bool observed = [] {
