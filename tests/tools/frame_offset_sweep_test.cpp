@@ -1067,13 +1067,13 @@ private:
 };
 
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
-// F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
-// (1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
+// F2000.000") and the measuring call OO10, their positions as the program writes them
+// (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
 // widths (PELI=), diameters (PDI=), distances and errors stay. In a turn the axis PMOD= and the
 // ATAN2's touch variables trade at a quarter turn, and the work offset's setpoints (OO20's PX=
 // and PY=) turn as one displacement.
-class okuma_table : public own_moves_table {
-    bool read_call(cut_line& line) override
+class okuma_table : public word_table {
+    bool read(cut_line& line) override
     {
         if (angle_line(line)) {
             // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions on the axis across the
@@ -1082,17 +1082,30 @@ class okuma_table : public own_moves_table {
             line.words[4].axis = line.words[5].axis = measuring_axis_ == 0 ? 1 : 0;
             return true;
         }
-        if (line.texts[0] != "CALL OO")
+        const bool call = line.texts[0] == "CALL OO";
+        if (!call && line.texts[0] != "G")
             return false;
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats || std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
+            return false;  // the host's own move
+        if (!call) {
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                line.words[i].axis = program_axis(line, i, *formats);
+            return true;
+        }
+        // A call's coordinate PEI= is the point's position on its axis PMOD=.
         int axis = stays;
         for (const word& w : line.words)
             if (w.address == "PMOD=" && std::atoi(w.number.c_str()) >= 1 && std::atoi(w.number.c_str()) <= 3)
                 axis = std::atoi(w.number.c_str()) - 1;
-        for (word& w : line.words)
-            if (line.words[0].number == "10" && w.address == "PEI=") {
-                w.axis = axis;
-                measuring_axis_ = axis;
-            }
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if ((*formats)[i] != coordinate_format)
+                continue;
+            EXPECT_EQ(w.address, "PEI=") << "a coordinate on no axis: " << w.address << " of " << joined(line);
+            w.axis = axis;
+            measuring_axis_ = axis;
+        }
         return true;
     }
 
@@ -3523,7 +3536,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
     }
     // The Okuma angle on the points (50, 60) and (70, 90), touched along X.
     const std::filesystem::path at = folder / "okuma";
-    const frame_posts::framed_output out = frame_posts::post_in_frames(
+    const frame_posts::framed_output out = posted_in_frames(
         from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, 11008, at),
         "okuma_osp.json", offset_frames(), at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;
