@@ -5,6 +5,7 @@
 #include "cam/host_folders.h"
 #include "cam/posting_files.h"
 #include "probing/output/probe_nci_code.h"
+#include "probing/output/written_observer.h"
 #include "probing/probe_cycle.h"
 #include "utility/debug_log.h"
 #include "utility/files.h"
@@ -19,6 +20,9 @@
 #include <string>
 
 namespace probing {
+
+written_observer observe_written = nullptr;
+
 namespace {
 
 // Appends one byte per character, then CR LF; a character the file cannot hold becomes "?",
@@ -246,6 +250,8 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
         }
     }
     const std::wstring& text = outside ? written : given;
+    if (observe_written && record_mode)
+        observe_written(text, 0);
     line_ += text;
     if (no_space)
         write_code(9203);
@@ -309,6 +315,8 @@ void probe_nci_writer::end_line()
     line_.clear();
     line_texts_.clear();
     write_code(9204);
+    if (observe_written && record_mode)
+        observe_written({}, 0);
     if (record_mode) {
         nc_lines_ += L'\n';
         nc_line_open_ = false;
@@ -359,8 +367,11 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
         return;
     }
     const std::wstring text = format_value(value, format_id);
-    if (!text.empty())
-        write_string(address + text, false);
+    if (text.empty())
+        return;
+    write_string(address + text, false);
+    if (observe_written && record_mode)
+        observe_written({}, format_id);
 }
 
 std::wstring probe_nci_writer::format_value(const utility::variant& value, int format_id) const

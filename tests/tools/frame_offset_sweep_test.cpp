@@ -249,6 +249,119 @@ int heidenhain_axis(int cycle, const std::string& key)
     return *answers->second.begin();
 }
 
+std::vector<std::string> lines_of(const std::string& block);
+
+// What the program says of each word it writes: the format id it writes the word in
+// (probing/output/written_observer.h: 2 a coordinate, 3 an angle, 4 a real, ...; 0 a word of a
+// text it writes as it is), read from the test variant's log of a post. Kept for the lines of
+// frame 0's blocks, by the line as `numbered` writes it; a word of such a line the add-in did not
+// write (the host's) is not_written.
+constexpr int not_written = -1;
+constexpr int coordinate_format = 2;
+
+struct written_words {
+    std::map<std::string, std::vector<int>> formats;  // of each word of the line
+    std::set<std::string> twofold;                    // lines written twice with other formats
+};
+written_words program_words;
+
+// The text a cut line was cut from.
+std::string joined(const cut_line& line)
+{
+    std::string text = line.texts[0];
+    for (std::size_t i = 0; i < line.words.size(); ++i)
+        text += line.words[i].number + line.texts[i + 1];
+    return text;
+}
+
+// The post's log (host_run::post_document) read against frame 0's blocks, the first the post
+// writes: each line of theirs matched with the next line the add-in wrote of the same words, its
+// words taking their formats; a line of none (the host's) takes no format.
+void learn_written(const std::filesystem::path& log, const std::vector<std::string>& blocks)
+{
+    program_words = {};
+    // The add-in's lines, each as its words' texts ("X20.") and formats.
+    std::vector<std::vector<std::pair<std::string, int>>> written(1);
+    std::istringstream in(host_run::slurp(log));
+    std::vector<std::pair<std::string, int>> pieces;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        const int format = std::atoi(line.c_str());
+        if (tab + 1 != line.size()) {
+            pieces.emplace_back(line.substr(tab + 1), 0);
+        } else if (format != 0 && !pieces.empty()) {
+            pieces.back().second = format;  // the piece before was a word in this format
+        } else if (format == 0) {
+            // A word whose value is a variable or an expression ("X#135") is a text.
+            for (const auto& [text, piece_format] : pieces) {
+                const cut_line piece = cut(text);
+                const bool one = piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == text;
+                for (const word& w : piece.words)
+                    written.back().emplace_back(w.address + w.number, one ? piece_format : 0);
+            }
+            pieces.clear();
+            written.emplace_back();
+        }
+    }
+    EXPECT_GT(written.size(), 1u) << "no line in the add-in's log " << log;
+    std::size_t next = 0;
+    for (const std::string& block : blocks) {
+        const std::vector<std::string> raw = lines_of(block), numbered = lines_of(frame_posts::numbered(block));
+        for (std::size_t l = 0; l < raw.size() && l < numbered.size(); ++l) {
+            const cut_line line = cut(raw[l]);
+            std::vector<std::string> texts;
+            for (const word& w : line.words)
+                texts.push_back(w.address + w.number);
+            std::vector<int> formats(texts.size(), not_written);
+            for (std::size_t at = next; at < written.size() && !texts.empty(); ++at) {
+                if (written[at].size() != texts.size() ||
+                    !std::equal(texts.begin(), texts.end(), written[at].begin(),
+                                [](const std::string& t, const auto& w) { return t == w.first; }))
+                    continue;
+                for (std::size_t w = 0; w < texts.size(); ++w)
+                    formats[w] = written[at][w].second;
+                next = at + 1;
+                break;
+            }
+            if (cut(numbered[l]).words.size() != formats.size())
+                continue;
+            const auto [found, added] = program_words.formats.emplace(numbered[l], formats);
+            if (!added && found->second != formats)
+                program_words.twofold.insert(numbered[l]);
+        }
+    }
+}
+
+// The program's format of each word of a line of frame 0's block; a failure when it gave none.
+const std::vector<int>* written_formats(const cut_line& line)
+{
+    const std::string text = joined(line);
+    const auto found = program_words.formats.find(text);
+    if (found == program_words.formats.end() || program_words.twofold.contains(text)) {
+        ADD_FAILURE() << "the program gave no one format for the words of " << text;
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// The axis a word the program writes as a coordinate is a position along: its letter's; K, the
+// macros' measuring height, along Z. Any other word stays; a word the program did not write fails.
+int program_axis(const cut_line& line, std::size_t w, const std::vector<int>& formats)
+{
+    const word& each = line.words[w];
+    if (formats[w] == not_written) {
+        ADD_FAILURE() << "the program wrote no word " << each.address << each.number << " of " << joined(line);
+        return stays;
+    }
+    if (formats[w] != coordinate_format)
+        return stays;
+    const int axis = each.address == "K" ? 2 : each.address.size() == 1 ? letter_axis(each.address[0]) : stays;
+    EXPECT_NE(axis, stays) << "a coordinate on no axis: " << each.address << " of " << joined(line);
+    return axis;
+}
+
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
 int macro_program(const cut_line& line)
 {
@@ -583,10 +696,9 @@ public:
     bool takes_shift_alone() const override { return true; }
 };
 
-// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
-// and K words are positions, by its program, and the corner's spacings I and J sizes along X and
-// Y; every other word (F, S, D, R, H, ...) stays. A width or distance written on an axis word
-// stays (P9812, the 4th-axis and angle calls of P9818), and so do the tool setters' words. In a
+// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's words are
+// positions, as the program writes them (program_axis), and the corner's spacings I and J sizes
+// along X and Y; every other word (F, S, D, R, H, ...) stays. In a
 // turn: the feature-to-feature distances of P9834 turn as one displacement; the angles A turn
 // with the plane, an edge's (P9843) as a line, from -90 to 90; the width of P9812, the angle
 // call's distance and its axis K (3 along Y, 4 along X) trade axes at a quarter turn, and so does
@@ -598,27 +710,12 @@ public:
         const int program = macro_program(line);
         if (program == 0)
             return false;
-        int k = 0;
-        for (const word& w : line.words)
-            if (w.address == "K")
-                k = std::atoi(w.number.c_str());
-        static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"},  {9815, "XY"},
-            {9822, "Z"},   {9812, "Z"},   {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},
-            {9832, ""},    {9833, ""},    {9834, ""},    {9857, ""},    {9858, ""}};
-        std::string letters;
-        if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
-            letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
-        else if (program == 9843)  // the angle: the midpoint's coordinate written
-            letters = "XY";
-        else if (const auto found = positions.find(program); found != positions.end())
-            letters = found->second;
-        else
-            ADD_FAILURE() << "no row for the program " << program;
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
-                w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
+            w.axis = program_axis(line, i, *formats);
             // The three-point bore's touch angles, the PCD's first angle, the angled point's and
             // width's direction.
             w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
@@ -751,10 +848,10 @@ bool read_offset_shift(cut_line& line)
 }
 
 // DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
-// G321 and G370, whose Z and K are the measuring heights and whose U and V are the sizes along X
-// and Y. The point's start distance (X or Y) and its datum setpoint (A or B) along its measuring
-// axis are displacements: a turn writes them on the axis it takes them to. The diameters (D)
-// and every other word stay.
+// G321 and G370, their positions as the program writes them (program_axis: the moves' words, the
+// measuring heights Z and K), and their U and V the sizes along X and Y. The point's start
+// distance (X or Y) and its datum setpoint (A or B) along its measuring axis are displacements: a
+// turn writes them on the axis it takes them to. The diameters (D) and every other word stay.
 class dmg_mori_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -767,11 +864,11 @@ public:
         const bool move = g == "01";
         if (!move && g != "320" && g != "321" && g != "370")
             return false;
-        for (std::size_t i = 1; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            if (w.address.size() == 1 && (move || w.address == "Z" || w.address == "K"))
-                w.axis = w.address == "K" ? 2 : letter_axis(w.address[0]);
-        }
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
         if (!move)
             mark_sizes(line, "U", "V");
         return true;
@@ -793,9 +890,12 @@ public:
 // The Renishaw lathe macros, in the Fanuc form "G65 P9610 X20. Y-10. Z60. F2000." and the
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
-// Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's position on its axis, the C-axis touch level (the X of
-// P9818, the plane's X; of P9618, the height); the angles of the three-point touches, of the
+// Y on Y and X on Z. The Fanuc form's positions as the program writes them (program_axis: the
+// protected moves' three words, the level of a bore, boss or width, the point's position on its
+// axis, the C-axis touch level); the Siemens HMI form's by place: the protected moves' three words,
+// the level of a bore, boss or width (Z or, vertical, X), the point's position on its axis, the
+// C-axis touch level (the X of P9818, the plane's X; of P9618, the height). The angles of the
+// three-point touches, of the
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
 // (P9834) are displacements; the diameters (D), widths (the other axis word of P9612, P9812,
@@ -866,22 +966,17 @@ public:
             if ((program == 9818 || program == 9618) && w.address == "Y")
                 w.distance_along = 1;  // between the two touches along the plane's Y
         }
-        // The words that are positions: the protected moves all three, the point's measured
-        // coordinate on whichever axis it measures, then by program.
-        static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "XYZ"}, {9611, "XYZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"}, {9821, ""},
-            {9621, ""},    {9818, "X"},   {9834, ""},   {9832, ""},  {9833, ""},  {9632, ""}, {9633, ""}};
-        const auto found = positions.find(program);
-        if (found == positions.end()) {
-            ADD_FAILURE() << "no row for the program " << program;
+        // The words that are positions, as the program writes them (program_axis).
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
             return false;
-        }
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address.size() != 1 || found->second.find(w.address[0]) == std::string::npos)
+            if (w.displacement)
                 continue;
-            const int letter = letter_axis(w.address[0]);
+            const int letter = program_axis(line, i, *formats);
+            if (letter == stays)
+                continue;
             w.axis = vertical ? 2 - letter : letter;  // vertical: X the height, Z the plane's X
             w.sign = vertical && letter == 1 ? -1 : 1;
         }
@@ -973,13 +1068,13 @@ private:
 };
 
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
-// F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
-// (1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
+// F2000.000") and the measuring call OO10, their positions as the program writes them
+// (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
 // widths (PELI=), diameters (PDI=), distances and errors stay. In a turn the axis PMOD= and the
 // ATAN2's touch variables trade at a quarter turn, and the work offset's setpoints (OO20's PX=
 // and PY=) turn as one displacement.
-class okuma_table : public own_moves_table {
-    bool read_call(cut_line& line) override
+class okuma_table : public word_table {
+    bool read(cut_line& line) override
     {
         if (angle_line(line)) {
             // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions on the axis across the
@@ -988,17 +1083,30 @@ class okuma_table : public own_moves_table {
             line.words[4].axis = line.words[5].axis = measuring_axis_ == 0 ? 1 : 0;
             return true;
         }
-        if (line.texts[0] != "CALL OO")
+        const bool call = line.texts[0] == "CALL OO";
+        if (!call && line.texts[0] != "G")
             return false;
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats || std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
+            return false;  // the host's own move
+        if (!call) {
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                line.words[i].axis = program_axis(line, i, *formats);
+            return true;
+        }
+        // A call's coordinate PEI= is the point's position on its axis PMOD=.
         int axis = stays;
         for (const word& w : line.words)
             if (w.address == "PMOD=" && std::atoi(w.number.c_str()) >= 1 && std::atoi(w.number.c_str()) <= 3)
                 axis = std::atoi(w.number.c_str()) - 1;
-        for (word& w : line.words)
-            if (line.words[0].number == "10" && w.address == "PEI=") {
-                w.axis = axis;
-                measuring_axis_ = axis;
-            }
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if ((*formats)[i] != coordinate_format)
+                continue;
+            EXPECT_EQ(w.address, "PEI=") << "a coordinate on no axis: " << w.address << " of " << joined(line);
+            w.axis = axis;
+            measuring_axis_ = axis;
+        }
         return true;
     }
 
@@ -1042,10 +1150,9 @@ class okuma_table : public own_moves_table {
 };
 
 // Blum (Fanuc): the positioning calls "G65 P9703 X70. Y20. Z20. M1." and the measuring calls "G65
-// P9700 A1. X90. M3.": their X, Y and Z are positions (the point's target, the corner moved into
-// the material, the angle's touches, the measuring depth), except in the width and diameter
-// calls, which carry the size in S and the width's axis as "X1." or "Y1." and only their Z is a
-// position. In a turn the width's axis word names the axis the turn takes it to, and the touch
+// P9700 A1. X90. M3.": their positions as the program writes them (program_axis: the point's
+// target, the corner moved into the material, the angle's touches, the measuring depth; not the
+// width's axis "X1." or "Y1."). In a turn the width's axis word names the axis the turn takes it to, and the touch
 // angles H, U and V turn with the plane (written from -360 to 360). Every other word (the mode A
 // and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
 // the datum setpoints I, J and K) stays.
@@ -1056,14 +1163,11 @@ public:
         const int program = macro_program(line);
         if (program != 9700 && program != 9703)
             return false;
-        bool sized = false;
-        for (const word& w : line.words)
-            sized = sized || w.address == "S";
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            if (w.address.size() == 1 && (!sized || w.address == "Z"))
-                w.axis = letter_axis(w.address[0]);
-        }
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 2; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
         return true;
     }
     // The results of the measured axis: its actual value (#[#111+0] X, +1 Y) and its deviation
@@ -1320,29 +1424,19 @@ public:
             w.axis = vertical ? 2 - letter : letter;
             w.sign = vertical && letter == 1 ? y_sign : 1;
         };
-        std::string letters;
-        int y_sign = -1;
-        if (program == 9011) {
-            letters = "XYZ";
-            y_sign = groove ? 1 : -1;
-        } else if (program == 9612) {
-            letters = "X";
-        } else if (program == 9812) {
-            letters = "Z";
-        } else if (program == 9102 || program == 9104) {
-            letters = "XYZ";
-        } else if (program == 9101) {
-            letters = "Z";
-        } else if (program == 9216 || program == 9217) {
-            for (word& w : line.words)
-                if (w.address == "I")
-                    w.axis = 2;
-        } else if (program != 9210 && program != 9634 && program != 9834) {
-            ADD_FAILURE() << "no row for the program " << program;
+        // The positions as the program writes them (program_axis), and a bore's or boss's height
+        // I, a coordinate along the plane's Z.
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        const int y_sign = program == 9011 && groove ? 1 : -1;
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address == "I" && (*formats)[i] == coordinate_format)
+                w.axis = 2;
+            else if (program_axis(line, i, *formats) != stays)
+                place(w, y_sign);
         }
-        for (std::size_t i = 2; i < line.words.size(); ++i)
-            if (line.words[i].address.size() == 1 && letters.find(line.words[i].address[0]) != std::string::npos)
-                place(line.words[i], y_sign);
         // The groove's near side lies half its width below the groove's centre: R, or D halved.
         if (program == 9101 && groove)
             for (word& w : line.words)
@@ -1573,14 +1667,27 @@ void expect_offsets(const frame_posts::framed_output& out, table_maker make, swe
     }
 }
 
+// frame_posts::post_in_frames with the program's words of frame 0's block learnt (learn_written).
+frame_posts::framed_output posted_in_frames(const Json::Value& document, const std::string& name,
+                                            const std::vector<frame_posts::frame>& frames,
+                                            const std::filesystem::path& folder,
+                                            const std::filesystem::path& shared = {})
+{
+    const std::filesystem::path log = folder / "written.log";
+    std::filesystem::remove(log);
+    frame_posts::framed_output out = frame_posts::post_in_frames(document, name, frames, folder, shared, log);
+    if (!out.blocks.empty())
+        learn_written(log, {out.blocks[0]});
+    return out;
+}
+
 // The bundled example posted from its own folder under `folder` in the frames; every copy posts.
 frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
                                              const std::filesystem::path& folder)
 {
     const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
     std::filesystem::create_directories(sub);
-    frame_posts::framed_output out =
-        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+    frame_posts::framed_output out = posted_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
     EXPECT_EQ(out.blocks.size(), frames.size());
     EXPECT_EQ(out.exit_code, 0) << out.err;
     return out;
@@ -2876,8 +2983,12 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             for (const std::string& why : single_mirrors)
                 refusals.emplace(compared_name(e->cycle), why);
     }
+    const std::filesystem::path log = at / "written.log";
+    std::filesystem::remove(log);
     const new_operations::posted out = new_operations::one_by_one_in_each_frame(
-        document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared");
+        document, std::vector<std::vector<int>>(frames.size(), operations), frames, example, at, at / "shared", log);
+    if (!out.blocks.empty())
+        learn_written(log, out.blocks[0]);
     EXPECT_EQ(out.exit_code, refusals.empty() ? 0 : 1) << out.err;
     // A lathe's entries at frame 0 again with wider probes, which show each level's radius.
     const new_operations::posted wider =
@@ -3316,7 +3427,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
                 cycles[cut]["parameters"]["meas_axis_3d"]["value"] = orientation_axis.second;
             }
         });
-        const frame_posts::framed_output out = frame_posts::post_in_frames(document, example, states, at);
+        const frame_posts::framed_output out = posted_in_frames(document, example, states, at);
         ASSERT_EQ(out.blocks.size(), states.size());
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
@@ -3387,8 +3498,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
         SCOPED_TRACE(example + ", " + cycle);
         const std::filesystem::path at = folder / ("angled" + std::to_string(a));
         const frame_posts::framed_output out =
-            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at,
-                                        at / "shared");
+            posted_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at, at / "shared");
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
         EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
@@ -3400,7 +3510,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
     }
     // The Okuma angle on the points (50, 60) and (70, 90), touched along X.
     const std::filesystem::path at = folder / "okuma";
-    const frame_posts::framed_output out = frame_posts::post_in_frames(
+    const frame_posts::framed_output out = posted_in_frames(
         from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, 11008, at),
         "okuma_osp.json", offset_frames(), at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;

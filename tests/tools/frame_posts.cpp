@@ -62,7 +62,7 @@ std::size_t operation_in_label(const std::string& block, std::size_t at)
 }  // namespace
 
 framed_output post_in_frames(Json::Value document, const std::string& name, const std::vector<frame>& frames,
-                             const fs::path& folder, const fs::path& shared)
+                             const fs::path& folder, const fs::path& shared, const fs::path& written_log)
 {
     std::vector<int> probing;
     for (const auto& [id, text] : stored_operations::texts(document))
@@ -109,7 +109,7 @@ framed_output post_in_frames(Json::Value document, const std::string& name, cons
 
     const fs::path file = folder / name;
     document_edits::save(document, file);
-    const host_run::host_output result = host_run::post_document(file, "--no-sequence-numbers", folder, shared);
+    const host_run::host_output result = host_run::post_document(file, "--no-sequence-numbers", folder, shared, written_log);
     output.err = result.err;
     output.exit_code = result.exit_code;
     std::size_t at = result.out.find(separator_line);

@@ -29,9 +29,11 @@ struct framed_output {
 
 // `document` (a scratch copy, its posts and machines beside it in `folder`) saved as `name` and
 // posted with the frames; its own probing operations are removed, their copies posted. `shared`:
-// the run's shared folder (none: the one the test runs with).
+// the run's shared folder (none: the one the test runs with). With `written_log`: posted with
+// the test variant, which logs the NC text it writes there (host_run::post_document).
 framed_output post_in_frames(Json::Value document, const std::string& name, const std::vector<frame>& frames,
-                             const std::filesystem::path& folder, const std::filesystem::path& shared = {});
+                             const std::filesystem::path& folder, const std::filesystem::path& shared = {},
+                             const std::filesystem::path& written_log = {});
 
 // The bundled example `example` copied into `folder` with only its probing operation `kept`, the
 // stored cycles of that operation changed by `change`.

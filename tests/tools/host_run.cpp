@@ -220,11 +220,17 @@ std::string run_answer(const std::string& export_name)
 }
 
 host_output post_document(const std::filesystem::path& document, const std::string& options,
-                          const std::filesystem::path& folder, const std::filesystem::path& shared)
+                          const std::filesystem::path& folder, const std::filesystem::path& shared,
+                          const std::filesystem::path& written_log)
 {
-    const std::string environment = shared.empty() ? "" : "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' ";
-    return run_captured(environment + "'" + torvane_test::bin_dir() + "/torvane-host' post '" + document.string() +
-                            "' " + options,
+    std::string environment = shared.empty() ? "" : "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' ";
+    std::string addin;
+    if (!written_log.empty()) {
+        environment += "TORVANE_WRITTEN_LOG='" + written_log.string() + "' ";
+        addin = "--addin '" + std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so' ";
+    }
+    return run_captured(environment + "'" + torvane_test::bin_dir() + "/torvane-host' " + addin + "post '" +
+                            document.string() + "' " + options,
                         folder);
 }
 

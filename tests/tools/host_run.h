@@ -43,8 +43,11 @@ std::string run_answer(const std::string& export_name);
 
 // torvane-host post on the document file with the production add-in beside it, its output files
 // in `folder`; `shared` the run's TORVANE_SHARED_DIRECTORY (none: the one the test runs with).
+// With `written_log`: posted with the test variant of the add-in, which appends each piece of NC
+// text it writes, with its format id, to that file (tools/test_variant/written_log.cpp).
 host_output post_document(const std::filesystem::path& document, const std::string& options,
-                          const std::filesystem::path& folder, const std::filesystem::path& shared = {});
+                          const std::filesystem::path& folder, const std::filesystem::path& shared = {},
+                          const std::filesystem::path& written_log = {});
 // post_document on examples/`name`.
 host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder,
                          const std::filesystem::path& shared = {});

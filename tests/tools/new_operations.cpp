@@ -212,7 +212,8 @@ posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operat
 
 posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vector<int>>& operations,
                                 const std::vector<std::vector<std::string>>& frames, const std::string& name,
-                                const std::filesystem::path& folder, const std::filesystem::path& shared)
+                                const std::filesystem::path& folder, const std::filesystem::path& shared,
+                                const std::filesystem::path& written_log)
 {
     int group = 0;
     int next = next_operation_id(document);
@@ -260,7 +261,7 @@ posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vec
 
     const std::filesystem::path file = folder / name;
     document_edits::save(document, file);
-    const host_run::host_output result = host_run::post_document(file, "--no-sequence-numbers", folder, shared);
+    const host_run::host_output result = host_run::post_document(file, "--no-sequence-numbers", folder, shared, written_log);
     posted output{{}, result.err, result.exit_code};
     const std::string separator = "T99 M6\n";
     std::size_t at = result.out.find(separator);

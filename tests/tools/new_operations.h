@@ -49,9 +49,11 @@ struct posted {
 posted one_by_one_in_frames(Json::Value document, const std::vector<int>& operations,
                             const std::vector<std::vector<std::string>>& frames, const std::string& name,
                             const std::filesystem::path& folder, const std::filesystem::path& shared);
-// The same, operations[f] posted in frame f: `blocks[f][i]` is the NC of operations[f][i].
+// The same, operations[f] posted in frame f: `blocks[f][i]` is the NC of operations[f][i]. With
+// `written_log`, posted with the test variant, which logs the NC text it writes there.
 posted one_by_one_in_each_frame(Json::Value document, const std::vector<std::vector<int>>& operations,
                                 const std::vector<std::vector<std::string>>& frames, const std::string& name,
-                                const std::filesystem::path& folder, const std::filesystem::path& shared);
+                                const std::filesystem::path& folder, const std::filesystem::path& shared,
+                                const std::filesystem::path& written_log = {});
 
 }  // namespace new_operations

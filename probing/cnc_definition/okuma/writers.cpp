@@ -85,10 +85,10 @@ void write_tolerance_words(probe_nci_writer& writer, const value& depth, const v
                            const value& overtravel, const value& center_error, const wchar_t* distance_address,
                            const value& distance_error, const value& ignore_excessive_error)
 {
-    write_given(writer, L"PIN=", depth, format_coordinate);
+    write_given(writer, L"PIN=", depth, format_real);
     write_given(writer, L"PUDT=", approach, format_real);
     okuma::write_overtravel_word(writer, overtravel);
-    write_given(writer, L"PCE=", center_error, format_coordinate);
+    write_given(writer, L"PCE=", center_error, format_real);
     write_given(writer, distance_address, distance_error, format_real);
     write_given(writer, L"PGO=", ignore_excessive_error, format_integer);
     writer.end_line();
@@ -142,12 +142,12 @@ void okuma::write_point_call(probe_nci_writer& writer, int axis, double position
     writer.write_word(L"PEI=", position, format_coordinate);
     writer.write_word(L"PUDT=", approach, format_real);
     write_overtravel_word(writer, overtravel);
-    write_given(writer, L"PEE=", permissible_error, format_coordinate);
+    write_given(writer, L"PEE=", permissible_error, format_real);
     write_given(writer, L"PGO=", ignore_excessive_error, format_integer);
     writer.end_line();
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_coordinate);
+    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_real);
     writer.end_line();
 }
 
@@ -164,7 +164,7 @@ void okuma::write_width_call(probe_nci_writer& writer, int axis, double width, c
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_coordinate);
+    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_real);
     writer.end_line();
 }
 
@@ -181,8 +181,8 @@ void okuma::write_diameter_call(probe_nci_writer& writer, double diameter, bool 
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(L"PX=", or_zero(x_setpoint), format_coordinate);
-    writer.write_word(L"PY=", or_zero(y_setpoint), format_coordinate);
+    writer.write_word(L"PX=", or_zero(x_setpoint), format_real);
+    writer.write_word(L"PY=", or_zero(y_setpoint), format_real);
     writer.end_line();
 }
 

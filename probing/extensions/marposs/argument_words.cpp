@@ -25,6 +25,9 @@ void write_argument(LatheMacroOutput& ctx, const value& v, const wchar_t* letter
 void write_argument_px(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"X", L"PX=", 2); }
 void write_argument_py(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Y", L"PY=", 2); }
 void write_argument_pz(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Z", L"PZ=", 2); }
+void write_size_px(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"X", L"PX=", 4); }
+void write_size_py(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Y", L"PY=", 4); }
+void write_size_pz(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Z", L"PZ=", 4); }
 
 void write_argument_pi(LatheMacroOutput& ctx, const value& v)
 {

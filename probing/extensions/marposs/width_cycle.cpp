@@ -167,11 +167,11 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     write_macro_call(ctx, width_program_number(cycle));
     const bool across_y = axis == 2;
     if (vertical) {
-        across_y ? write_argument_py(ctx, w) : write_argument_pz(ctx, w);
+        across_y ? write_size_py(ctx, w) : write_size_pz(ctx, w);
         if (safety_on)
             write_argument_px(ctx, h);
     } else if (horizontal) {
-        across_y ? write_argument_py(ctx, w) : write_argument_px(ctx, w);
+        across_y ? write_size_py(ctx, w) : write_size_px(ctx, w);
         if (safety_on)
             write_argument_pz(ctx, h);
     }

@@ -39,6 +39,7 @@ void macro_call_writer::write_y(const variant& value) const { write_address(valu
 void macro_call_writer::write_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
 void macro_call_writer::write_x_distance(const variant& value) const { write_address(value, L"X", real_format); }
 void macro_call_writer::write_y_distance(const variant& value) const { write_address(value, L"Y", real_format); }
+void macro_call_writer::write_z_distance(const variant& value) const { write_address(value, L"Z", real_format); }
 void macro_call_writer::write_a(const variant& value) const { write_address(value, L"A", angle_format); }
 void macro_call_writer::write_a_measuring_face(const variant& value) const
 {
@@ -195,8 +196,8 @@ void macro_call_writer::write_custom_value(const variant& value) const
     if (!value.is_null() && is_known_kind())
         writer.write_word(L"", value, text_format);
 }
-void macro_call_writer::write_width_x(const variant& value) const { write_address(value, L"X", coordinate_format); }
-void macro_call_writer::write_width_y(const variant& value) const { write_address(value, L"Y", coordinate_format); }
+void macro_call_writer::write_width_x(const variant& value) const { write_address(value, L"X", real_format); }
+void macro_call_writer::write_width_y(const variant& value) const { write_address(value, L"Y", real_format); }
 void macro_call_writer::write_width_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
 void macro_call_writer::write_width_r(const variant& value, bool keep_r_sign) const
 {
@@ -208,7 +209,7 @@ void macro_call_writer::write_width_r(const variant& value, bool keep_r_sign) co
     write_address(variant(r), L"R", real_format);
 }
 void macro_call_writer::write_width_h(const variant& value) const { write_address(value, L"H", real_format); }
-void macro_call_writer::write_width_m(const variant& value) const { write_address(value, L"M", coordinate_format); }
+void macro_call_writer::write_width_m(const variant& value) const { write_address(value, L"M", real_format); }
 void macro_call_writer::write_width_q(const variant& value) const { write_address(value, L"Q", real_format); }
 void macro_call_writer::write_width_t(const variant& value) const
 {

@@ -49,6 +49,7 @@ public:
     void write_z(const variant& value) const;
     void write_x_distance(const variant& value) const;
     void write_y_distance(const variant& value) const;
+    void write_z_distance(const variant& value) const;
     void write_a(const variant& value) const;
     void write_a_measuring_face(const variant& value) const;
     void write_b_angle(const variant& value) const;

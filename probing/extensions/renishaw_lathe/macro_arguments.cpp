@@ -34,6 +34,9 @@ constexpr argument_form form(const wchar_t* letter, const wchar_t* okuma, const 
 constexpr argument_form arg_x = form(L"X", L"RENX=", L"R24=", coordinate_format);
 constexpr argument_form arg_y = form(L"Y", L"RENY=", L"R25=", coordinate_format);
 constexpr argument_form arg_z = form(L"Z", L"RENZ=", L"R26=", coordinate_format);
+constexpr argument_form size_x = form(L"X", L"RENX=", L"R24=", real_format);
+constexpr argument_form size_y = form(L"Y", L"RENY=", L"R25=", real_format);
+constexpr argument_form size_z = form(L"Z", L"RENZ=", L"R26=", real_format);
 constexpr argument_form arg_a = {L"A", L"RENA=", L"R1=", angle_format, coordinate_format};
 constexpr argument_form arg_b = form(L"B", L"RENB=", nullptr, angle_format);
 constexpr argument_form arg_c = form(L"C", L"RENC=", nullptr, angle_format);
@@ -83,6 +86,9 @@ utility::variant real_value(const utility::variant& value, double divisor = 1.0)
 void LatheMacroOutput::write_argument_x(const utility::variant& value) { write_argument(*this, arg_x, value); }
 void LatheMacroOutput::write_argument_y(const utility::variant& value) { write_argument(*this, arg_y, value); }
 void LatheMacroOutput::write_argument_z(const utility::variant& value) { write_argument(*this, arg_z, value); }
+void LatheMacroOutput::write_size_x(const utility::variant& value) { write_argument(*this, size_x, value); }
+void LatheMacroOutput::write_size_y(const utility::variant& value) { write_argument(*this, size_y, value); }
+void LatheMacroOutput::write_size_z(const utility::variant& value) { write_argument(*this, size_z, value); }
 void LatheMacroOutput::write_argument_a(const utility::variant& value) { write_argument(*this, arg_a, value); }
 void LatheMacroOutput::write_argument_b(const utility::variant& value) { write_argument(*this, arg_b, value); }
 void LatheMacroOutput::write_argument_c(const utility::variant& value) { write_argument(*this, arg_c, value); }

@@ -29,6 +29,9 @@ TEST_F(RenishawLatheArguments, LetterWritersInEveryFamily)
         {"x", &LatheMacroOutput::write_argument_x, "X1.25", "RENX=1.25", "R24=1.25"},
         {"y", &LatheMacroOutput::write_argument_y, "Y1.25", "RENY=1.25", "R25=1.25"},
         {"z", &LatheMacroOutput::write_argument_z, "Z1.25", "RENZ=1.25", "R26=1.25"},
+        {"size x", &LatheMacroOutput::write_size_x, "X1.25", "RENX=1.25", "R24=1.25"},
+        {"size y", &LatheMacroOutput::write_size_y, "Y1.25", "RENY=1.25", "R25=1.25"},
+        {"size z", &LatheMacroOutput::write_size_z, "Z1.25", "RENZ=1.25", "R26=1.25"},
         {"a", &LatheMacroOutput::write_argument_a, "A1.25", "RENA=1.25", "R1=1.25"},
         {"b", &LatheMacroOutput::write_argument_b, "B1.25", "RENB=1.25", ""},
         {"c", &LatheMacroOutput::write_argument_c, "C1.25", "RENC=1.25", ""},
@@ -73,6 +76,13 @@ TEST_F(RenishawLatheArguments, FormatsOfTheWritersDiffer)
     a(0);
     a(7);
     EXPECT_EQ(records(), (record_list{str("A1.2346"), str("R1=1.235")}));
+    // A size on an axis's word is no coordinate: the real format.
+    restart();
+    writer().number_formats.parse(L"1.3", 2);
+    LatheMacroOutput sizes = output(0);
+    sizes.write_argument_x(1.23456);
+    sizes.write_size_x(1.23456);
+    EXPECT_EQ(records(), (record_list{str("X1.235"), str("X1.2346")}));
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f_percent_no_siemens, 50), record_list{str("F0.5")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f, 50), record_list{str("F50.")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_j, 2.0), record_list{str("J2")});

@@ -76,8 +76,13 @@ bool measure_angle_PK::on_output_after_coordinates(probe_nci_writer& writer, boo
 {
     const auto words = [this](const macro_call_writer& out, const edge_values& v) {
         // The distance goes into the word of the axis along the edge.
-        out.write_x(v.axis == 1 ? v.xm : v.distance);
-        out.write_y(v.axis == 1 ? v.distance : v.ym);
+        if (v.axis == 1) {
+            out.write_x(v.xm);
+            out.write_y_distance(v.distance);
+        } else {
+            out.write_x_distance(v.distance);
+            out.write_y(v.ym);
+        }
         out.write_k(v.axis == 1 ? 4 : 3);
         out.write_s_work_offset(cycle::active_value(edge.work_offset));
         out.write_h_tolerance(cycle::active_value(edge.angle_tolerance));

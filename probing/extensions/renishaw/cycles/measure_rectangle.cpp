@@ -153,9 +153,9 @@ void measure_rectangle::write_measuring_block(const macro_call_writer& out, bool
     out.writer.write_sequence_number();
     out.write_macro_call(program_number(out.controller_kind, family_width));
     if (along_y)
-        out.write_y(size);
+        out.write_width_y(size);
     else
-        out.write_x(size);
+        out.write_width_x(size);
     if (outer || cycle::is_active(*safety_distance)) {
         out.write_z(cycle::real(meas_height) - r);
         out.write_r_radial_clearance(outer ? s : -s);

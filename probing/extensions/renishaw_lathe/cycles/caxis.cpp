@@ -231,14 +231,14 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     if (out.controller_family != family_siemens) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        out.write_argument_y(w);
+        out.write_size_y(w);
         out.write_argument_x(p);
         tail();
         writer.end_line();
     } else if (const siemens_form form = current_siemens_form(); form == siemens_form::standard) {
         writer.write_sequence_number();
         out.write_argument_x(p);
-        out.write_argument_y(w);
+        out.write_size_y(w);
         tail();
         out.write_macro_call(program);
         writer.end_line();

@@ -129,7 +129,7 @@ bool multi_position_output(probe_cycle& cycle, const circle_slots& slots, bool o
 
     writer.write_sequence_number();
     out.write_macro_call(static_cast<unsigned>(horizontal ? program_horizontal : program_vertical));
-    out.write_argument_x(active_value(slots.diameter));
+    out.write_size_x(active_value(slots.diameter));
     out.write_argument_h(active_value(slots.dimension_tolerance));
     out.write_argument_m(active_value(slots.true_position_tolerance));
     out.write_argument_q(active_value(slots.overtravel));

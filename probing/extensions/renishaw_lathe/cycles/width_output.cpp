@@ -101,11 +101,11 @@ measuring_block width_measuring_block(output_sides sides, const variant& size, b
     measuring_block block;
     block.leading_words = [=](lathe::LatheMacroOutput& out) {
         if (axis_y)
-            out.write_argument_y(size);
+            out.write_size_y(size);
         else if (sides.vertical)
-            out.write_argument_z(size);
+            out.write_size_z(size);
         else if (sides.horizontal)
-            out.write_argument_x(size);
+            out.write_size_x(size);
         if (sides.vertical)
             out.write_argument_x(h);
         else if (sides.horizontal)
