@@ -39,7 +39,7 @@ std::wstring dry_output::reason() const
     if (non_finite)
         return probe_nci_writer::non_finite_reason;
     if (past_range)
-        return probe_nci_writer::refused_coordinate_reason(*past_range);
+        return probe_nci_writer::refused_coordinate_reason(*past_range, past_range_position);
     return label_shortage;
 }
 
@@ -69,6 +69,7 @@ std::map<int, dry_output> dry_outputs(const std::map<int, std::shared_ptr<probe_
             app->labels.begin_count();
         output.written = write_after_coordinates(*copy, reference, writer, true, true);
         output.past_range = writer.refused_coordinate;
+        output.past_range_position = writer.refused_position;
         output.non_finite = writer.number_formats.refused_non_finite;
         if (const std::wstring shortage = app ? app->labels.shortage(L"the cycle") : L""; !shortage.empty())
             output.label_shortage = utility::format(L"the post's Restart ID Range %s cannot be used: %s",

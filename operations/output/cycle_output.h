@@ -25,7 +25,8 @@ bool write_after_coordinates(probe_cycle& cycle, const std::shared_ptr<probe_cyc
 // A cycle's dry output: whether its hook wrote it, what it wrote that the post never writes.
 struct dry_output {
     bool written = false;
-    std::optional<double> past_range;  // the first coordinate past the range
+    std::optional<double> past_range;  // the first number past the range
+    bool past_range_position = true;   // it was a coordinate
     bool non_finite = false;
     // Why the labels it drew cannot all have numbers of their own in the post's restart range.
     std::wstring label_shortage;

@@ -184,7 +184,7 @@ std::wstring output_generation::past_range_reason(int mode, int operation_id, in
 {
     const auto cycle = mode == 1 ? cycle_of(operation_id, misc) : nullptr;
     const std::wstring frame = cycle ? cycle->output_frame().given_name() : std::wstring();
-    return probe_nci_writer::refused_coordinate_reason(*writer.refused_coordinate, frame,
+    return probe_nci_writer::refused_coordinate_reason(*writer.refused_coordinate, writer.refused_position, frame,
                                                        frame.empty() ? std::wstring() : cycle->output_frame().given_verb());
 }
 

@@ -345,14 +345,15 @@ void probe_nci_writer::write_line(const std::wstring& text)
     end_line();
 }
 
-std::wstring probe_nci_writer::refused_coordinate_reason(double refused, const std::wstring& frame,
+std::wstring probe_nci_writer::refused_coordinate_reason(double refused, bool position, const std::wstring& frame,
                                                          const std::wstring& verb)
 {
-    const std::wstring position = utility::shortest_text(utility::variant(refused));
+    const std::wstring number = (position ? L"a position " : L"a value ");
+    const std::wstring text = utility::shortest_text(utility::variant(refused));
     const std::wstring range = L", past the coordinates' range of 99999.9999 either side of 0";
     if (frame.empty())
-        return L"it writes a position of " + position + range;
-    return frame + verb + L" a position to " + position + range;
+        return L"it writes " + number + L"of " + text + range;
+    return frame + verb + L" " + number + L"to " + text + range;
 }
 
 void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)
@@ -361,9 +362,11 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
     if (value.is_null())
         return;
     const bool number = value.is_double() || value.is_int() || value.is_unsigned();
-    if (format_id == 2 && number && std::fabs(value.to_double()) > coordinate_range) {
-        if (!refused_coordinate)
+    if ((format_id == 2 || format_id == 4) && number && std::fabs(value.to_double()) > coordinate_range) {
+        if (!refused_coordinate) {
             refused_coordinate = value.to_double();
+            refused_position = format_id == 2;
+        }
         return;
     }
     const std::wstring text = format_value(value, format_id);

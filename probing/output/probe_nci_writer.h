@@ -86,16 +86,18 @@ public:
     void write_line(const std::wstring& text);
     // The address followed by the value in the format of `format_id`; nothing when the value
     // gives no text (null, an empty or unreadable text): an address alone is no word. A number in
-    // the coordinate format (2) more than coordinate_range from 0 is no word either: the first
-    // is kept in refused_coordinate, so that the caller drops the output.
+    // the coordinate (2) or the real format (4) more than coordinate_range from 0 is no word
+    // either: the first is kept in refused_coordinate, so that the caller drops the output.
     void write_word(const std::wstring& address, const utility::variant& value, int format_id);
     static constexpr double coordinate_range = 99999.9999;
-    // Only the caller clears it.
+    // Only the caller clears it; refused_position tells whether it was a coordinate.
     std::optional<double> refused_coordinate;
-    // Why the output is dropped for the coordinate `position` it refused, written in the frame
-    // `frame` names with its `verb` ("the plane's turn of 30 degrees takes"); with none, "it
-    // writes a position of 100002.9999, past the coordinates' range of 99999.9999 either side of 0".
-    static std::wstring refused_coordinate_reason(double position, const std::wstring& frame = L"",
+    bool refused_position = true;
+    // Why the output is dropped for the number it refused (a coordinate when `position`, else a
+    // real: "a value"), written in the frame `frame` names with its `verb` ("the plane's turn of
+    // 30 degrees takes"); with none, "it writes a position of 100002.9999, past the coordinates'
+    // range of 99999.9999 either side of 0".
+    static std::wstring refused_coordinate_reason(double refused, bool position, const std::wstring& frame = L"",
                                                   const std::wstring& verb = L"");
     // Why the output is dropped for a number that is not finite (number_formats.refused_non_finite).
     static constexpr const wchar_t* non_finite_reason = L"a value is not a finite number";

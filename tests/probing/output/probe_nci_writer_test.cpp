@@ -177,14 +177,31 @@ TEST_F(NciWriter, ACoordinatePastTheRangeIsNoWordAndTheFirstIsKept)
     writer.write_word(L"X", 99999.9999, 2);
     writer.write_word(L"Y", -99999.9999, 2);
     writer.write_word(L"Z", L"#100001", 2);
-    // Other formats are no coordinates: any size is written.
-    writer.write_word(L"F", 100001.0, 4);
+    writer.write_word(L"D", -99999.9999, 4);
+    // Integers and angles take any size.
+    writer.write_word(L"A", 100001.0, 3);
     writer.write_word(L"P", 1999000, 1);
     EXPECT_FALSE(writer.refused_coordinate);
     writer.write_word(L"Z", -100001.0, 2);
     writer.write_word(L"X", 100000, 2);
-    EXPECT_EQ(writer.nc_text, L" X99999.9999 Y-99999.9999 Z#100001 F100001. P1999000");
+    EXPECT_EQ(writer.nc_text, L" X99999.9999 Y-99999.9999 Z#100001 D-99999.9999 A100001. P1999000");
     EXPECT_EQ(writer.refused_coordinate, -100001.0);
+    EXPECT_TRUE(writer.refused_position);
+    EXPECT_EQ(probe_nci_writer::refused_coordinate_reason(-100001.0, true),
+              L"it writes a position of -100001, past the coordinates' range of 99999.9999 either side of 0");
+
+    // A real (a distance, a size) past the range is refused the same way, as a value.
+    probe_nci_writer distances;
+    distances.open(-1, -1, -1, false, true, false);
+    distances.write_word(L"X", 100089.9999, 4);
+    distances.write_word(L"Y", 100000.0, 2);
+    EXPECT_EQ(distances.nc_text, L"");
+    EXPECT_EQ(distances.refused_coordinate, 100089.9999);
+    EXPECT_FALSE(distances.refused_position);
+    EXPECT_EQ(probe_nci_writer::refused_coordinate_reason(100089.9999, false, L"the plane's turn of 90 degrees",
+                                                          L" takes"),
+              L"the plane's turn of 90 degrees takes a value to 100089.9999, past the coordinates' range of "
+              L"99999.9999 either side of 0");
 }
 
 TEST_F(NciWriter, BothModesAtOnceWriteTheRecordsAndBuildTheText)
