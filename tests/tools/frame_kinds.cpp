@@ -645,22 +645,31 @@ const std::map<std::string, const char*> validation_posts_nothing = {
 void sweep_new_operations(const Json::Value& document, const std::string& example,
                           const std::vector<std::string>& machines, const fs::path& folder, const fs::path& shared)
 {
-#ifdef TORVANE_ADDRESS_SANITIZER
-    constexpr std::ptrdiff_t stride = 4;
-#else
-    constexpr std::ptrdiff_t stride = 1;
-#endif
-    if (std::distance(machines.begin(), std::find(machines.begin(), machines.end(), example)) % stride != 0)
-        return;
     // A few operations a post, so that their copies in every kind stay within the post's label
     // range.
     constexpr std::size_t at_once = 2;
     std::vector<int> operations;
     for (const auto& [id, text] : stored_operations::texts(document))
         operations.push_back(id);
+    const std::size_t posts = (operations.size() + at_once - 1) / at_once;
+    // Under the sanitizers, where a host run costs five times as much, one post of one machine in
+    // `stride`, a post further on for each next machine.
+#ifdef TORVANE_ADDRESS_SANITIZER
+    const auto machine = static_cast<std::size_t>(
+        std::distance(machines.begin(), std::find(machines.begin(), machines.end(), example)));
+    constexpr std::size_t stride = 9;
+    if (machine % stride != 0)
+        return;
+    const std::size_t only = machine / stride % std::max<std::size_t>(posts, 1);
+#else
+    static_cast<void>(machines);
+    constexpr std::size_t only = std::string::npos;
+#endif
     law_counts counts;
     switched_counts switched;
-    for (std::size_t first = 0; first < operations.size(); first += at_once) {
+    for (std::size_t post = 0, first = 0; post < posts; ++post, first += at_once) {
+        if (only != std::string::npos && post != only)
+            continue;
         SCOPED_TRACE("the new operations from " + std::to_string(first));
         Json::Value some = document;
         for (std::size_t i = 0; i < operations.size(); ++i)

@@ -58,7 +58,8 @@ void sweep(Json::Value document, const std::string& example, const std::filesyst
 
 // The new operations `document` holds, made from the menus of the machine of the bundled example
 // `example` (one of `machines`), swept as `sweep` does: every kind posts or refuses by name, and
-// some position is compared. Under the sanitizers one machine in 4 of `machines`.
+// some position is compared; two operations a post. Under the sanitizers one post of one machine
+// in 9 of `machines`.
 void sweep_new_operations(const Json::Value& document, const std::string& example,
                           const std::vector<std::string>& machines, const std::filesystem::path& folder,
                           const std::filesystem::path& shared);
