@@ -43,6 +43,7 @@
 
 #include "app/settings.h"
 #include "document_edits.h"
+#include "frame_kinds.h"
 #include "frame_posts.h"
 #include "host_run.h"
 #include "new_operations.h"
@@ -2968,6 +2969,9 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
         tolerance_bands::switch_on(document, operations.back());
     }
     ASSERT_FALSE(operations.empty());
+    // Every frame kind again, with every validation action and every result the cycles offer.
+    if (!axis_combination)
+        frame_kinds::sweep_new_operations(document, example, menu_machines(), at, at / "shared");
     std::multiset<std::pair<std::string, std::string>> refusals;
     for (const menu_entry* e : made) {
         if (lathe)
