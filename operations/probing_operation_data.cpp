@@ -172,6 +172,10 @@ std::vector<std::wstring> operation::variable_refusals() const
     return refusals;
 }
 
+namespace {
+std::wstring row_mend(const probe_cycle& cycle, const cycle::parameter& row);
+}  // namespace
+
 std::vector<std::wstring> operation::stored_value_refusals() const
 {
     std::vector<std::wstring> refusals;
@@ -181,11 +185,11 @@ std::vector<std::wstring> operation::stored_value_refusals() const
         const stored_refusal& first = cycle->stored_refusals.front();
         const auto parameter = first.key.empty() ? nullptr : cycle->find_parameter(first.key);
         refusals.push_back(
-            parameter ? utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s; "
-                                                         L"type \"%s\" anew."),
-                                        cycle->display_name(), cut, first.reason, parameter->label.str())
-                      : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
-                                        cycle->display_name(), cut, first.reason));
+            parameter && parameter->visible
+                ? utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s; %s."),
+                                  cycle->display_name(), cut, first.reason, row_mend(*cycle, *parameter))
+                : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
+                                  cycle->display_name(), cut, first.reason));
     }
     return refusals;
 }

@@ -724,14 +724,39 @@ constexpr std::size_t loaded_stride = 40;
 constexpr std::size_t loaded_stride = 1;
 #endif
 
+// What a load refuses in a stored cycle, and the mend its box gives where it names no row.
+struct load_refused {
+    enum kind_of { plane, wcs, left_out_default, not_a_number, word_as_stored, band_reversed } kind;
+    const char* what;
+    const char* mend;
+};
+const load_refused load_refusals[] = {
+    {load_refused::plane, "stored in the tool plane 99", "; pick its feature or its tool plane."},
+    {load_refused::wcs, "stored in the work coordinate system 99", "; pick its WCS."},
+    {load_refused::left_out_default, "its first number left out, the user's default a text", "\n\n"},
+    {load_refused::not_a_number, "its first number stored as the text \"abc\"", "\n\n"},
+    {load_refused::word_as_stored, "its first text stored with a blank, a line break and a \")\"", "\n\n"},
+    {load_refused::band_reversed, "its first tolerance band stored reversed", "\n\n"},
+};
+// The keys of a tolerance band's upper and lower ends, as the cycles store them.
+constexpr const char* band_keys[][2] = {{"Q275", "Q276"},
+                                        {"Q277", "Q278"},
+                                        {"Q284", "Q285"},
+                                        {"Q286", "Q287"},
+                                        {"Q288", "Q289"},
+                                        {"upper_tolerance", "lower_tolerance"},
+                                        {"validation_upper_tolerance", "validation_lower_tolerance"}};
+
 // Every shown number row of each cycle typed at once inside its own limits (as its edit's box
 // gives them to a value far below): its lowest, its highest, 0, a step inside either end; every
 // item of every shown list chosen alone; every shown switch clicked alone. The edits take them
 // all; the OK is refused
 // by a box that names a shown row, nothing stored, or it stores what the post posts as it posted
-// the example. The cycle stored again with what a load
-// refuses (its tool plane not in the document; its first number left out, the user's defaults
-// giving it a text): an OK after one row typed is refused by name, or stores what posts.
+// the example. The cycle stored again with each thing a load refuses (`load_refusals`: a tool
+// plane or a work offset not in the document, its first number left out with the user's defaults
+// giving it a text, or stored as a text, its first text stored with marks its word does not
+// take, its first band reversed): an OK after one row typed is refused by name, or stores what
+// posts.
 TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOrStoreWhatPosts)
 {
     const swept_part part = part_of(GetParam(), loaded_stride, false);
@@ -822,24 +847,43 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
         // The cycle as a load refuses it, its first row typed one more.
         const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(swept.operation));
         const Json::Value& parameters = data[swept.cut]["parameters"];
-        std::string left_out;
-        for (const std::string& key : parameters.getMemberNames())
+        std::string left_out, text_key;
+        for (const std::string& key : parameters.getMemberNames()) {
             if (left_out.empty() && parameters[key]["value"].isDouble())
                 left_out = key;
+            if (text_key.empty() && parameters[key]["value"].isString())
+                text_key = key;
+        }
+        std::pair<std::string, std::string> band;
+        for (const auto& [upper, lower] : band_keys)
+            if (band.first.empty() && parameters[upper]["value"].isNumeric() && parameters[lower]["value"].isNumeric())
+                band = {upper, lower};
         const fs::path defaults =
             folder / "shared" / "defaults" / (data[swept.cut]["cnc_definition"].asString() + ".json");
-        for (const bool plane : {true, false}) {
-            if (!plane && left_out.empty())
+        for (const load_refused& variant : load_refusals) {
+            if ((variant.kind == load_refused::left_out_default || variant.kind == load_refused::not_a_number) &&
+                left_out.empty())
                 continue;
-            SCOPED_TRACE(plane ? "stored in the tool plane 99" : "stored without " + left_out);
+            if ((variant.kind == load_refused::band_reversed && band.first.empty()) ||
+                (variant.kind == load_refused::word_as_stored && text_key.empty()))
+                continue;
+            SCOPED_TRACE(variant.what);
             Json::Value refused_document = document;
             stored_operations::change(refused_document, swept.operation, [&](Json::Value& stored) {
-                if (plane)
-                    stored[swept.cut]["plane_id"] = 99;
-                else
-                    stored[swept.cut]["parameters"].removeMember(left_out);
+                Json::Value& cycle = stored[swept.cut];
+                switch (variant.kind) {
+                case load_refused::plane: cycle["plane_id"] = 99; break;
+                case load_refused::wcs: cycle["wcs_id"] = 99; break;
+                case load_refused::left_out_default: cycle["parameters"].removeMember(left_out); break;
+                case load_refused::not_a_number: cycle["parameters"][left_out]["value"] = "abc"; break;
+                case load_refused::word_as_stored: cycle["parameters"][text_key]["value"] = "a b;\n)"; break;
+                case load_refused::band_reversed:
+                    cycle["parameters"][band.first]["value"] =
+                        -std::abs(cycle["parameters"][band.second]["value"].asDouble()) - 1;
+                    break;
+                }
             });
-            if (!plane) {
+            if (variant.kind == load_refused::left_out_default) {
                 Json::Value given;
                 given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["value"] = "abc";
                 given["cycles"][data[swept.cut]["id"].asString()]["parameters"][left_out]["saved_as_default"] = true;
@@ -853,13 +897,10 @@ TEST_P(OkRowSweep, RowsInsideTheirLimitsAndCyclesLoadedRefusedAreRefusedByNameOr
             append_typed(steps, shown, 0, 1, one_more(shown.front().text));
             steps.append(on_control("click", 4));
             host_run::host_output ran = edit(refused_document, steps, swept.operation);
-            // The defaults' own box stands before the OK's.
-            if (!plane)
-                ran.err = ran.err.substr(std::min(ran.err.find(save_refused), ran.err.size()));
-            loaded_refused += refused_by_a_shown_row_or_posted(ran, folder, labels, refused_stored, posted,
-                                                               plane ? "; pick its feature or its tool plane." : "\n\n")
-                                  ? 1
-                                  : 0;
+            // The defaults' or the band's own box stands before the OK's.
+            ran.err = ran.err.substr(std::min(ran.err.find(save_refused), ran.err.size()));
+            loaded_refused +=
+                refused_by_a_shown_row_or_posted(ran, folder, labels, refused_stored, posted, variant.mend) ? 1 : 0;
             fs::remove(defaults);
             ++loaded;
         }

@@ -413,4 +413,44 @@ TEST_F(StoredRefusalOk, ABulkEditOfARefusedCycleIsRefusedUntilItGivesTheRefusedR
     }
 }
 
+// examples/renishaw_features.json's Width Outside (cut 1) stored with the true position tolerance
+// "abc", a row switched off in its closed Additional Inputs: the clearance typed, the OK is
+// refused by the row as the panel offers it, nothing stored; the group opened, the row switched
+// on and typed, it stores and posts.
+TEST_F(StoredRefusalOk, ARefusedRowInTheClosedAdditionalInputsIsNamedAsThePanelOffersIt)
+{
+    const Json::Value document = stored("renishaw_features.json", 2, [](Json::Value& data) {
+        data["1"]["parameters"]["center_tolerance"]["value"] = "abc";
+    });
+    Json::Value steps(Json::arrayValue);
+    script_steps::append_tree_click(steps, 0);
+    script_steps::append_typed(steps, 11006, "20");
+    Json::Value ok = steps;
+    ok.append(on_control("click", 4));
+    host_run::host_output ran = edit(document, ok, 2);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, save_refused +
+                           "The cycle 'Width Outside (O9812)' (cut 1) cannot store its changes: the stored value "
+                           "\"abc\" of the parameter 'center_tolerance' is not a number; open \"Additional Inputs\", "
+                           "then switch \"M; True position tolerance\" on and type it anew.\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+
+    steps.append(on_control("click", 1656));
+    Json::Value scroll = on_control("scroll", 1273);
+    scroll["thumb"] = 30;  // the row's bottom into view
+    steps.append(scroll);
+    steps.append(on_control("click", 12016));
+    script_steps::append_typed(steps, 11016, "0.3");
+    steps.append(on_control("click", 4));
+    ran = edit(document, steps, 2);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(data_of(folder / "OUT.json", 2)["1"]["parameters"]["center_tolerance"]["value"], 0.3);
+    const host_run::host_output posted = post("OUT.json");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find("\nN3 G65 P9812 X20. Z-8. M0.3 R7. S1.\n"), std::string::npos) << posted.out;
+}
+
 }  // namespace stored_refusal_ok_test
