@@ -276,8 +276,9 @@ std::string joined(const cut_line& line)
 }
 
 // The post's log (host_run::post_document) read against frame 0's blocks, the first the post
-// writes: each line of theirs matched with the next line the add-in wrote of the same words, its
-// words taking their formats; a line of none (the host's) takes no format.
+// writes: their lines aligned with the lines the add-in wrote (the longest run of the same words in
+// order, so that a host's move written as the add-in's next one is not taken for it), each
+// aligned line's words taking their formats; a line of none (the host's) takes no format.
 void learn_written(const std::filesystem::path& log, const std::vector<std::string>& blocks)
 {
     program_words = {};
@@ -307,31 +308,51 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
         }
     }
     EXPECT_GT(written.size(), 1u) << "no line in the add-in's log " << log;
-    std::size_t next = 0;
+    // Frame 0's lines, each as its words' texts and its line as numbered.
+    std::vector<std::vector<std::string>> posted;
+    std::vector<std::string> names;
     for (const std::string& block : blocks) {
         const std::vector<std::string> raw = lines_of(block), numbered = lines_of(frame_posts::numbered(block));
         for (std::size_t l = 0; l < raw.size() && l < numbered.size(); ++l) {
-            const cut_line line = cut(raw[l]);
-            std::vector<std::string> texts;
-            for (const word& w : line.words)
-                texts.push_back(w.address + w.number);
-            std::vector<int> formats(texts.size(), not_written);
-            for (std::size_t at = next; at < written.size() && !texts.empty(); ++at) {
-                if (written[at].size() != texts.size() ||
-                    !std::equal(texts.begin(), texts.end(), written[at].begin(),
-                                [](const std::string& t, const auto& w) { return t == w.first; }))
-                    continue;
-                for (std::size_t w = 0; w < texts.size(); ++w)
-                    formats[w] = written[at][w].second;
-                next = at + 1;
-                break;
-            }
-            if (cut(numbered[l]).words.size() != formats.size())
-                continue;
-            const auto [found, added] = program_words.formats.emplace(numbered[l], formats);
-            if (!added && found->second != formats)
-                program_words.twofold.insert(numbered[l]);
+            posted.emplace_back();
+            for (const word& w : cut(raw[l]).words)
+                posted.back().push_back(w.address + w.number);
+            names.push_back(numbered[l]);
         }
+    }
+    const auto same = [&](std::size_t p, std::size_t w) {
+        return !posted[p].empty() && written[w].size() == posted[p].size() &&
+               std::equal(posted[p].begin(), posted[p].end(), written[w].begin(),
+                          [](const std::string& t, const auto& piece) { return t == piece.first; });
+    };
+    // The longest common run of the posted and the written lines, from the end.
+    const std::size_t n = posted.size(), m = written.size();
+    std::vector<std::uint32_t> longest((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t p, std::size_t w) -> std::uint32_t& { return longest[p * (m + 1) + w]; };
+    for (std::size_t p = n; p-- > 0;)
+        for (std::size_t w = m; w-- > 0;)
+            at(p, w) = same(p, w) ? at(p + 1, w + 1) + 1 : std::max(at(p + 1, w), at(p, w + 1));
+    for (std::size_t p = 0, w = 0; p < n; ++p) {
+        std::vector<int> formats(posted[p].size(), not_written);
+        // Written lines skipped while that keeps the longest run; a posted line left is the host's.
+        while (w < m && !same(p, w) && at(p, w + 1) >= at(p + 1, w))
+            ++w;
+        if (w < m && same(p, w)) {
+            for (std::size_t i = 0; i < formats.size(); ++i)
+                formats[i] = written[w][i].second;
+            ++w;
+        }
+        if (cut(names[p]).words.size() != formats.size())
+            continue;
+        // A host's line of the same text as one the add-in writes takes the add-in's formats.
+        const auto host = [](const std::vector<int>& f) {
+            return std::all_of(f.begin(), f.end(), [](int each) { return each == not_written; });
+        };
+        const auto [found, added] = program_words.formats.emplace(names[p], formats);
+        if (!added && host(found->second))
+            found->second = formats;
+        else if (!added && !host(formats) && found->second != formats)
+            program_words.twofold.insert(names[p]);
     }
 }
 
@@ -1193,10 +1214,9 @@ public:
     }
 };
 
-// Makino: the cycles' rapid and feed moves between the probe on and off, "G0 X50. Y30. Z20.",
-// "G1 Z-13. F2000." (X, Y and Z positions); the three-point diameter's call "G65 P9703 I20. J1.
-// K-28. U0. V120. W-120. X20. Y80. Z-8. S3.", whose X, Y and Z are the centre and the measuring
-// height; the angle calls "G65 P9730 D1. H50. Y80. S5.", whose H is the points' midpoint on the
+// Makino: the positions of the cycles' moves "G0 X50. Y30. Z20.", "G1 Z-13. F2000." and calls
+// ("G65 P9703 I20. J1. K-28. U0. V120. W-120. X20. Y80. Z-8. S3.": the centre and the measuring
+// height) as the program writes them (program_axis); the angle calls "G65 P9730 D1. H50. Y80. S5.", whose H is the points' midpoint on the
 // axis the D code measures along (1 and 2 X, 3 and 4 Y; 5, the 4th axis, the measuring height on
 // Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
 // [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
@@ -1213,13 +1233,22 @@ class makino_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.texts[0] == "G" && (line.words[0].number == "0" || line.words[0].number == "1")) {
-            if (!probe_on_)
+        const bool move = line.texts[0] == "G" && (line.words[0].number == "0" || line.words[0].number == "1");
+        if (move && !probe_on_)
+            return false;  // the host's own move
+        const std::vector<int>* formats = move || macro_program(line) != 0 ? written_formats(line) : nullptr;
+        if (formats) {
+            if (std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
                 return false;  // the host's own move
-            for (std::size_t i = 1; i < line.words.size(); ++i)
-                if (line.words[i].address.size() == 1)
-                    line.words[i].axis = letter_axis(line.words[i].address[0]);
-            return true;
+            // The angle call's H, a coordinate, is on the axis its D code measures along (below).
+            const bool angle_call = macro_program(line) == 9730;
+            for (std::size_t i = move ? 1 : 2; i < line.words.size(); ++i)
+                if (!angle_call || line.words[i].address != "H")
+                    line.words[i].axis = program_axis(line, i, *formats);
+            if (move)
+                return true;
+        } else if (move) {
+            return false;
         }
         if (line.texts[0] == "IF [[#") {
             const std::string& variable = line.words[0].number;
@@ -1254,20 +1283,21 @@ public:
         if (program == 9712 || program == 9713)
             mark_sizes(line, "U", "V");
         if (program == 9703)
-            for (word& w : line.words) {
-                if (w.address.size() == 1 && letter_axis(w.address[0]) != stays)
-                    w.axis = letter_axis(w.address[0]);
+            for (word& w : line.words)
                 w.angle = w.address == "U" || w.address == "V" || w.address == "W";
-            }
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
             const int code = std::atoi(line.words[2].number.c_str());
             // H the edge's midpoint on the measuring axis, the axis word the distance along the edge.
-            for (word& w : line.words) {
+            for (std::size_t i = 0; i < line.words.size(); ++i) {
+                word& w = line.words[i];
+                const bool coordinate = formats && (*formats)[i] == coordinate_format;
                 if (w.address == "H") {
+                    EXPECT_TRUE(coordinate) << "the midpoint H not written as a coordinate: " << joined(line);
                     w.axis = code <= 2 ? 0 : code <= 4 ? 1 : 2;
                     w.keeps_address = true;
                 }
                 if ((w.address == "X" || w.address == "Y") && code <= 4) {
+                    EXPECT_FALSE(coordinate) << "a distance written as a coordinate: " << joined(line);
                     w.axis = letter_axis(w.address[0]);
                     w.displacement = true;
                 }

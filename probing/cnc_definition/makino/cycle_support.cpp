@@ -101,11 +101,14 @@ std::wstring format(probe_nci_writer& writer, double value, int format_id)
     return writer.format_value(value, format_id);
 }
 
-void write_words(probe_nci_writer& writer, const std::vector<std::wstring>& words)
+void write_words(probe_nci_writer& writer, const std::vector<macro_word>& words)
 {
     writer.write_sequence_number();
-    for (const std::wstring& word : words)
-        writer.write_string(word, false);
+    for (const macro_word& word : words)
+        if (word.format_id == 0)
+            writer.write_string(word.address, false);
+        else
+            writer.write_word(word.address, word.value, word.format_id);
     writer.end_line();
 }
 

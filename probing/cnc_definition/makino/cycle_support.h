@@ -78,8 +78,20 @@ using cycle::warn_plane_alignment;
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool);
 
 std::wstring format(probe_nci_writer& writer, double value, int format_id);
+// A word of a line: a text written as it is, or an address with its value in a format.
+struct macro_word {
+    macro_word(std::wstring text) : address(std::move(text)) {}
+    macro_word(const wchar_t* text) : address(text) {}
+    macro_word(std::wstring letter, utility::variant number, int format) :
+        address(std::move(letter)), value(std::move(number)), format_id(format)
+    {
+    }
+    std::wstring address;
+    utility::variant value;
+    int format_id = 0;
+};
 // Sequence number, the words, line end.
-void write_words(probe_nci_writer& writer, const std::vector<std::wstring>& words);
+void write_words(probe_nci_writer& writer, const std::vector<macro_word>& words);
 
 // Some action of the first block is not Continue, the block is active and both tolerance
 // slots are filled.

@@ -119,7 +119,7 @@ bool makino::cycles::measure_circle_segment::on_output_after_coordinates(probe_n
     write_rapid_move(writer, slots.x->value, slots.y->value, z.clearance);
     if (keep_down)
         write_feed_move(writer, {}, {}, z.measuring, operation_tool.feedrate_transitioning);
-    std::vector<std::wstring> words = {L"G65", L"P9703",
+    std::vector<macro_word> words = {L"G65", L"P9703",
                                        L"I" + format(writer, is_outside_circle(*this) ? -d : d, format_real)};
     if (is_datum(*this))
         words.push_back(L"J1.");
@@ -128,9 +128,9 @@ bool makino::cycles::measure_circle_segment::on_output_after_coordinates(probe_n
     words.push_back(L"U" + writer.format_value(angle_1st->value, format_angle));
     words.push_back(L"V" + writer.format_value(angle_2nd->value, format_angle));
     words.push_back(L"W" + writer.format_value(angle_3rd->value, format_angle));
-    words.push_back(L"X" + writer.format_value(slots.x->value, format_coordinate));
-    words.push_back(L"Y" + writer.format_value(slots.y->value, format_coordinate));
-    words.push_back(L"Z" + format(writer, z.measuring, format_coordinate));
+    words.emplace_back(L"X", slots.x->value, format_coordinate);
+    words.emplace_back(L"Y", slots.y->value, format_coordinate);
+    words.emplace_back(L"Z", z.measuring, format_coordinate);
     words.push_back(L"S" + format(writer, real(slots.safety_distance) + probe_radius(*this), format_real));
     write_words(writer, words);
     write_rapid_move(writer, {}, {}, z.clearance);

@@ -116,7 +116,7 @@ bool makino::cycles::measure_diameter::on_output_after_coordinates(probe_nci_wri
     write_rapid_move(writer, slots.x->value, slots.y->value, z.clearance);
     if (keep_down)
         write_feed_move(writer, {}, {}, z.measuring, operation_tool.feedrate_transitioning);
-    std::vector<std::wstring> words = {L"G65", outside ? L"P9713" : L"P9712",
+    std::vector<macro_word> words = {L"G65", outside ? L"P9713" : L"P9712",
                                        L"I" + format(writer, outside ? d + 2 * (s + r) : d - 2 * (s + r), format_real)};
     if (is_datum(*this))
         words.push_back(L"J1.");

@@ -147,7 +147,7 @@ bool makino::cycles::measure_point::on_output_after_coordinates(probe_nci_writer
     write_rapid_move(writer, xs, ys, z.clearance);
     write_feed_move(writer, {}, {}, axis == 3 ? real(measuring_height) + s : z.measuring,
                     operation_tool.feedrate_transitioning);
-    std::vector<std::wstring> words = {L"G65", L"P9728",
+    std::vector<macro_word> words = {L"G65", L"P9728",
                                        axis == 1   ? (direction == 1 ? L"D1." : L"D2.")
                                        : axis == 2 ? (direction == 1 ? L"D3." : L"D4.")
                                                    : L"D5."};

@@ -77,7 +77,7 @@ void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slot
     makino::write_rapid_move(writer, slots.x->value, slots.y->value, z.clearance);
     if (keep_down)
         makino::write_feed_move(writer, {}, {}, z.measuring, cycle.operation_tool.feedrate_transitioning);
-    std::vector<std::wstring> words = {L"G65", outside ? L"P9713" : L"P9712"};
+    std::vector<macro_word> words = {L"G65", outside ? L"P9713" : L"P9712"};
     words.insert(words.end(), size_words.begin(), size_words.end());
     if (is_datum(cycle))
         words.push_back(L"J1.");

@@ -165,9 +165,10 @@ bool makino::write_angle_measure_call(probe_nci_writer& writer, int d_code, doub
     writer.write_sequence_number();
     write_macro_call(writer, 9730);
     writer.write_string(L"D" + writer.format_value(d_code, format_coordinate), false);
-    writer.write_string(L"H" + writer.format_value(h, format_coordinate), false);
-    writer.write_string(letters[axis_word - 1] + writer.format_value(axis_value, format_coordinate), false);
-    writer.write_word(L"S", s, format_coordinate);
+    writer.write_word(L"H", h, format_coordinate);
+    // The axis word is the distance along the edge, S the overtravel: no positions.
+    writer.write_word(letters[axis_word - 1], axis_value, format_real);
+    writer.write_word(L"S", s, format_real);
     writer.end_line();
     return true;
 }
