@@ -186,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "the plane's shift of (-99990, -99990, -99990) takes a position to -100001, past the "
                     "coordinates' range of 99999.9999 either side of 0",
                     "G65 P9810 X-99870. Y-99960. Z-99980. F2000.", "G65 P9810 Z-11.", "G65 P9810 Z-100001."},
+        // KineticControl's bracketed words: the boss's sides at Z -6 move to -99997, its depth (the
+        // height less the probe's radius 3) from -9 to -100000.
+        refused_row{"kinetic_control_boss_corner_bore.json", {"11005: 0", "11003: 0 0 99991"}, 0, 1,
+                    "Rectangle Outside",
+                    "the plane's shift of (0, 0, -99991) takes a position to -100000, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "", "o<probing-xy-rectangular-boss> call [60.] [40.] [-9.]",
+                    "o<probing-xy-rectangular-boss> call [60.] [40.] [-100000.]"},
         // The bore PCD alone: its measuring height -5 moves to -99997, its K (the height less the
         // probe's radius 3) from -8 to -100000.
         refused_row{"renishaw_features.json", {"11005: 0", "11003: 0 0 99992"}, 0, 1, "PCD Bore (O9819)",

@@ -1006,13 +1006,15 @@ public:
     }
 };
 
-// KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", each
-// bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
-// single-axis touch's position on its axis; the measuring height Zm of a boss, or of a hole or
-// width approached from a safety distance. A rectangle's width and height are sizes along X and
-// Y, and so are its two tolerances and their switches, and a corner's spacings. A partial
-// circle's three touch angles are angles. The circle's diameter, and every other tolerance,
-// switch and feed stay.
+// KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", their
+// positions the bracketed words the program writes as coordinates. No letter names their axis:
+// the coordinates of a call lie on its axes in order (the protected move's X, Y and Z; the
+// corner's X and Y; the single-axis touch's its axis; any other call's the measuring height Zm,
+// which a boss, an island or a wall always writes and a hole or channel when approached from a
+// safety distance), and a coordinate past them, or fewer than the call always writes, fails. A
+// rectangle's width and height are sizes along X and Y, and so are its two tolerances and their
+// switches, and a corner's spacings. A partial circle's three touch angles are angles, written as
+// angles. Every other word stays.
 class kinetic_control_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1023,38 +1025,39 @@ public:
         if (head.rfind("o<", 0) != 0 || head.find('>') == std::string::npos)
             return false;
         const std::string name = head.substr(2, head.find('>') - 2);
-        // The axis of each argument place (from 1) that is a position.
-        std::map<int, int> positions;
+        const std::optional<coordinate_axes> axes = axes_of(name);
+        if (!axes) {
+            ADD_FAILURE() << "no row for the subroutine " << name;
+            return true;
+        }
         if (name == "protected-move") {
             EXPECT_EQ(line.words.size(), 4u) << "a protected move of X, Y, Z and F";
-            positions = {{1, 0}, {2, 1}, {3, 2}};
-        } else if (name == "probing-xy-outer-corner" || name == "probing-xy-inner-corner") {
-            positions = {{1, 0}, {2, 1}};
-        } else if (name == "probing-x" || name == "probing-y" || name == "probing-z") {
-            positions = {{1, letter_axis(name.back())}};
-        } else if (name == "probing-xy-circular-boss" || name == "probing-xy-circular-hole-with-island") {
-            positions = {{2, 2}};  // after the diameter
-        } else if (name == "probing-xy-circular-partial-boss" ||
-                   name == "probing-xy-circular-partial-hole-with-island") {
-            positions = {{5, 2}};  // after the three angles and the diameter
-        } else if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island") {
-            positions = {{3, 2}};
-        } else if (name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos) {
-            positions = {{2, 2}};
-        } else if (name != "probing-xy-circular-hole" && name != "probing-xy-circular-partial-hole" &&
-                   name != "probing-xy-rectangular-hole" &&
-                   name.find("-channel") == std::string::npos) {
-            ADD_FAILURE() << "no row for the subroutine " << name;
         }
-        for (std::size_t i = 0; i < line.words.size(); ++i)
-            if (const auto found = positions.find(static_cast<int>(i) + 1); found != positions.end())
-                line.words[i].axis = found->second;
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        std::size_t coordinates = 0;
+        for (std::size_t i = 0; i < line.words.size(); ++i) {
+            if ((*formats)[i] == not_written)
+                ADD_FAILURE() << "the program wrote no argument " << i + 1 << " of " << joined(line);
+            if ((*formats)[i] != coordinate_format)
+                continue;
+            if (coordinates < axes->along.size())
+                line.words[i].axis = axes->along[coordinates];
+            else
+                ADD_FAILURE() << "a coordinate on no axis: argument " << i + 1 << " of " << joined(line);
+            ++coordinates;
+        }
+        EXPECT_GE(coordinates, axes->always) << "the positions the call always writes, as coordinates: "
+                                             << joined(line);
         for (const auto& [x, y] : rectangle_sizes(name))
             if (static_cast<std::size_t>(y) <= line.words.size())
                 line.words[x - 1].size = line.words[y - 1].size = true;
         if (name.find("-circular-partial-") != std::string::npos)
-            for (std::size_t i = 0; i < 3 && i < line.words.size(); ++i)
+            for (std::size_t i = 0; i < 3 && i < line.words.size(); ++i) {
                 line.words[i].angle = true;
+                EXPECT_EQ((*formats)[i], angle_format) << "a touch angle as an angle: " << joined(line);
+            }
         return true;
     }
     // A point's deviation along X (#140) and Y (#141).
@@ -1074,6 +1077,30 @@ public:
     }
 
 private:
+    static constexpr int angle_format = 3;
+    // The axes of a call's coordinates in order, and how many of them it always writes.
+    struct coordinate_axes {
+        std::vector<int> along;
+        std::size_t always;
+    };
+    static std::optional<coordinate_axes> axes_of(const std::string& name)
+    {
+        if (name == "protected-move")
+            return coordinate_axes{{0, 1, 2}, 3};
+        if (name == "probing-xy-outer-corner" || name == "probing-xy-inner-corner")
+            return coordinate_axes{{0, 1}, 2};
+        if (name == "probing-x" || name == "probing-y" || name == "probing-z")
+            return coordinate_axes{{letter_axis(name.back())}, 1};
+        if (name == "probing-xy-circular-boss" || name == "probing-xy-circular-hole-with-island" ||
+            name == "probing-xy-circular-partial-boss" || name == "probing-xy-circular-partial-hole-with-island" ||
+            name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island" ||
+            name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos)
+            return coordinate_axes{{2}, 1};
+        if (name == "probing-xy-circular-hole" || name == "probing-xy-circular-partial-hole" ||
+            name == "probing-xy-rectangular-hole" || name.find("-channel") != std::string::npos)
+            return coordinate_axes{{2}, 0};
+        return std::nullopt;
+    }
     // The places (from 1) of a rectangle's sizes along X and Y: the width and height, then each
     // tolerance's switch and value, after the measuring height and the safety distance of a boss;
     // a corner's spacings after its position.
@@ -3489,7 +3516,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
                 }
             });
         const frame_posts::framed_output out =
-            frame_posts::post_in_frames(document, "kinetic_control_boss_corner_bore.json", offset_frames(), at);
+            posted_in_frames(document, "kinetic_control_boss_corner_bore.json", offset_frames(), at);
         EXPECT_EQ(out.exit_code, 0) << out.err;
         EXPECT_NE(out.blocks.front().find("o<probing-xy-circular-hole-with-island> call [20.] [-13.]"),
                   std::string::npos)

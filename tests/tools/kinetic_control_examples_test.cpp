@@ -83,10 +83,16 @@ TEST_F(KineticControlExamples, TheWallCallMarksTheDatumAndWorkOffsetUpdated)
     const host_output result = post("--records");
     ASSERT_EQ(result.exit_code, 0);
     const std::string web_call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
-    EXPECT_NE(web_call.find("9207 output_string\n[1.]\n9207 output_string\n[1.]\n"
-                            "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n"
-                            "9207 output_string\n[0.]\n"),
-              std::string::npos);
+    // A number argument: "[", the word after no blank, "]" after none.
+    const auto word = [](const std::string& number) {
+        return "9207 output_string\n[\n9203 output_no_space\n\n9207 output_string\n" + number +
+               "\n9203 output_no_space\n\n9207 output_string\n]\n";
+    };
+    EXPECT_NE(web_call.find("9207 output_string\n[1.]\n" + word("1.") +
+                            "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n" +
+                            word("0.")),
+              std::string::npos)
+        << web_call;
 }
 
 // The boss 60 by 40 about (50, 40), its sides at Z -6, datum category: the rectangle call with

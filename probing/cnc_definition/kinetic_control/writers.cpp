@@ -25,10 +25,14 @@ void write_piece(probe_nci_writer& writer, const std::wstring& text)
     writer.write_string(text, false);
 }
 
+// "[", the value as a word without address (range-checked as every word), "]".
 void write_bracketed(probe_nci_writer& writer, value v, int format_id)
 {
-    if (!v.is_null())
-        write_piece(writer, L"[" + writer.format_value(v, format_id) + L"]");
+    if (v.is_null())
+        return;
+    write_piece(writer, L"[");
+    writer.write_word(L"", v, format_id, true);
+    writer.write_string(L"]", true);
 }
 
 // The post's lines framed by the two records, or the default call; nothing without the
@@ -113,8 +117,8 @@ void write_optional_argument_2(probe_nci_writer& writer, value v) { write_bracke
 void write_optional_argument_3(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_print_data_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_feed_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
-void write_wall_x_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
-void write_wall_y_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
+void write_wall_x_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
+void write_wall_y_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_wall_depth_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
 void write_real_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 
@@ -133,7 +137,10 @@ void write_work_offset_argument(probe_nci_writer& writer, value v)
     const std::wstring text =
         number >= 7 ? utility::format(L"159.%d", number - 6) : writer.format_value(v, format_real);
     write_piece(writer, L"[1.]");
-    write_piece(writer, L"[" + text + L"]");
+    if (number >= 7)
+        write_piece(writer, L"[" + text + L"]");
+    else
+        write_bracketed(writer, v, format_real);
     writer.set_datum_updated(text);
     writer.set_work_offset_updated(v);
 }

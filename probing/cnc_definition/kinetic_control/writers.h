@@ -1,8 +1,8 @@
 // The NC pieces of the KineticControl cycles: probe on and off, protected moves, O-word
 // subroutine calls with bracketed arguments, the width cycles' wall and channel line and
 // the result assignment lines. A null value is unset: a plain argument then writes nothing,
-// a pair writes its fixed unset pieces. Numbers use the post's formats 2 coordinate,
-// 3 angle and 4 real.
+// a pair writes its fixed unset pieces. Numbers use the post's formats 2 coordinate (the
+// positions only), 3 angle and 4 real (sizes, distances, tolerances, feeds).
 #pragma once
 
 #include "utility/variant.h"
@@ -31,7 +31,8 @@ void write_protected_move(probe_nci_writer& writer, value x, value y, value z, v
 // The piece "o<" + name + "> call"; no sequence number, no line end.
 void write_subroutine_call(probe_nci_writer& writer, const std::wstring& name);
 
-// "[" + the formatted value + "]" when set.
+// "[" + the value's word + "]" when set: the word of probe_nci_writer::write_word, with no
+// address and no blank, so a coordinate or real past its range is refused.
 void write_first_coordinate_argument(probe_nci_writer& writer, value v);
 void write_second_coordinate_argument(probe_nci_writer& writer, value v);
 void write_z_argument(probe_nci_writer& writer, value v);

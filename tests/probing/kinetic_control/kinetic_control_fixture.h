@@ -136,17 +136,22 @@ protected:
     }
 
     // The NC lines of the records: "N" for a sequence number, then the strings joined by
-    // blanks; "<code>" (with "|value" when it has one) for any other record but the line end.
+    // blanks, a string after the no-space record without one; "<code>" (with "|value" when it
+    // has one) for any other record but the line end.
     lines record_lines()
     {
         lines out(1);
+        bool no_space = false;
         for (const std::string& record : records()) {
             const std::string code = record.substr(0, 4);
             if (code == "9200")
                 out.back() += out.back().empty() ? "N" : " N";
-            else if (code == "9207")
-                out.back() += (out.back().empty() ? "" : " ") + record.substr(record.find('|') + 1);
-            else if (code == "9204")
+            else if (code == "9203")
+                no_space = true;
+            else if (code == "9207") {
+                out.back() += (out.back().empty() || no_space ? "" : " ") + record.substr(record.find('|') + 1);
+                no_space = false;
+            } else if (code == "9204")
                 out.emplace_back();
             else
                 out.back() += (out.back().empty() ? "<" : " <") + record.substr(0, record.find(' ')) +
