@@ -795,21 +795,16 @@ private:
     }
 };
 
-// A control that moves the probe itself: its own moves, else its calls.
-class own_moves_table : public word_table {
-public:
-    bool read(cut_line& line) override { return read_own_moves(line) || read_call(line); }
-
-private:
-    virtual bool read_call(cut_line& line) = 0;
-};
-
-// Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
-// by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
-// (3 and 4) the calibration's heights, CYCLE961's start point (8 and 9; its nominals 12 and 13
-// are the datum's values), CYCLE979's centre (8 and 9). The other calls (CYCLE977, CYCLE998)
-// measure from the position the moves reach and hold no position; every other place stays.
-class siemens_table : public own_moves_table {
+// Siemens: the probe's own moves "G0 X20.000 Y118.000 Z20.000" and the measuring cycles' calls
+// "CYCLE978(100,1,,1,-5.000,...)", their positions as the program writes them (program_axis: the
+// moves' words; a call's list place written as a coordinate). What the format cannot carry is the
+// axis of a list place: CYCLE978's set value (5) on the measuring axis its place 8 names,
+// CYCLE979's centre (8 and 9) on X and Y; and two positions the calls write as reals (their
+// positional forms write every number but the angles so): CYCLE961's start point (8 and 9; its
+// nominals 12 and 13 are the datum's values) and CYCLE973's set values (3 and 4), the
+// calibration's heights. Each is checked against the program's format; a coordinate at any other
+// place fails. CYCLE977 and CYCLE998 measure from the position the moves reach.
+class siemens_table : public word_table {
     // About its measuring cycles' calls; a block of the probe's own moves alone may turn the moves
     // themselves instead.
     bool posts_own_rotation(const std::vector<std::string>& block) const override
@@ -826,29 +821,52 @@ class siemens_table : public own_moves_table {
         return true;
     }
 
-    bool read_call(cut_line& line) override
+    bool read(cut_line& line) override
     {
-        if (line.texts[0] != "CYCLE")
+        const bool move = line.texts[0] == "G" && (line.words[0].number == "0" || line.words[0].number == "1");
+        if (!move && line.texts[0] != "CYCLE")
             return false;
-        const std::string& cycle = line.words[0].number;
-        const std::vector<int> places = places_of(line);
-        const auto at = [&](int wanted) -> word* {
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats || std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
+            return false;  // the host's own move
+        if (move) {
             for (std::size_t i = 1; i < line.words.size(); ++i)
-                if (places[i] == wanted)
-                    return &line.words[i];
-            return nullptr;
+                line.words[i].axis = program_axis(line, i, *formats);
+            return true;
+        }
+        // A list place that is a position: its axis (on_measuring_axis: the one place 8 names) and
+        // the format the call writes it in.
+        struct list_position {
+            int place;
+            int axis;
+            int format;
         };
-        if (cycle == "978")
-            if (word* set_value = at(5); set_value && at(8))
-                set_value->axis = std::atoi(at(8)->number.c_str()) - 1;
-        if (cycle == "973")
-            for (const int height : {3, 4})
-                if (word* set_value = at(height))
-                    set_value->axis = 2;
-        if (cycle == "961" || cycle == "979")
-            for (const int place : {8, 9})
-                if (word* point = at(place))
-                    point->axis = place - 8;
+        constexpr int real_format = 4;
+        static const std::map<std::string, std::vector<list_position>> positions = {
+            {"978", {{5, on_measuring_axis, coordinate_format}}},
+            {"979", {{8, 0, coordinate_format}, {9, 1, coordinate_format}}},
+            {"961", {{8, 0, real_format}, {9, 1, real_format}}},
+            {"973", {{3, 2, real_format}, {4, 2, real_format}}}};
+        const std::vector<int> places = places_of(line);
+        int measuring_axis = stays;
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            if (places[i] == 8)
+                measuring_axis = std::atoi(line.words[i].number.c_str()) - 1;
+        const auto found = positions.find(line.words[0].number);
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            const list_position* position = nullptr;
+            if (found != positions.end())
+                for (const list_position& each : found->second)
+                    position = each.place == places[i] ? &each : position;
+            if (!position) {
+                line.words[i].axis = program_axis(line, i, *formats);  // a coordinate here fails
+                continue;
+            }
+            EXPECT_EQ((*formats)[i], position->format)
+                << "the program writes place " << places[i] << " of " << joined(line) << " in the format "
+                << (*formats)[i];
+            line.words[i].axis = position->axis == on_measuring_axis ? measuring_axis : position->axis;
+        }
         return true;
     }
 };
