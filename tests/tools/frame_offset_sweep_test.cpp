@@ -932,9 +932,10 @@ public:
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. The Fanuc form's positions as the program writes them (program_axis: the
 // protected moves' three words, the level of a bore, boss or width, the point's position on its
-// axis, the C-axis touch level); the Siemens HMI form's by place: the protected moves' three words,
-// the level of a bore, boss or width (Z or, vertical, X), the point's position on its axis, the
-// C-axis touch level (the X of P9818, the plane's X; of P9618, the height). The angles of the
+// axis, the C-axis touch level); the Siemens HMI form's too, each place written as a coordinate on
+// the machine axis its place holds: the protected moves' three, the level of a bore, boss or
+// width (Z or, vertical, X), the point's position on its axis, the C-axis touch level (the X of
+// P9818, the plane's X; of P9618, the height). The angles of the
 // three-point touches, of the
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
@@ -945,29 +946,39 @@ public:
     bool read(cut_line& line) override
     {
         if (line.texts[0] == "RSP_") {
-            // The HMI form: places counted from 1 after the program number.
-            // The axis of each place that is a position, by program: the protected moves' three
-            // and the point's measured coordinate on its machine axis (vertical: the height, the
-            // opposite of Y, X), the levels.
-            static const std::map<int, std::map<int, int>> hmi_positions = {
-                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 2}, {2, 1}, {3, 0}}},
-                {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 2}, {2, 1}, {3, 0}}},
-                {9812, {{3, 2}}}, {9612, {{1, 2}}}, {9814, {{2, 2}}}, {9614, {{2, 2}}}, {9822, {{5, 2}}},
-                {9622, {{3, 2}}}, {9823, {{5, 2}}}, {9623, {{5, 2}}}, {9850, {{8, 2}}},
-                {9818, {{1, 0}}}, {9618, {{1, 2}}}, {9821, {}}, {9621, {}},
+            // The HMI form: places counted from 1 after the program number. Its positions as the
+            // program writes them (a place written as a coordinate), each on the machine axis
+            // its place holds by program, where no letter names it: the protected moves' and
+            // the point's X, Y and Z, the levels, the C-axis touch level; a coordinate at any
+            // other place fails.
+            static const std::map<int, std::map<int, int>> hmi_letters = {
+                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 0}, {2, 1}, {3, 2}}},
+                {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 0}, {2, 1}, {3, 2}}},
+                {9812, {{3, 2}}}, {9612, {{1, 0}}}, {9814, {{2, 2}}}, {9614, {{2, 0}}}, {9822, {{5, 2}}},
+                {9622, {{3, 0}}}, {9823, {{5, 2}}}, {9623, {{5, 0}}}, {9850, {{8, 2}}},
+                {9818, {{1, 0}}}, {9618, {{1, 0}}}, {9821, {}}, {9621, {}},
                 {9832, {}}, {9833, {}}, {9632, {}}, {9633, {}}};
             const int program = std::atoi(line.words[0].number.c_str());
-            const auto found = hmi_positions.find(program);
-            if (found == hmi_positions.end()) {
+            const auto found = hmi_letters.find(program);
+            if (found == hmi_letters.end()) {
                 ADD_FAILURE() << "no row for the program " << program;
                 return false;
             }
+            const std::vector<int>* formats = written_formats(line);
+            if (!formats)
+                return false;
+            const bool vertical = program / 100 == 96;
             const std::vector<int> places = places_of(line);
             for (std::size_t i = 1; i < line.words.size(); ++i) {
                 const int place = places[i];
-                if (const auto axis = found->second.find(place); axis != found->second.end()) {
-                    line.words[i].axis = axis->second;
-                    line.words[i].sign = program / 100 == 96 && axis->second == 1 ? -1 : 1;  // vertical: -Y
+                const auto letter = found->second.find(place);
+                if (letter == found->second.end()) {
+                    line.words[i].axis = program_axis(line, i, *formats);  // a coordinate here fails
+                } else {
+                    EXPECT_EQ((*formats)[i], coordinate_format)
+                        << "place " << place << " of " << joined(line) << " is no coordinate";
+                    line.words[i].axis = vertical ? 2 - letter->second : letter->second;  // vertical: X the height
+                    line.words[i].sign = vertical && letter->second == 1 ? -1 : 1;      // and -Y
                 }
                 line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
                                       ((program == 9822 || program == 9622 || program == 9821 || program == 9621) &&
