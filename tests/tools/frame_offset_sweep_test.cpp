@@ -795,21 +795,16 @@ private:
     }
 };
 
-// A control that moves the probe itself: its own moves, else its calls.
-class own_moves_table : public word_table {
-public:
-    bool read(cut_line& line) override { return read_own_moves(line) || read_call(line); }
-
-private:
-    virtual bool read_call(cut_line& line) = 0;
-};
-
-// Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
-// by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
-// (3 and 4) the calibration's heights, CYCLE961's start point (8 and 9; its nominals 12 and 13
-// are the datum's values), CYCLE979's centre (8 and 9). The other calls (CYCLE977, CYCLE998)
-// measure from the position the moves reach and hold no position; every other place stays.
-class siemens_table : public own_moves_table {
+// Siemens: the probe's own moves "G0 X20.000 Y118.000 Z20.000" and the measuring cycles' calls
+// "CYCLE978(100,1,,1,-5.000,...)", their positions as the program writes them (program_axis: the
+// moves' words; a call's list place written as a coordinate). What the format cannot carry is the
+// axis of a list place: CYCLE978's set value (5) on the measuring axis its place 8 names,
+// CYCLE979's centre (8 and 9) on X and Y; and two positions the calls write as reals (their
+// positional forms write every number but the angles so): CYCLE961's start point (8 and 9; its
+// nominals 12 and 13 are the datum's values) and CYCLE973's set values (3 and 4), the
+// calibration's heights. Each is checked against the program's format; a coordinate at any other
+// place fails. CYCLE977 and CYCLE998 measure from the position the moves reach.
+class siemens_table : public word_table {
     // About its measuring cycles' calls; a block of the probe's own moves alone may turn the moves
     // themselves instead.
     bool posts_own_rotation(const std::vector<std::string>& block) const override
@@ -826,29 +821,52 @@ class siemens_table : public own_moves_table {
         return true;
     }
 
-    bool read_call(cut_line& line) override
+    bool read(cut_line& line) override
     {
-        if (line.texts[0] != "CYCLE")
+        const bool move = line.texts[0] == "G" && (line.words[0].number == "0" || line.words[0].number == "1");
+        if (!move && line.texts[0] != "CYCLE")
             return false;
-        const std::string& cycle = line.words[0].number;
-        const std::vector<int> places = places_of(line);
-        const auto at = [&](int wanted) -> word* {
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats || std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
+            return false;  // the host's own move
+        if (move) {
             for (std::size_t i = 1; i < line.words.size(); ++i)
-                if (places[i] == wanted)
-                    return &line.words[i];
-            return nullptr;
+                line.words[i].axis = program_axis(line, i, *formats);
+            return true;
+        }
+        // A list place that is a position: its axis (on_measuring_axis: the one place 8 names) and
+        // the format the call writes it in.
+        struct list_position {
+            int place;
+            int axis;
+            int format;
         };
-        if (cycle == "978")
-            if (word* set_value = at(5); set_value && at(8))
-                set_value->axis = std::atoi(at(8)->number.c_str()) - 1;
-        if (cycle == "973")
-            for (const int height : {3, 4})
-                if (word* set_value = at(height))
-                    set_value->axis = 2;
-        if (cycle == "961" || cycle == "979")
-            for (const int place : {8, 9})
-                if (word* point = at(place))
-                    point->axis = place - 8;
+        constexpr int real_format = 4;
+        static const std::map<std::string, std::vector<list_position>> positions = {
+            {"978", {{5, on_measuring_axis, coordinate_format}}},
+            {"979", {{8, 0, coordinate_format}, {9, 1, coordinate_format}}},
+            {"961", {{8, 0, real_format}, {9, 1, real_format}}},
+            {"973", {{3, 2, real_format}, {4, 2, real_format}}}};
+        const std::vector<int> places = places_of(line);
+        int measuring_axis = stays;
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            if (places[i] == 8)
+                measuring_axis = std::atoi(line.words[i].number.c_str()) - 1;
+        const auto found = positions.find(line.words[0].number);
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            const list_position* position = nullptr;
+            if (found != positions.end())
+                for (const list_position& each : found->second)
+                    position = each.place == places[i] ? &each : position;
+            if (!position) {
+                line.words[i].axis = program_axis(line, i, *formats);  // a coordinate here fails
+                continue;
+            }
+            EXPECT_EQ((*formats)[i], position->format)
+                << "the program writes place " << places[i] << " of " << joined(line) << " in the format "
+                << (*formats)[i];
+            line.words[i].axis = position->axis == on_measuring_axis ? measuring_axis : position->axis;
+        }
         return true;
     }
 };
@@ -914,9 +932,10 @@ public:
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. The Fanuc form's positions as the program writes them (program_axis: the
 // protected moves' three words, the level of a bore, boss or width, the point's position on its
-// axis, the C-axis touch level); the Siemens HMI form's by place: the protected moves' three words,
-// the level of a bore, boss or width (Z or, vertical, X), the point's position on its axis, the
-// C-axis touch level (the X of P9818, the plane's X; of P9618, the height). The angles of the
+// axis, the C-axis touch level); the Siemens HMI form's too, each place written as a coordinate on
+// the machine axis its place holds: the protected moves' three, the level of a bore, boss or
+// width (Z or, vertical, X), the point's position on its axis, the C-axis touch level (the X of
+// P9818, the plane's X; of P9618, the height). The angles of the
 // three-point touches, of the
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
@@ -927,29 +946,39 @@ public:
     bool read(cut_line& line) override
     {
         if (line.texts[0] == "RSP_") {
-            // The HMI form: places counted from 1 after the program number.
-            // The axis of each place that is a position, by program: the protected moves' three
-            // and the point's measured coordinate on its machine axis (vertical: the height, the
-            // opposite of Y, X), the levels.
-            static const std::map<int, std::map<int, int>> hmi_positions = {
-                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 2}, {2, 1}, {3, 0}}},
-                {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 2}, {2, 1}, {3, 0}}},
-                {9812, {{3, 2}}}, {9612, {{1, 2}}}, {9814, {{2, 2}}}, {9614, {{2, 2}}}, {9822, {{5, 2}}},
-                {9622, {{3, 2}}}, {9823, {{5, 2}}}, {9623, {{5, 2}}}, {9850, {{8, 2}}},
-                {9818, {{1, 0}}}, {9618, {{1, 2}}}, {9821, {}}, {9621, {}},
+            // The HMI form: places counted from 1 after the program number. Its positions as the
+            // program writes them (a place written as a coordinate), each on the machine axis
+            // its place holds by program, where no letter names it: the protected moves' and
+            // the point's X, Y and Z, the levels, the C-axis touch level; a coordinate at any
+            // other place fails.
+            static const std::map<int, std::map<int, int>> hmi_letters = {
+                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 0}, {2, 1}, {3, 2}}},
+                {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 0}, {2, 1}, {3, 2}}},
+                {9812, {{3, 2}}}, {9612, {{1, 0}}}, {9814, {{2, 2}}}, {9614, {{2, 0}}}, {9822, {{5, 2}}},
+                {9622, {{3, 0}}}, {9823, {{5, 2}}}, {9623, {{5, 0}}}, {9850, {{8, 2}}},
+                {9818, {{1, 0}}}, {9618, {{1, 0}}}, {9821, {}}, {9621, {}},
                 {9832, {}}, {9833, {}}, {9632, {}}, {9633, {}}};
             const int program = std::atoi(line.words[0].number.c_str());
-            const auto found = hmi_positions.find(program);
-            if (found == hmi_positions.end()) {
+            const auto found = hmi_letters.find(program);
+            if (found == hmi_letters.end()) {
                 ADD_FAILURE() << "no row for the program " << program;
                 return false;
             }
+            const std::vector<int>* formats = written_formats(line);
+            if (!formats)
+                return false;
+            const bool vertical = program / 100 == 96;
             const std::vector<int> places = places_of(line);
             for (std::size_t i = 1; i < line.words.size(); ++i) {
                 const int place = places[i];
-                if (const auto axis = found->second.find(place); axis != found->second.end()) {
-                    line.words[i].axis = axis->second;
-                    line.words[i].sign = program / 100 == 96 && axis->second == 1 ? -1 : 1;  // vertical: -Y
+                const auto letter = found->second.find(place);
+                if (letter == found->second.end()) {
+                    line.words[i].axis = program_axis(line, i, *formats);  // a coordinate here fails
+                } else {
+                    EXPECT_EQ((*formats)[i], coordinate_format)
+                        << "place " << place << " of " << joined(line) << " is no coordinate";
+                    line.words[i].axis = vertical ? 2 - letter->second : letter->second;  // vertical: X the height
+                    line.words[i].sign = vertical && letter->second == 1 ? -1 : 1;      // and -Y
                 }
                 line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
                                       ((program == 9822 || program == 9622 || program == 9821 || program == 9621) &&

@@ -494,7 +494,8 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
 // stores and the post writes the position at the range's end. The position is the row's own
 // raised by the probe's radius (examples/renishaw_surface.json), or the feature-to-feature
 // distance from the cycle written before, of a point typed in the cycle itself
-// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json).
+// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json), or the
+// distance between two typed points, a call's list argument (siemens_angle.json).
 TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
 {
     const struct {
@@ -525,6 +526,11 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
          "the coordinates' range of 99999.9999 either side of 0; type \"X-Axis\" anew in the cycle 'Diameter Outside "
          "4-points (O9614)' (cut 2) it is measured from.\n",
          "-99939.9999", "N28 G65 P9834 X99999.9999 Y40.\n"},
+        // A call's list argument: the Siemens edge's distance between its points, CYCLE998's place 12.
+        {"siemens_angle.json", "m_param", 1, 0, 11000, "-99999.9999",
+         "The cycle 'Align edge' (cut 1) writes no NC: it writes a value of 100099.9999, past the coordinates' "
+         "range of 99999.9999 either side of 0; type \"1st point X-Axis\" anew.\n",
+         "-99899.9999", "N3 CYCLE998(105,1,0,1,0.,0.000,,5.,0.0001,102,2,99999.9999,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " operation " + std::to_string(c.operation) + " row " +

@@ -189,7 +189,7 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
 // F, the measuring call its places p = h - r, w, an empty one, the overtravel (off), the work
 // offset (1, the Siemens default), an empty one and the print data (0: empty). The same frame
 // as on the Fanuc control moves the touches, vertically and horizontally (the level x1 - r
-// mirrored with X).
+// mirrored with X); a factor that takes w past the coordinates' range refuses the cycle by name.
 TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouchesInTheFrame)
 {
     Json::Value document = document_edits::scratch_example("renishaw_lathe_siemens_hmi.json", folder);
@@ -236,6 +236,17 @@ TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouche
                               "' writes no NC: " + refused_turn("-90") +
                               "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n");
     EXPECT_EQ(turned.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X80. Y5. Z23.\nM30\n%\n");
+
+    // The factor 5001 takes the distance between the touches, a place of the list, to 100020,
+    // past the coordinates' range, while every position stays inside it.
+    set_post_state(document, {"11005: 0", "11011: 5001"});
+    const host_run::host_output scaled = post(document, "renishaw_lathe_siemens_hmi.json");
+    EXPECT_EQ(scaled.exit_code, 1);
+    EXPECT_EQ(scaled.err, "Torvane Probing: The cycle 'C-Axis Measurement (O9618)' of the operation '" + lathe_name +
+                              "' writes no NC: the axis factor Y 5001 takes a value to 100020, past the "
+                              "coordinates' range of 99999.9999 either side of 0\ntorvane-host: the call mode 1, "
+                              "OP_Id 1, Misc 1 writes no NC\n");
+    EXPECT_EQ(scaled.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X80. Y5. Z23.\nM30\n%\n");
 
     // Horizontal, with the clearance X 100: the level x1 - r into the material, past the
     // mirrored face x1 + r.

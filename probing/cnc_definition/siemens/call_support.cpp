@@ -27,8 +27,7 @@ void positional_call::separate()
 void positional_call::add(const utility::variant& value, int format_id)
 {
     separate();
-    if (!value.is_null())
-        writer_.write_string(writer_.format_value(value, format_id), true);
+    writer_.write_word(L"", value, format_id, true);
 }
 
 void positional_call::add_text(const std::wstring& text)

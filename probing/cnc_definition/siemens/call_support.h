@@ -23,7 +23,8 @@ inline constexpr int real_format = 4;
 class positional_call {
 public:
     positional_call(cnc_definition::siemens::cycle_writer& writer, int cycle_number);
-    // The value in the format; an empty position for a null value.
+    // The value in the format (probe_nci_writer::write_word: a number past its range is no word);
+    // an empty position for a null value.
     void add(const utility::variant& value, int format_id);
     // The text as it stands.
     void add_text(const std::wstring& text);

@@ -167,20 +167,20 @@ void LatheMacroOutput::write_feature_to_feature_call(bool horizontal, int mode, 
     } else if (form == siemens_form::hmi) {
         writer->write_sequence_number();
         write_macro_call(program);
-        std::array<std::wstring, 17> positions;
+        // Each position's value and format, as the macro words write them.
+        std::array<std::pair<utility::variant, int>, 17> positions;
         const auto fill = [&](std::size_t position, const utility::variant& value, int format) {
-            if (!value.is_null())
-                positions[position - 1] = writer->format_value(value, format);
+            positions[position - 1] = {value, format};
         };
         if (words.written) {
-            fill(1, words.a, 2);
-            fill(2, words.d, 2);
+            fill(1, words.a, 3);
+            fill(2, words.d, 4);
             // Modes 3 and 4 put dz into X with the flag clear, into Z with it set.
-            fill(3, mode >= 3 && horizontal ? utility::variant() : words.x, 2);
-            fill(4, words.y, 2);
-            fill(5, words.z, 2);
+            fill(3, mode >= 3 && horizontal ? utility::variant() : words.x, 4);
+            fill(4, words.y, 4);
+            fill(5, words.z, 4);
             if (words.tolerances) {
-                fill(8, e.is_null() ? e : utility::variant(e.to_double()), 2);
+                fill(8, e.is_null() ? e : utility::variant(e.to_double()), 4);
                 fill(9, h, 4);
                 fill(11, m, 4);
                 fill(12, s.is_null() ? s : utility::variant(s.to_int()), 1);
@@ -194,7 +194,11 @@ void LatheMacroOutput::write_feature_to_feature_call(bool horizontal, int mode, 
                 const std::size_t position = i + 1;
                 const bool blank = (mode == 2 && position <= 5) || (mode == 3 && position == 1) ||
                                    (mode == 4 && position == 2);
-                writer->write_string(positions[i] + (position < positions.size() ? L"," : L""), !blank);
+                if (blank)
+                    writer->write_string(L"", false);  // a blank before the place
+                writer->write_word(L"", positions[i].first, positions[i].second, true);
+                if (position < positions.size())
+                    writer->write_string(L",", true);
             }
         writer->write_string(L")", true);
         writer->end_line();

@@ -127,17 +127,15 @@ void LatheMacroOutput::write_protected_move(bool horizontal, const utility::vari
             writer->write_word(prefixes[i], *values[i], formats[i]);
         write_macro_call(program);
     } else if (current_siemens_form() == siemens_form::hmi) {
+        // "(" X, Y, Z, an empty place, F and an empty place ")".
         write_macro_call(program);
         writer->write_string(L"(", true);
         for (int i = 0; i < 4; ++i) {
             if (i == 3)
                 writer->write_string(L",", true);
-            if (values[i]->is_null())
-                writer->write_string(L",", true);
-            else
-                writer->write_string(writer->format_value(*values[i], formats[i]) + L",", true);
+            writer->write_word(L"", *values[i], formats[i], true);
+            writer->write_string(L",", true);
         }
-        writer->write_string(L"", true);
         writer->write_string(L")", true);
     }
     writer->end_line();

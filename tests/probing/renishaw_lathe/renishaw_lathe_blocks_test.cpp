@@ -146,11 +146,11 @@ TEST_F(RenishawLatheBlocks, ProtectedMovesInEveryForm)
 
     settings().post.machine_type = L"Y-Axis - HMI";
     EXPECT_EQ(written(7, move(true, 1.0, none, none, none)),
-              joined({{seq, str("RSP_9810")}, tight("("), tight("1.,"), tight(","), tight(","), tight(","), tight(","),
-                      tight(""), tight(")"), {eol}}));
+              joined({{seq, str("RSP_9810")}, tight("("), tight("1."), tight(","), tight(","), tight(","), tight(","),
+                      tight(","), tight(")"), {eol}}));
     EXPECT_EQ(written(7, move(false, 1.0, none, 2.5, 300)),
-              joined({{seq, str("RSP_9610")}, tight("("), tight("1.,"), tight(","), tight("2.5,"), tight(","),
-                      tight("300.,"), tight(""), tight(")"), {eol}}));
+              joined({{seq, str("RSP_9610")}, tight("("), tight("1."), tight(","), tight(","), tight("2.5"), tight(","),
+                      tight(","), tight("300."), tight(","), tight(")"), {eol}}));
 
     settings().post.machine_type = L"Lathe";
     EXPECT_EQ(written(7, move(true, 1.0, none, none, none)), (record_list{seq, eol}));

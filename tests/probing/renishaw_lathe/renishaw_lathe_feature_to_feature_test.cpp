@@ -147,8 +147,10 @@ TEST_F(RenishawLatheFeatureToFeature, SiemensHmiWritesSeventeenPositions)
     add("(");
     add(",");
     add(",");
-    add("6.,");
-    add("4.,");
+    add("6.");
+    add(",");
+    add("4.");
+    add(",");
     for (int position = 5; position <= 16; ++position)
         add(",");
     add("1.");

@@ -318,7 +318,7 @@ TEST_F(RenishawLatheFourPoint, SiemensStandardAndHmiMeasuringLines)
     value(*bore, L"dimension_tolerance", 0.05);
     value(*bore, L"tool_offset_column", 2000);
     value(*bore, L"print_data", 2);
-    EXPECT_EQ(posted(*bore)[1], "N RSP_9614 ( 20., -6., 2000, , , 0.05, , , -2., , , , , , 2. )");
+    EXPECT_EQ(posted(*bore)[1], "N RSP_9614 ( 20. , -6. , 2000 , , , 0.05 , , , -2. , , , , , , 2. )");
 
     settings().post.machine_type = L"Y-Axis - Standard";
     EXPECT_EQ(posted(*bore)[1], "N R7=20. R24=-6. R5=2000 R11=0.05 R18=-2. R23=2. L9614");

@@ -191,7 +191,7 @@ TEST_F(RenishawLatheThreePoint, SiemensStandardAndHmiForms)
     value(*bore, L"dimension_tolerance", 0.05);
     value(*bore, L"tool_offset_column", 2000);
     value(*bore, L"print_data", 2);
-    EXPECT_EQ(posted(*bore)[1], "N RSP_9623 ( 0., 120., -120., 20., -6., 2000, , , 0.05, , , -2., , , , , , 2. )");
+    EXPECT_EQ(posted(*bore)[1], "N RSP_9623 ( 0. , 120. , -120. , 20. , -6. , 2000 , , , 0.05 , , , -2. , , , , , , 2. )");
     // Print data 0 leaves W empty, and no comma follows the last field.
     value(*bore, L"print_data", 0);
     EXPECT_TRUE(hmi_line(*bore).ends_with(" RSP_9623(0.,120.,-120.,20.,-6.,2000,,,0.05,,,-2.,,,,,,)")) << hmi_line(*bore);

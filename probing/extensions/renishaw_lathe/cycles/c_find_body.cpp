@@ -24,28 +24,17 @@ namespace c_find_body_local {
 void write_hmi_list(probe_nci_writer& writer, const c_find_slots& slots, output_sides sides, const variant& width,
                     const variant& c_angle, const variant& h)
 {
-    const auto text = [&](const variant& value, int format) {
-        return value.is_null() ? std::wstring() : writer.format_value(value, format);
-    };
-    const auto put = [&](const variant& value, int format) { writer.write_string(text(value, format) + L",", true); };
     const auto& rows = slots.rows;
-    writer.write_string(L"(", true);
-    put(width, 2);
-    put(variant(), 0);
-    put(active_value(rows.overtravel), 2);
-    put(c_angle, 2);
-    const variant offset = active_value(rows.work_offset);
-    const variant number = offset.is_null() ? offset : variant(offset.to_int());
-    put(number, 1);
-    if (!number.is_null()) {
-        writer.set_datum_updated(text(number, 1));
-        writer.set_work_offset_updated(rows.work_offset->value);
-    }
-    put(variant(), 0);
     const variant print = active_value(rows.print_data);
-    put(print.is_null() || print.to_int() == 0 ? variant() : variant(print.to_int()), 4);
-    writer.write_string(sides.vertical || sides.horizontal ? text(h, 2) : std::wstring(), true);
-    writer.write_string(L")", true);
+    const hmi_place offset = work_offset_place(writer, rows.work_offset);
+    write_place_list(writer, {{width, 4},
+                              {variant(), 0},
+                              {active_value(rows.overtravel), 4},
+                              {c_angle, 3},
+                              offset,
+                              {variant(), 0},
+                              {print.is_null() || print.to_int() == 0 ? variant() : variant(print.to_int()), 4},
+                              {sides.vertical || sides.horizontal ? h : variant(), 2}});
 }
 
 }  // namespace c_find_body_local

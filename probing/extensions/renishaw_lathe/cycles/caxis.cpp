@@ -247,12 +247,14 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         out.write_macro_call(program);
         const variant q = cycle::active_value(overtravel);
         const variant print = cycle::active_value(print_data);
-        write_place_list(writer, {writer.format_value(p, 2), writer.format_value(w, 2), L"",
-                                  q.is_null() ? L"" : writer.format_value(q, 2), work_offset_place(writer, work_offset),
-                                  L"",
-                                  print.is_null() || print.to_int() == 0
-                                      ? L""
-                                      : writer.format_value(variant(print.to_int()), 4)});
+        const hmi_place offset = work_offset_place(writer, work_offset);
+        write_place_list(writer, {{p, 2},
+                                  {w, 4},
+                                  {none, 0},
+                                  {q, 4},
+                                  offset,
+                                  {none, 0},
+                                  {print.is_null() || print.to_int() == 0 ? none : variant(print.to_int()), 4}});
         writer.end_line();
     }
 

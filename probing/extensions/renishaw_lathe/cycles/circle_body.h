@@ -6,6 +6,7 @@
 
 #include "probing/cycle/parameter.h"
 #include "probing/probe_cycle.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 
 #include <functional>
 #include <string>
@@ -88,7 +89,7 @@ void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lath
 // What a cycle's measuring line leads with: its own words, and its own places of the HMI list.
 struct measuring_head {
     std::function<void(lathe::LatheMacroOutput&)> words;
-    std::vector<std::wstring> places;
+    std::vector<hmi_place> places;
 };
 
 // The measuring line of `program` in the family's form: the head, then J (Standard only), E,

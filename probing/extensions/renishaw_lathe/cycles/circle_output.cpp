@@ -28,24 +28,22 @@ variant as_integer(const variant& value)
 }
 
 // The HMI places after the cycle's own: J, E, F, H, M, Q, (R), S, T, an empty one, U, V, W.
-void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& writer, const circle_slots& slots,
+void append_common_places(std::vector<hmi_place>& places, probe_nci_writer& writer, const circle_slots& slots,
                           const variant& r, bool r_place)
 {
-    const auto put = [&](const variant& value, int format) {
-        places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, format));
-    };
+    const auto put = [&](const variant& value, int format) { places.push_back({value, format}); };
     put(as_integer(active_value(slots.tool_offset_column)), 1);
-    put(active_value(slots.experience_value), 2);
-    put(active_value(slots.tool_adjustment_feedback), 2);
-    put(active_value(slots.dimension_tolerance), 2);
-    put(active_value(slots.true_position_tolerance), 2);
-    put(active_value(slots.overtravel), 2);
+    put(active_value(slots.experience_value), 4);
+    put(active_value(slots.tool_adjustment_feedback), 4);
+    put(active_value(slots.dimension_tolerance), 4);
+    put(active_value(slots.true_position_tolerance), 4);
+    put(active_value(slots.overtravel), 4);
     if (r_place)
-        put(r, 2);
+        put(r, 4);
     places.push_back(work_offset_place(writer, slots.work_offset));
     put(as_integer(active_value(slots.tool_adjust_offset_number)), 4);
-    places.emplace_back();
-    put(active_value(slots.upper_tolerance_limit), 2);
+    put(variant(), 0);
+    put(active_value(slots.upper_tolerance_limit), 4);
     put(active_value(slots.null_band), 4);
     const variant print = active_value(slots.print_data);
     put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
@@ -75,7 +73,7 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slot
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        std::vector<std::wstring> places = head.places;
+        std::vector<hmi_place> places = head.places;
         circle_output_local::append_common_places(places, writer, slots, r, r_place);
         write_place_list(writer, places);
         writer.end_line();
@@ -143,14 +141,12 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
         else
             o.write_argument_x(level);
     };
-    const auto place = [&](const variant& value) {
-        return value.is_null() ? std::wstring() : writer.format_value(value, 2);
-    };
     if (kind.three_point)
-        head.places = {place(active_value(slots.meas_angle_a)), place(active_value(slots.meas_angle_b)),
-                       place(active_value(slots.meas_angle_c))};
-    head.places.push_back(place(active_value(slots.diameter)));
-    head.places.push_back(place(level));
+        head.places = {{active_value(slots.meas_angle_a), 3},
+                       {active_value(slots.meas_angle_b), 3},
+                       {active_value(slots.meas_angle_c), 3}};
+    head.places.push_back({active_value(slots.diameter), 4});
+    head.places.push_back({level, 2});
     write_measuring_line(out, slots, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical), head,
                          r, true);
 

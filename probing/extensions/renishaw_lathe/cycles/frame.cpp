@@ -60,23 +60,26 @@ void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr pa
     cycle.add_parameter(slot);
 }
 
-void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places)
+void write_place_list(probe_nci_writer& writer, const std::vector<hmi_place>& places)
 {
     writer.write_string(L"(", true);
-    for (std::size_t i = 0; i < places.size(); ++i)
-        writer.write_string(places[i] + (i + 1 < places.size() ? L"," : L""), true);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i > 0)
+            writer.write_string(L",", true);
+        writer.write_word(L"", places[i].value, places[i].format, true);
+    }
     writer.write_string(L")", true);
 }
 
-std::wstring work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset)
+hmi_place work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset)
 {
     const utility::variant offset = cycle::active_value(work_offset);
     if (offset.is_null())
-        return {};
-    const std::wstring text = writer.format_value(utility::variant(offset.to_int()), 1);
-    writer.set_datum_updated(text);
+        return {offset, 1};
+    const utility::variant number(offset.to_int());
+    writer.set_datum_updated(writer.format_value(number, 1));
     writer.set_work_offset_updated(work_offset->value);
-    return text;
+    return {number, 1};
 }
 
 }  // namespace probing::third_party::renishaw_lathe::cycles

@@ -43,12 +43,19 @@ bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* re
 // Keeps the parameter in its slot and adds it to the cycle.
 void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter);
 
+// One place of the Siemens HMI list: its value in its format, empty for a null value.
+struct hmi_place {
+    utility::variant value;
+    int format;
+};
+
 // The Siemens HMI list: "(", the places joined by ",", ")", each piece without a leading
-// space; an empty place keeps its comma.
-void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places);
+// space, each value through probe_nci_writer::write_word (a number past its range is no word);
+// an empty place keeps its comma.
+void write_place_list(probe_nci_writer& writer, const std::vector<hmi_place>& places);
 
 // The work offset's place of an HMI list: its active value as an integer in format 1, and the
 // writer told that the datum and the work offset were updated; empty without an active value.
-std::wstring work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset);
+hmi_place work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset);
 
 }  // namespace probing::third_party::renishaw_lathe::cycles

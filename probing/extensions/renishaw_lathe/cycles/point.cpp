@@ -141,7 +141,7 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         o.write_argument_z(machine[2]);
     };
     for (const variant& value : machine)
-        parts.head.places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, 2));
+        parts.head.places.push_back({value, 2});
     parts.shift = [&](double setpoint) {
         cycle::macro_arguments shift;
         cycle::add_macro_argument(shift, axis == 1 ? 'X' : axis == 2 ? 'Y' : 'Z', writer.format_value(setpoint, 2));

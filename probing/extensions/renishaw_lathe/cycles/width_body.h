@@ -7,6 +7,7 @@
 #include "probing/lathe/macro_output.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/ridge_hooks.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 
 #include <functional>
 #include <vector>
@@ -86,10 +87,6 @@ output_sides width_sides(const probe_cycle& cycle);
 // What a measuring block carries besides the rows: its leading words (the size and the
 // measuring position), the same values as the leading places of the siemens HMI list, and R
 // (null for none).
-struct hmi_place {
-    utility::variant value;
-    int format;
-};
 struct measuring_block {
     std::function<void(lathe::LatheMacroOutput&)> leading_words;
     std::vector<hmi_place> leading_places;

@@ -24,37 +24,26 @@ variant as_integer(const variant& value)
     return value.is_null() ? value : variant(value.to_int());
 }
 
-// "(" the leading places, the thirteen row places ")": each place its value and ",", the last
-// (print data) none.
+// "(" the leading places, the thirteen row places ")".
 void write_hmi_list(probe_nci_writer& writer, const width_tolerance_slots& rows, const measuring_block& block)
 {
-    const auto text = [&](const variant& value, int format) {
-        return value.is_null() ? std::wstring() : writer.format_value(value, format);
-    };
-    writer.write_string(L"(", true);
-    const auto put = [&](const variant& value, int format) { writer.write_string(text(value, format) + L",", true); };
-    for (const hmi_place& place : block.leading_places)
-        put(place.value, place.format);
+    std::vector<hmi_place> places = block.leading_places;
+    const auto put = [&](const variant& value, int format) { places.push_back({value, format}); };
     put(as_integer(active_value(rows.tool_offset_column)), 1);
-    put(active_value(rows.experience_value), 2);
-    put(active_value(rows.tool_adjustment_feedback), 2);
-    put(active_value(rows.dimension_tolerance), 2);
-    put(active_value(rows.true_position_tolerance), 2);
-    put(active_value(rows.overtravel), 2);
-    put(block.r, 2);
-    const variant offset = as_integer(active_value(rows.work_offset));
-    put(offset, 1);
-    if (!offset.is_null()) {
-        writer.set_datum_updated(text(offset, 1));
-        writer.set_work_offset_updated(rows.work_offset->value);
-    }
+    put(active_value(rows.experience_value), 4);
+    put(active_value(rows.tool_adjustment_feedback), 4);
+    put(active_value(rows.dimension_tolerance), 4);
+    put(active_value(rows.true_position_tolerance), 4);
+    put(active_value(rows.overtravel), 4);
+    put(block.r, 4);
+    places.push_back(work_offset_place(writer, rows.work_offset));
     put(as_integer(active_value(rows.tool_adjust_offset_number)), 4);
     put(variant(), 0);
-    put(active_value(rows.upper_tolerance_limit), 2);
+    put(active_value(rows.upper_tolerance_limit), 4);
     put(active_value(rows.null_band), 4);
     const variant print = active_value(rows.print_data);
-    writer.write_string(print.is_null() || print.to_int() == 0 ? std::wstring() : text(as_integer(print), 4), true);
-    writer.write_string(L")", true);
+    put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
+    write_place_list(writer, places);
 }
 
 }  // namespace width_output_local
@@ -113,9 +102,9 @@ measuring_block width_measuring_block(output_sides sides, const variant& size, b
     };
     if (sides.vertical || sides.horizontal) {
         const variant none;
-        block.leading_places = {{sides.vertical ? h : axis_y ? none : size, 2},
-                                {axis_y ? size : none, 2},
-                                {sides.vertical ? (axis_y ? none : size) : h, 2}};
+        block.leading_places = {{sides.vertical ? h : axis_y ? none : size, sides.vertical ? 2 : 4},
+                                {axis_y ? size : none, 4},
+                                {sides.vertical ? (axis_y ? none : size) : h, sides.vertical ? 4 : 2}};
     }
     block.r = r;
     return block;
