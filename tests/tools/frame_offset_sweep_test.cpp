@@ -802,8 +802,10 @@ private:
 // CYCLE979's centre (8 and 9) on X and Y; and two positions the calls write as reals (their
 // positional forms write every number but the angles so): CYCLE961's start point (8 and 9; its
 // nominals 12 and 13 are the datum's values) and CYCLE973's set values (3 and 4), the
-// calibration's heights. Each is checked against the program's format; a coordinate at any other
-// place fails. CYCLE977 and CYCLE998 measure from the position the moves reach.
+// calibration's heights; and CYCLE977's infeed depth (11), the depth from the approach to the
+// measuring height, which the call writes as a coordinate and no frame moves. Each is checked
+// against the program's format; a coordinate at any other place fails. CYCLE977 and CYCLE998
+// measure from the position the moves reach.
 class siemens_table : public word_table {
     // About its measuring cycles' calls; a block of the probe's own moves alone may turn the moves
     // themselves instead.
@@ -846,7 +848,8 @@ class siemens_table : public word_table {
             {"978", {{5, on_measuring_axis, coordinate_format}}},
             {"979", {{8, 0, coordinate_format}, {9, 1, coordinate_format}}},
             {"961", {{8, 0, real_format}, {9, 1, real_format}}},
-            {"973", {{3, 2, real_format}, {4, 2, real_format}}}};
+            {"973", {{3, 2, real_format}, {4, 2, real_format}}},
+            {"977", {{11, stays, coordinate_format}}}};
         const std::vector<int> places = places_of(line);
         int measuring_axis = stays;
         for (std::size_t i = 1; i < line.words.size(); ++i)

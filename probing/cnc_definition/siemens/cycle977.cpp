@@ -40,7 +40,7 @@ void siemens::cycle_writer::write_cycle977(
             call.add(*position, real_format);
         call.add(raised_safe_area(safe_area), real_format);
         call.add(start_angle, angle_format);
-        call.add(infeed_depth, real_format);  // a depth below the approach, no position
+        call.add(infeed_depth, coordinate_format);
         call.add(protection_zone_abscissa, real_format);
         call.add(protection_zone_ordinate, real_format);
         call.add(measuring_axis, integer_format);

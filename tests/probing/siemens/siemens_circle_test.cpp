@@ -182,13 +182,13 @@ TEST_F(SiemensCircle, TheDatumHoleCallByPrePositionModeAndProtectionZone)
              1,
              1,
              {"N G0 X50.000 Y40.000 Z20.000", "#9500 1",
-              "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.0,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+              "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
             // So does the spigot, whose extent is narrowed as the hole's.
             {L"outside_datum",
              1,
              -1,
              {"N G0 X50.000 Y40.000 Z20.000", "#9500 1",
-              "N CYCLE977(102,1,,1,30.0,,,5.0,0.0001,0.000,-33.0,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+              "N CYCLE977(102,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
         },
         make);
 }
@@ -235,7 +235,7 @@ TEST_F(SiemensCircle, RotationBlocksProbeLinesAndTheShiftAppliedOnce)
     EXPECT_EQ(c->clearance_height->value, variant(23.0));
     EXPECT_EQ(output_of(*c),
               (strings{"N ROT RPL=30.000", "#9750", "N M101", "#9751", "N G0 X51.000 Y42.000 Z23.000", "#9500 1",
-                       "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.0,14.0,,,2,,,,,,,1.0,1.0,0,,1,)",
+                       "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)",
                        "N G0 Z23.000", "#9752", "N M102", "#9753", "N ROT RPL=0.000"}));
 
     c->tool_plane_offset = {};

@@ -189,14 +189,14 @@ TEST_F(SiemensRectangle, TheCallCarriesBothLengthsAndBothExtents)
              2,
              1,
              {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
-              "N CYCLE977(1105,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.0,24.0,4.0,,2,,,,,,,1.0,1.0,0,,1,)",
+              "N CYCLE977(1105,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,24.0,4.0,,2,,,,,,,1.0,1.0,0,,1,)",
               "N G0 Z20.000"}},
             // extents 40 + 2 * 8 and 20 + 2 * 8
             {L"outside_datum",
              1,
              -1,
              {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
-              "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.0,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)",
+              "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)",
               "N G0 Z20.000"}},
         },
         [this](const wchar_t* key) { return cycle(key); });
@@ -209,7 +209,7 @@ TEST_F(SiemensRectangle, TheCallCarriesBothLengthsAndBothExtents)
     c->tool_plane_rotation = 30.0;
     const strings out = output_of(*c);
     EXPECT_EQ(out.front(), "N ROT RPL=30.000");
-    EXPECT_EQ(out[3], "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,12.500,-29.0,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)");
+    EXPECT_EQ(out[3], "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,12.500,-29.000,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)");
     EXPECT_EQ(out.back(), "N ROT RPL=0.000");
 }
 
