@@ -198,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
                             if (cut == "1000" || cycles[cut]["parameters"].isMember("pcdiameter"))
                                 kept[cut] = cycles[cut];
                         cycles = kept;
+                    }},
+        // The touch point alone: its point at Z 0 moves to -99996, the touch's start 5 below it
+        // to -100001, on no positioning line: only the command's touch list writes it.
+        refused_row{"roeders_rms6.json", {"11005: 0", "11003: 0 0 99996"}, 0, 1, "SPOINT",
+                    "the plane's shift of (0, 0, -99996) takes a position to -100001, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "", "-S1=x70.000;y20.000;z-5.000;", "-S1=x70.000;y20.000;z-100001.000;",
+                    [](Json::Value& cycles) {
+                        Json::Value kept(Json::objectValue);
+                        for (const std::string& cut : cycles.getMemberNames())
+                            if (cut == "1000" || cycles[cut]["parameters"].isMember("Param_TA"))
+                                kept[cut] = cycles[cut];
+                        cycles = kept;
                     }}));
 
 }  // namespace datum_targets_in_frames_test
