@@ -494,7 +494,8 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
 // stores and the post writes the position at the range's end. The position is the row's own
 // raised by the probe's radius (examples/renishaw_surface.json), or the feature-to-feature
 // distance from the cycle written before, of a point typed in the cycle itself
-// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json).
+// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json), or
+// the Roeders touch point's start, which only its command's touch list writes (roeders_rms6.json).
 TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
 {
     const struct {
@@ -525,6 +526,10 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
          "the coordinates' range of 99999.9999 either side of 0; type \"X-Axis\" anew in the cycle 'Diameter Outside "
          "4-points (O9614)' (cut 2) it is measured from.\n",
          "-99939.9999", "N28 G65 P9834 X99999.9999 Y40.\n"},
+        {"roeders_rms6.json", "m_param", 1, 2, 11002, "-99996",
+         "The cycle 'SPOINT' (cut 3) writes no NC: it writes a position of -100001, past the coordinates' range of "
+         "99999.9999 either side of 0; type \"Z1\" anew.\n",
+         "-99994", "-S1=x70.000;y20.000;z-99999.000;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " operation " + std::to_string(c.operation) + " row " +
