@@ -356,49 +356,26 @@ std::wstring probe_nci_writer::refused_coordinate_reason(double refused, bool po
     return frame + verb + L" " + number + L"to " + text + range;
 }
 
-void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)
-{
-    const std::wstring word = word_text(address, value, format_id);
-    if (word.empty())
-        return;
-    write_string(word, false);
-    if (observe_written && record_mode)
-        observe_written({}, format_id);
-}
-
-std::wstring probe_nci_writer::word_text(const std::wstring& address, const utility::variant& value, int format_id)
+void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id,
+                                  bool no_space)
 {
     // An address alone is no word: a null value, or one that gives no text, writes nothing.
     if (value.is_null())
-        return {};
+        return;
     const bool number = value.is_double() || value.is_int() || value.is_unsigned();
     if ((format_id == 2 || format_id == 4) && number && std::fabs(value.to_double()) > coordinate_range) {
         if (!refused_coordinate) {
             refused_coordinate = value.to_double();
             refused_position = format_id == 2;
         }
-        return {};
+        return;
     }
     const std::wstring text = format_value(value, format_id);
-    return text.empty() ? text : address + text;
-}
-
-void probe_nci_writer::write_joined(const std::vector<std::pair<std::wstring, int>>& pieces, bool no_space)
-{
-    std::wstring text;
-    for (const auto& [piece, format_id] : pieces)
-        text += piece;
-    // The observer sees the pieces, not the joined text.
-    const written_observer observer = observe_written;
-    if (observer && record_mode)
-        for (const auto& [piece, format_id] : pieces) {
-            observer(piece, 0);
-            if (format_id != 0)
-                observer({}, format_id);
-        }
-    observe_written = nullptr;
-    write_string(text, no_space);
-    observe_written = observer;
+    if (text.empty())
+        return;
+    write_string(address + text, no_space);
+    if (observe_written && record_mode)
+        observe_written({}, format_id);
 }
 
 std::wstring probe_nci_writer::format_value(const utility::variant& value, int format_id) const

@@ -27,7 +27,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 struct ProbingAppSettings;
@@ -89,12 +88,8 @@ public:
     // gives no text (null, an empty or unreadable text): an address alone is no word. A number in
     // the coordinate (2) or the real format (4) more than coordinate_range from 0 is no word
     // either: the first is kept in refused_coordinate, so that the caller drops the output.
-    void write_word(const std::wstring& address, const utility::variant& value, int format_id);
-    // The text write_word writes, checked as it checks it; empty where it writes nothing.
-    std::wstring word_text(const std::wstring& address, const utility::variant& value, int format_id);
-    // The pieces joined into one text, written as write_string writes it; a piece of a format
-    // other than 0 is a word_text in that format (the written observer sees each piece).
-    void write_joined(const std::vector<std::pair<std::wstring, int>>& pieces, bool no_space);
+    // With `no_space` the word follows the line's text without a blank ("[" + word).
+    void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false);
     static constexpr double coordinate_range = 99999.9999;
     // Only the caller clears it; refused_position tells whether it was a coordinate.
     std::optional<double> refused_coordinate;

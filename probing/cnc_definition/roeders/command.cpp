@@ -101,12 +101,14 @@ void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std
 {
     writer.write_sequence_number();
     writer.write_string(cycle.full_name(), false);
-    for (const argument& each : arguments) {
-        std::vector<std::pair<std::wstring, int>> pieces;
-        for (const piece& p : each)
-            pieces.emplace_back(p.format == 0 ? p.text : writer.word_text(p.text, p.value, p.format), p.format);
-        writer.write_joined(pieces, false);
-    }
+    // An argument's pieces after no blank.
+    for (const argument& each : arguments)
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            if (each[i].format == 0)
+                writer.write_string(each[i].text, i > 0);
+            else
+                writer.write_word(each[i].text, each[i].value, each[i].format, i > 0);
+        }
     writer.write_string(comment, false);
     writer.end_line();
 }
