@@ -129,6 +129,19 @@ void PrintTo(const refused_row& row, std::ostream* out)
     *out << row.example;
 }
 
+// The stored cycles cut down to the operation's first record (1000) and the cycles holding the
+// parameter.
+std::function<void(Json::Value& cycles)> keeping(const std::string& parameter)
+{
+    return [parameter](Json::Value& cycles) {
+        Json::Value kept(Json::objectValue);
+        for (const std::string& cut : cycles.getMemberNames())
+            if (cut == "1000" || cycles[cut]["parameters"].isMember(parameter))
+                kept[cut] = cycles[cut];
+        cycles = kept;
+    };
+}
+
 class PositionsPastTheirRange : public host_run::folder_test, public ::testing::WithParamInterface<refused_row> {};
 
 TEST_P(PositionsPastTheirRange, RefuseTheCycleByNameAndPostNoPositionOfFrameZero)
@@ -200,12 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "the plane's shift of (0, 0, -99992) takes a position to -100000, past the "
                     "coordinates' range of 99999.9999 either side of 0",
                     "", "G65 P9819 C60. D10. K-8. B4. H0.05", "G65 P9819 C60. D10. K-100000. B4. H0.05",
-                    [](Json::Value& cycles) {
-                        Json::Value kept(Json::objectValue);
-                        for (const std::string& cut : cycles.getMemberNames())
-                            if (cut == "1000" || cycles[cut]["parameters"].isMember("pcdiameter"))
-                                kept[cut] = cycles[cut];
-                        cycles = kept;
-                    }}));
+                    keeping("pcdiameter")},
+        // The touch point alone: its point at Z 0 moves to -99996, the touch's start 5 below it
+        // to -100001, on no positioning line: only the command's touch list writes it.
+        refused_row{"roeders_rms6.json", {"11005: 0", "11003: 0 0 99996"}, 0, 1, "SPOINT",
+                    "the plane's shift of (0, 0, -99996) takes a position to -100001, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "", "-S1=x70.000;y20.000;z-5.000;", "-S1=x70.000;y20.000;z-100001.000;",
+                    keeping("Param_TA")}));
 
 }  // namespace datum_targets_in_frames_test

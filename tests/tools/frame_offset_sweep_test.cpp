@@ -634,44 +634,28 @@ bool read_own_moves(cut_line& line)
     return read;
 }
 
-// MillPlus: the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000", the cycle blocks
-// G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, an inspection's targets among them
-// and G634's, which it computes from its holes; G621's B1= the target on its measuring axis I1=; a
-// datum's targets, I5=1, the values its zero gives the feature, stay as typed; every other address
-// a size, a distance, a number), and the
-// tolerance branch "If E11 > 150.05 || E12 > 40.05 Then", whose bands lie about the targets of
-// the measured values O1= (X) and O2= (Y), or G621's O1= on its axis.
+// A line the add-in wrote: the program's formats of its words; null for the host's line.
+const std::vector<int>* added_line(const cut_line& line)
+{
+    const std::vector<int>* formats = written_formats(line);
+    if (formats && std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
+        return nullptr;
+    return formats;
+}
+
+// MillPlus: the add-in's lines, each word's position as the program writes it: a word in the
+// coordinate format (program_axis) on its address's first letter's axis ("X", "X=", "X1=" to
+// "Z4="), the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000" and the cycle blocks
+// G620 to G634 alike. The control takes its distances, sizes and E numbers in the coordinate
+// format too (C1=, L2=, R=, B1= to B4=, D1=, O1=): on no axis's letter, they stay. The geometry
+// the formats do not carry: G621's B1= the target on its measuring axis I1= (a coordinate); a
+// datum's targets, I5=1, the values its zero gives the feature, stay as typed; and the tolerance
+// branch "If E11 > 150.05 || E12 > 40.05 Then", whose bands lie about the targets of the measured
+// values O1= (X) and O2= (Y), or G621's O1= on its axis.
 class millplus_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        const std::string& first = line.words[0].address;
-        if (first == "G" && line.words[0].number.size() == 3 && line.words[0].number[0] == '6') {
-            measured_.clear();
-            int i1 = 0;
-            for (word& w : line.words)
-                if (w.address == "I1=")
-                    i1 = std::abs(std::atoi(w.number.c_str()));
-            const bool point = line.words[0].number == "621";
-            bool datum = false;
-            for (const word& w : line.words)
-                datum = datum || (w.address == "I5=" && w.number == "1" && line.words[0].number != "634");
-            for (word& w : line.words) {
-                const std::string& a = w.address;
-                if (a.size() == 1 || ((a.size() == 2 || a.size() == 3) && a.back() == '=' &&
-                                      (a.size() == 2 || std::isdigit(static_cast<unsigned char>(a[1])))))
-                    w.axis = letter_axis(a[0]);
-                if (point && a == "B1=")
-                    w.axis = i1 - 1;
-                if (datum && (a == "B1=" || a == "X1=" || a == "Y1=" || a == "Z1="))
-                    w.axis = stays;
-                if (a == "O1=")
-                    measured_[std::atoi(w.number.c_str())] = point ? i1 - 1 : 0;
-                if (a == "O2=" && !point)
-                    measured_[std::atoi(w.number.c_str())] = 1;
-            }
-            return true;
-        }
         if (line.texts[0].rfind("If ", 0) == 0) {
             // "If E11 > 150.05 ...": each band after the E number it bounds.
             for (std::size_t i = 0; i + 1 < line.words.size(); ++i)
@@ -681,7 +665,44 @@ public:
                 }
             return true;
         }
-        return read_own_moves(line);
+        // Its labels and jumps hold no position.
+        const std::string& first = line.words[0].address;
+        if (first != "G" && (first.size() != 1 || letter_axis(first[0]) == stays))
+            return false;
+        const std::vector<int>* formats = added_line(line);
+        if (!formats)
+            return false;
+        const bool block = first == "G" && line.words[0].number.size() == 3 && line.words[0].number[0] == '6';
+        if (block)
+            measured_.clear();
+        int i1 = 0;
+        for (const word& w : line.words)
+            if (w.address == "I1=")
+                i1 = std::abs(std::atoi(w.number.c_str()));
+        const bool point = block && line.words[0].number == "621";
+        bool datum = false;
+        for (const word& w : line.words)
+            datum = datum || (block && w.address == "I5=" && w.number == "1" && line.words[0].number != "634");
+        for (std::size_t i = 0; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            const std::string& a = w.address;
+            const bool coordinate = (*formats)[i] == coordinate_format;
+            if (!coordinate || a.size() == 1)
+                w.axis = program_axis(line, i, *formats);
+            else if (a.back() == '=' && (a.size() == 2 || (a.size() == 3 && std::isdigit(static_cast<unsigned char>(a[1])))))
+                w.axis = letter_axis(a[0]);
+            if (point && a == "B1=") {
+                EXPECT_TRUE(coordinate) << "the target B1= not written as a coordinate: " << joined(line);
+                w.axis = i1 - 1;
+            }
+            if (datum && (a == "B1=" || a == "X1=" || a == "Y1=" || a == "Z1="))
+                w.axis = stays;
+            if (a == "O1=")
+                measured_[std::atoi(w.number.c_str())] = point ? i1 - 1 : 0;
+            if (a == "O2=" && !point)
+                measured_[std::atoi(w.number.c_str())] = 1;
+        }
+        return true;
     }
     bool takes_shift_alone() const override { return true; }
 
@@ -689,31 +710,30 @@ private:
     std::map<int, int> measured_;  // E number: axis of the target it is compared with
 };
 
-// Roeders: the probe's own positioning " G0 X10.000 Y65.000 Z23.000" and "G0 Z23.000", the
-// commands' points "-S1=x10.000;y65.000;z-5.000;" (the slot's "-S1=x=20.000;y=40.000;z=-5.000;",
-// its x the slot's X1 along either axis), nominals "-Y=60.000" and the 3-D point's start
-// "X70.000Y20.000Z0.000"; its direction I J K and distance D stay.
+// Roeders: the add-in's lines, each word's position as the program writes it: a word in the
+// coordinate format on the axis of its address's last letter, the probe's own positioning
+// " G0 X10.000 Y65.000 Z23.000", the commands' points "-S1=x10.000;y65.000;z-5.000;" (the slot's
+// "-S1=x=20.000;...", its x the slot's X1 along either axis, the dashed "-S1=-x=10.000;..."),
+// nominals "-Y=60.000" and the 3-D point's start "X70.000Y20.000Z0.000"; its direction I J K and
+// distance D, the widths, depths, offsets and angles, in other formats, stay.
 class roeders_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        bool read = false;
-        for (word& w : line.words) {
-            const std::string& a = w.address;
-            if (!three_decimals(w.number) || a.empty())
+        const std::vector<int>* formats = added_line(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 0; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            const std::size_t letter = w.address.find_last_not_of('=');
+            if ((*formats)[i] != coordinate_format || letter == std::string::npos) {
+                w.axis = program_axis(line, i, *formats);
                 continue;
-            if (a.size() >= 2 && a[a.size() - 2] == '=' && std::islower(static_cast<unsigned char>(a.back())))
-                w.axis = letter_axis(a.back());  // "-S1=x10.000"
-            else if (a.size() >= 3 && a.back() == '=' && a[a.size() - 3] == '=' &&
-                     std::islower(static_cast<unsigned char>(a[a.size() - 2])))
-                w.axis = letter_axis(a[a.size() - 2]);  // "-S1=x=20.000"
-            else if (a.size() == 2 && a[1] == '=')
-                w.axis = letter_axis(a[0]);  // "-Y=60.000"
-            else if (a.size() == 1)
-                w.axis = letter_axis(a[0]);  // "X10.000", ";y65.000", "I0.000"
-            read = read || w.axis != stays;
+            }
+            w.axis = letter_axis(w.address[letter]);
+            EXPECT_NE(w.axis, stays) << "a coordinate on no axis: " << w.address << " of " << joined(line);
         }
-        return read;
+        return true;
     }
     bool takes_shift_alone() const override { return true; }
 };

@@ -495,7 +495,8 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
 // raised by the probe's radius (examples/renishaw_surface.json), or the feature-to-feature
 // distance from the cycle written before, of a point typed in the cycle itself
 // (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json), or the
-// distance between two typed points, a call's list argument (siemens_angle.json).
+// distance between two typed points, a call's list argument (siemens_angle.json), or the Roeders
+// touch point's start, which only its command's touch list writes (roeders_rms6.json).
 TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
 {
     const struct {
@@ -531,6 +532,10 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
          "The cycle 'Align edge' (cut 1) writes no NC: it writes a value of 100099.9999, past the coordinates' "
          "range of 99999.9999 either side of 0; type \"1st point X-Axis\" anew.\n",
          "-99899.9999", "N3 CYCLE998(105,1,0,1,0.,0.000,,5.,0.0001,102,2,99999.9999,"},
+        {"roeders_rms6.json", "m_param", 1, 2, 11002, "-99996",
+         "The cycle 'SPOINT' (cut 3) writes no NC: it writes a position of -100001, past the coordinates' range of "
+         "99999.9999 either side of 0; type \"Z1\" anew.\n",
+         "-99994", "-S1=x70.000;y20.000;z-99999.000;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " operation " + std::to_string(c.operation) + " row " +

@@ -66,14 +66,21 @@ TEST_F(RoedersExamples, TheCommandLineIsItsRecords)
     ASSERT_EQ(result.exit_code, 0);
     const std::size_t call = result.out.find("== mode 1, OP_Id 1, Misc 3 ==\n");
     ASSERT_NE(call, std::string::npos);
+    // An argument's pieces after its first each after no blank: "-", then its words and ";".
+    const auto joined = [](const std::string& piece) {
+        return "9203 output_no_space\n\n9207 output_string\n" + piece + "\n";
+    };
     EXPECT_NE(result.out.find("9207 output_string\nG0\n9207 output_string\nX70.000\n9207 output_string\nY20.000\n"
                               "9207 output_string\nZ23.000\n9204 output_end_line\n\n9200 output_sequence_number\n\n"
-                              "9207 output_string\nSPOINT\n9207 output_string\n-A=-z\n9207 output_string\n-Z=0.000\n"
-                              "9207 output_string\n-S1=x70.000;y20.000;z-5.000;\n9207 output_string\n-NZS\n"
-                              "9207 output_string\n// Touch point\n9204 output_end_line\n\n"
-                              "9207 output_string\nG0\n9207 output_string\nZ23.000\n9204 output_end_line\n",
+                              "9207 output_string\nSPOINT\n9207 output_string\n-A=-z\n9207 output_string\n-\n" +
+                                  joined("Z=0.000") + "9207 output_string\n-\n" + joined("S1=x70.000") + joined(";") +
+                                  joined("y20.000") + joined(";") + joined("z-5.000") + joined(";") +
+                                  "9207 output_string\n-NZS\n"
+                                  "9207 output_string\n// Touch point\n9204 output_end_line\n\n"
+                                  "9207 output_string\nG0\n9207 output_string\nZ23.000\n9204 output_end_line\n",
                               call),
-              std::string::npos);
+              std::string::npos)
+        << result.out.substr(call);
 }
 
 }  // namespace roeders_examples_test

@@ -53,10 +53,10 @@ bool is_positive(const cycle::parameter_ptr& travel_direction)
     return travel_direction->value.to_int() == 1;
 }
 
-std::wstring direction_word(int axis, bool positive)
+argument direction_word(int axis, bool positive)
 {
     static const wchar_t* const letters[] = {L"x", L"y", L"z"};
-    return std::wstring(positive ? L"-A=" : L"-A=-") + letters[axis];
+    return {{std::wstring(positive ? L"-A=" : L"-A=-") + letters[axis]}};
 }
 
 bool is_inspection(const probe_cycle& cycle)
@@ -64,42 +64,57 @@ bool is_inspection(const probe_cycle& cycle)
     return cycle.category.key == CycleCategory::inspection().key;
 }
 
-std::wstring coordinate(const probe_nci_writer& writer, double number)
+argument dashed_word(const wchar_t* address, double number, int format)
 {
-    return writer.format_value(utility::variant(number), 2);
+    return {{L"-"}, {address, number, format}};
 }
 
-std::wstring nominal_word(const probe_nci_writer& writer, int axis, double number)
+argument nominal_word(int axis, double number)
 {
-    static const wchar_t* const words[] = {L"-X=", L"-Y=", L"-Z="};
-    return words[axis] + coordinate(writer, number);
+    static const wchar_t* const words[] = {L"X=", L"Y=", L"Z="};
+    return dashed_word(words[axis], number, coordinate_format);
 }
 
-std::wstring touch_list(const probe_nci_writer& writer, int index, const utility::vector_3d& point,
-                        point_style style)
+argument touch_list(int index, const utility::vector_3d& point, point_style style)
 {
-    const wchar_t* const before = style == point_style::dashed ? L"-" : L"";
-    const wchar_t* const after = style == point_style::plain ? L"" : L"=";
-    std::wstring word = L"-S" + std::to_wstring(index) + L"=";
+    const std::wstring name = L"S" + std::to_wstring(index) + L"=";
+    const std::wstring after = style == point_style::plain ? L"" : L"=";
     static const wchar_t* const letters[] = {L"x", L"y", L"z"};
-    for (int axis = 0; axis < 3; ++axis)
-        word += before + std::wstring(letters[axis]) + after + coordinate(writer, point[axis]) + L";";
-    return word;
+    argument list;
+    for (int axis = 0; axis < 3; ++axis) {
+        std::wstring address = letters[axis] + after;
+        // The list's name joins its first letter ("S1=x"); a dashed letter stands alone ("-S1=-x=").
+        if (style == point_style::dashed) {
+            list.push_back({axis == 0 ? L"-" + name + L"-" : L"-"});
+        } else if (axis == 0) {
+            list.push_back({L"-"});
+            address = name + address;
+        }
+        list.push_back({address, point[axis], coordinate_format});
+        list.push_back({L";"});
+    }
+    return list;
 }
 
-void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std::vector<std::wstring>& arguments,
+void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std::vector<argument>& arguments,
                    const std::wstring& comment)
 {
     writer.write_sequence_number();
     writer.write_string(cycle.full_name(), false);
-    for (const std::wstring& argument : arguments)
-        writer.write_string(argument, false);
+    // An argument's pieces after no blank.
+    for (const argument& each : arguments)
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            if (each[i].format == 0)
+                writer.write_string(each[i].text, i > 0);
+            else
+                writer.write_word(each[i].text, each[i].value, each[i].format, i > 0);
+        }
     writer.write_string(comment, false);
     writer.end_line();
 }
 
 void write_cycle_text(probe_nci_writer& writer, const probe_cycle& cycle, double x, double y, double level,
-                      const std::vector<std::wstring>& arguments, const std::wstring& comment)
+                      const std::vector<argument>& arguments, const std::wstring& comment)
 {
     write_rapid_positioning(writer, x, y, level, {});
     write_command(writer, cycle, arguments, comment);

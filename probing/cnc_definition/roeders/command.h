@@ -7,6 +7,7 @@
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
+#include "utility/variant.h"
 #include "utility/vector_3d.h"
 
 #include <string>
@@ -42,27 +43,41 @@ double approach_offset(const probe_cycle& cycle, const cycle::parameter_ptr& set
 int axis_index(const cycle::parameter_ptr& measuring_axis);
 // The value 1 is positive, any other value negative.
 bool is_positive(const cycle::parameter_ptr& travel_direction);
+// The writer's formats of the command words.
+inline constexpr int coordinate_format = 2;
+inline constexpr int angle_format = 3;
+inline constexpr int real_format = 4;
+
+// A piece of a command's argument: a text written as it is (format 0), or the word of the
+// address and value in its format.
+struct piece {
+    std::wstring text;
+    utility::variant value = {};
+    int format = 0;
+};
+// An argument: its pieces joined with no blank ("-S1=x10.000;y65.000;z-5.000;" is one).
+using argument = std::vector<piece>;
+
 // "-A=x" for a positive traverse, "-A=-x" for a negative one (y, z alike).
-std::wstring direction_word(int axis, bool positive);
+argument direction_word(int axis, bool positive);
 // The category's key is "inspection".
 bool is_inspection(const probe_cycle& cycle);
 
-// A value in the coordinate format.
-std::wstring coordinate(const probe_nci_writer& writer, double number);
-// "-X=", "-Y=" or "-Z=" for the axis with the value.
-std::wstring nominal_word(const probe_nci_writer& writer, int axis, double number);
+// "-" and the word of the address ("WX=") in the format.
+argument dashed_word(const wchar_t* address, double number, int format);
+// "-X=", "-Y=" or "-Z=" for the axis with the value, a coordinate.
+argument nominal_word(int axis, double number);
 
 // The letters of a touch-point list: "x10;", "x=10;" or "-x=10;".
 enum class point_style { plain, equals, dashed };
-// "-S<index>=" and the point's three coordinates as one word.
-std::wstring touch_list(const probe_nci_writer& writer, int index, const utility::vector_3d& point,
-                        point_style style);
+// "-S<index>=" and the point's three coordinates as one argument.
+argument touch_list(int index, const utility::vector_3d& point, point_style style);
 
 // Sequence number, the command word, the arguments, the comment, line end.
-void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std::vector<std::wstring>& arguments,
+void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std::vector<argument>& arguments,
                    const std::wstring& comment);
 // The positioning line to (x, y) at the level, the command line, and the line back up to the level.
 void write_cycle_text(probe_nci_writer& writer, const probe_cycle& cycle, double x, double y, double level,
-                      const std::vector<std::wstring>& arguments, const std::wstring& comment);
+                      const std::vector<argument>& arguments, const std::wstring& comment);
 
 }  // namespace probing::cnc_definition::roeders

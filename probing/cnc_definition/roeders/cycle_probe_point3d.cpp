@@ -85,17 +85,19 @@ bool Roeders::Cycle_PROBE_POINT3D::on_output_after_coordinates(probe_nci_writer&
     const utility::vector_3d target = roeders::position({x2, y2, z2});
     const utility::vector_3d direction = utility::normalized(target - start);
     const double height = roeders::value(clearance_height);
-    const auto joined = [&](const wchar_t* letters, const utility::vector_3d& v) {
-        std::wstring word;
+    // "X70.000Y20.000Z0.000": the three words of a vector joined, a position or a direction.
+    const auto joined = [](const wchar_t* letters, const utility::vector_3d& v, int format) {
+        roeders::argument word;
         for (int axis = 0; axis < 3; ++axis)
-            word += letters[axis] + roeders::coordinate(writer, v[axis]);
+            word.push_back({std::wstring(1, letters[axis]), v[axis], format});
         return word;
     };
     roeders::write_rapid_positioning(writer, start.x(), start.y(), height, {});
     roeders::write_rapid_positioning(writer, start.x(), start.y(), start.z(), {});
     roeders::write_command(writer, *this,
-                           {joined(L"XYZ", start), joined(L"IJK", direction),
-                            L"D" + roeders::coordinate(writer, utility::length(target - start))},
+                           {joined(L"XYZ", start, roeders::coordinate_format),
+                            joined(L"IJK", direction, roeders::real_format),
+                            {{L"D", utility::length(target - start), roeders::real_format}}},
                            L"// POINT3D");
     roeders::write_rapid_positioning(writer, {}, {}, height, {});
     return true;

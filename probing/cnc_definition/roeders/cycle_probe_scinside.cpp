@@ -114,8 +114,8 @@ bool Roeders::Cycle_PROBE_SCINSIDE::on_output_after_coordinates(probe_nci_writer
     start[axis] -= half_width;
     roeders::write_cycle_text(writer, *this, center.x(), center.y(), roeders::clearance_level(*this, clearance_height),
                               {roeders::direction_word(axis, positive),
-                               roeders::nominal_word(writer, axis, center[axis] + half_width),
-                               roeders::touch_list(writer, 1, start, roeders::point_style::equals)},
+                               roeders::nominal_word(axis, center[axis] + half_width),
+                               roeders::touch_list(1, start, roeders::point_style::equals)},
                               L"// Probe slot");
     return true;
 }

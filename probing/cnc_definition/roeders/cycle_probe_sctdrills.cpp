@@ -71,13 +71,17 @@ bool Roeders::Cycle_PROBE_SCTDRILLS::on_prepare_output()
 bool Roeders::Cycle_PROBE_SCTDRILLS::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     const utility::vector_3d first = roeders::position({x1, y1, z1});
-    const std::wstring zero = roeders::coordinate(writer, 0.0);
+    // The offsets of the target and its angle, each closed by ";".
+    const auto closed = [](roeders::argument word) {
+        word.push_back({L";"});
+        return word;
+    };
     roeders::write_cycle_text(writer, *this, first.x(), first.y(), roeders::clearance_level(*this, clearance_height),
-                              {L"-TX=" + zero + L";", L"-TY=" + zero + L";",
-                               L"-Ang=" + roeders::coordinate(writer, roeders::value(target_angle)) + L";",
-                               roeders::touch_list(writer, 1, first, roeders::point_style::dashed),
-                               roeders::touch_list(writer, 2, roeders::position({x2, y2, z2}),
-                                                   roeders::point_style::dashed)},
+                              {closed(roeders::dashed_word(L"TX=", 0.0, roeders::real_format)),
+                               closed(roeders::dashed_word(L"TY=", 0.0, roeders::real_format)),
+                               closed(roeders::dashed_word(L"Ang=", roeders::value(target_angle), roeders::angle_format)),
+                               roeders::touch_list(1, first, roeders::point_style::dashed),
+                               roeders::touch_list(2, roeders::position({x2, y2, z2}), roeders::point_style::dashed)},
                               L"// Probe Two Holos");
     return true;
 }

@@ -99,7 +99,7 @@ bool Roeders::Cycle_PROBE_SDRILL::on_output_after_coordinates(probe_nci_writer& 
 {
     const utility::vector_3d center = roeders::position({center_x, center_y, measuring_height});
     roeders::write_cycle_text(writer, *this, center.x(), center.y(), roeders::clearance_level(*this, clearance_height),
-                              {L"-A=z", roeders::touch_list(writer, 1, center, roeders::point_style::plain)},
+                              {{{L"-A=z"}}, roeders::touch_list(1, center, roeders::point_style::plain)},
                               L"// SCDRILL");
     return true;
 }

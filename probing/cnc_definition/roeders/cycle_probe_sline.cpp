@@ -88,12 +88,12 @@ bool Roeders::Cycle_PROBE_SLINE::on_output_after_coordinates(probe_nci_writer& w
     const utility::vector_3d second = roeders::position({x2, y2, z2});
     const utility::vector_3d start_1 = roeders::surface_start(first, axis, positive, s);
     const utility::vector_3d start_2 = roeders::surface_start(second, axis, positive, s);
-    std::vector<std::wstring> arguments = {roeders::direction_word(axis, positive),
-                                           roeders::nominal_word(writer, axis, (first[axis] + second[axis]) / 2),
-                                           roeders::touch_list(writer, 1, start_1, roeders::point_style::plain),
-                                           roeders::touch_list(writer, 2, start_2, roeders::point_style::plain)};
+    std::vector<roeders::argument> arguments = {roeders::direction_word(axis, positive),
+                                                roeders::nominal_word(axis, (first[axis] + second[axis]) / 2),
+                                                roeders::touch_list(1, start_1, roeders::point_style::plain),
+                                                roeders::touch_list(2, start_2, roeders::point_style::plain)};
     if (roeders::is_inspection(*this))
-        arguments.push_back(L"-NZS");
+        arguments.push_back({{L"-NZS"}});
     roeders::write_cycle_text(writer, *this, start_1.x(), start_1.y(),
                               roeders::clearance_level(*this, clearance_height), arguments, L"// Touch line");
     return true;

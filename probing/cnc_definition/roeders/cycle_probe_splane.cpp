@@ -120,14 +120,14 @@ bool Roeders::Cycle_PROBE_SPLANE::on_output_after_coordinates(probe_nci_writer& 
     const double s = roeders::approach_offset(*this, setup_clearance);
     const utility::vector_3d points[] = {roeders::position({x1, y1, z1}), roeders::position({x2, y2, z2}),
                                          roeders::position({x3, y3, z3})};
-    std::vector<std::wstring> arguments = {
+    std::vector<roeders::argument> arguments = {
         roeders::direction_word(axis, positive),
-        roeders::nominal_word(writer, axis, (points[0][axis] + points[1][axis] + points[2][axis]) / 3)};
+        roeders::nominal_word(axis, (points[0][axis] + points[1][axis] + points[2][axis]) / 3)};
     for (int i = 0; i < 3; ++i)
-        arguments.push_back(roeders::touch_list(writer, i + 1, roeders::surface_start(points[i], axis, positive, s),
+        arguments.push_back(roeders::touch_list(i + 1, roeders::surface_start(points[i], axis, positive, s),
                                                 roeders::point_style::plain));
     if (roeders::is_inspection(*this))
-        arguments.push_back(L"-NZS");
+        arguments.push_back({{L"-NZS"}});
     const utility::vector_3d start = roeders::surface_start(points[0], axis, positive, s);
     roeders::write_cycle_text(writer, *this, start.x(), start.y(), roeders::clearance_level(*this, clearance_height),
                               arguments, L"// Touch plane");

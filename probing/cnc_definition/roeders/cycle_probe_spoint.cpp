@@ -75,15 +75,16 @@ bool Roeders::Cycle_PROBE_SPOINT::on_output_after_coordinates(probe_nci_writer& 
     utility::vector_3d start = nominal;
     const double s = roeders::approach_offset(*this, setup_clearance);
     start[axis] += positive ? s : -s;
-    std::vector<std::wstring> arguments = {roeders::direction_word(axis, positive),
-                                           roeders::nominal_word(writer, axis, nominal[axis])};
-    const std::pair<const wchar_t*, const cycle::parameter_ptr*> targets[] = {{L"-A=", &ta}, {L"-B=", &tb}, {L"-C=", &tc}};
+    std::vector<roeders::argument> arguments = {roeders::direction_word(axis, positive),
+                                                roeders::nominal_word(axis, nominal[axis])};
+    // The rotary axes' targets, angles.
+    const std::pair<const wchar_t*, const cycle::parameter_ptr*> targets[] = {{L"A=", &ta}, {L"B=", &tb}, {L"C=", &tc}};
     for (const auto& [word, target] : targets)
         if ((*target)->enabled)
-            arguments.push_back(word + roeders::coordinate(writer, roeders::value(*target)));
-    arguments.push_back(roeders::touch_list(writer, 1, start, roeders::point_style::plain));
+            arguments.push_back(roeders::dashed_word(word, roeders::value(*target), roeders::angle_format));
+    arguments.push_back(roeders::touch_list(1, start, roeders::point_style::plain));
     if (roeders::is_inspection(*this))
-        arguments.push_back(L"-NZS");
+        arguments.push_back({{L"-NZS"}});
     roeders::write_cycle_text(writer, *this, start.x(), start.y(), roeders::clearance_level(*this, clearance_height),
                               arguments, L"// Touch point");
     return true;

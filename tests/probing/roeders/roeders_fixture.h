@@ -115,11 +115,22 @@ protected:
             writer_.number_formats.parse(text, id);
     }
 
-    // The 9207 strings of the cycle's NC text, one text per line.
+    // The 9207 strings of the cycle's NC text, one text per line; a string after no blank (9203)
+    // joins the one before it, so that an argument reads as one ("-S1=x10.000;y20.000;z-5.000;").
     std::vector<std::string> output_of(probing::probe_cycle& cycle)
     {
         EXPECT_TRUE(cycle.on_output_after_coordinates(writer_, false, false));
-        return strings_by_line();
+        std::vector<std::string> lines(1);
+        bool no_space = false;
+        for (const std::string& record : records()) {
+            if (record.starts_with("9207 "))
+                lines.back() += (lines.back().empty() || no_space ? "" : ",") + record.substr(record.find('|') + 1);
+            else if (record.starts_with("9204 "))
+                lines.emplace_back();
+            no_space = record.starts_with("9203 ");
+        }
+        lines.pop_back();
+        return lines;
     }
 };
 

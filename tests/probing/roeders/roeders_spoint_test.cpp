@@ -88,13 +88,19 @@ TEST_F(RoedersSpoint, TheCommandLineRecordForRecord)
     const auto cycle = spoint();
     values(*cycle, 1, 1, 10, 20, -5, 2, 50);
     EXPECT_TRUE(cycle->on_output_after_coordinates(writer_, true, true));
+    // An argument's pieces after the first each after no blank (9203): "-", then its words and ";".
+    const std::string joined = "9203 output_no_space|";
     const std::vector<std::string> expected = {
         "9207 output_string|G0",      "9207 output_string|X15.000", "9207 output_string|Y20.000",
         "9207 output_string|Z53.000", "9204 output_end_line|",      "9200 output_sequence_number|",
-        "9207 output_string|SPOINT",  "9207 output_string|-A=x",    "9207 output_string|-X=10.000",
-        "9207 output_string|-S1=x15.000;y20.000;z-5.000;",          "9207 output_string|// Touch point",
-        "9204 output_end_line|",      "9207 output_string|G0",      "9207 output_string|Z53.000",
-        "9204 output_end_line|"};
+        "9207 output_string|SPOINT",  "9207 output_string|-A=x",    "9207 output_string|-",
+        joined,                       "9207 output_string|X=10.000", "9207 output_string|-",
+        joined,                       "9207 output_string|S1=x15.000", joined,
+        "9207 output_string|;",       joined,                       "9207 output_string|y20.000",
+        joined,                       "9207 output_string|;",       joined,
+        "9207 output_string|z-5.000", joined,                       "9207 output_string|;",
+        "9207 output_string|// Touch point", "9204 output_end_line|", "9207 output_string|G0",
+        "9207 output_string|Z53.000", "9204 output_end_line|"};
     EXPECT_EQ(records(), expected);
 }
 
