@@ -356,7 +356,8 @@ std::wstring probe_nci_writer::refused_coordinate_reason(double refused, bool po
     return frame + verb + L" " + number + L"to " + text + range;
 }
 
-void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)
+void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id,
+                                  bool no_space)
 {
     // An address alone is no word: a null value, or one that gives no text, writes nothing.
     if (value.is_null())
@@ -372,7 +373,7 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
     const std::wstring text = format_value(value, format_id);
     if (text.empty())
         return;
-    write_string(address + text, false);
+    write_string(address + text, no_space);
     if (observe_written && record_mode)
         observe_written({}, format_id);
 }
