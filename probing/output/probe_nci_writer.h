@@ -87,8 +87,8 @@ public:
     // The address followed by the value in the format of `format_id`; nothing when the value
     // gives no text (null, an empty or unreadable text): an address alone is no word. A number in
     // the coordinate (2) or the real format (4) more than coordinate_range from 0 is no word
-    // either: the first is kept in refused_coordinate, so that the caller drops the output. With
-    // `no_space` the word is glued to the text before it.
+    // either: the first is kept in refused_coordinate, so that the caller drops the output.
+    // With `no_space` the word follows the line's text without a blank ("[" + word).
     void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false);
     static constexpr double coordinate_range = 99999.9999;
     // Only the caller clears it; refused_position tells whether it was a coordinate.

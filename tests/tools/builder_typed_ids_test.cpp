@@ -59,7 +59,7 @@ protected:
 // new Float parameter whose Name is typed with each mark in turn, each refused with its id's
 // box and no id made; then "Plain", always output, with a default, min and max beyond 1e9: the
 // default is stored, and refused by name where it would be written.
-TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenPosts)
+TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenIsStored)
 {
     const struct {
         const char* name;

@@ -23,7 +23,7 @@ const int operation = 2;  // the probing operation; its Point Check is cut 1
 
 class CustomDefinitionReads : public host_run::folder_test {};
 
-TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPosts)
+TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPostsWithinTheRange)
 {
     Json::Value document = document_edits::scratch_example(example, folder);
     shop_control_definition::write_user_definition(folder / "shared", [](Json::Value& definition) {
