@@ -57,8 +57,9 @@ protected:
 
 // The walk on the example's Bore Depth (Output Start "G65 P9811", Output End "M1"): a
 // new Float parameter whose Name is typed with each mark in turn, each refused with its id's
-// box and no id made; then "Plain", always output, with a default, min and max beyond 1e9.
-TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenPosts)
+// box and no id made; then "Plain", always output, with a default, min and max beyond 1e9: the
+// default is stored, and refused by name where it would be written.
+TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenIsStored)
 {
     const struct {
         const char* name;
@@ -100,13 +101,18 @@ TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenP
         EXPECT_EQ(parameter["name_id"].asString().find_first_of(".[]{}#$&\\"), std::string::npos)
             << parameter["name_id"];
 
+    // The default lies past the coordinates' range its real is written in: the post refuses the
+    // cycle by name.
+    const std::string past_range = "writes no NC: it writes a value of 1500000000, past the coordinates' range of "
+                                   "99999.9999 either side of 0";
     const host_run::host_output posted = builder_run::post_point_example(shared(), folder);
-    EXPECT_EQ(posted.exit_code, 0) << posted.err;
-    EXPECT_EQ(posted.err, "");
-    EXPECT_NE(posted.out.find("\nN1 G65 P9811 1500000000. M1\n"), std::string::npos) << posted.out;
+    EXPECT_EQ(posted.exit_code, 1);
+    EXPECT_EQ(posted.err, "Torvane Probing: The cycle 'Bore Depth' of the operation 'Measurement: Bore Depth' " +
+                              past_range + "\ntorvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n");
+    EXPECT_EQ(posted.out.find("1500000000"), std::string::npos) << posted.out;
 
     // A new Bore Depth from the cycle menu on the document's point, its clearance above the point,
-    // OK: it posts the typed default.
+    // OK: the OK refuses it by the default's row.
     Json::Value base = document_edits::scratch_example("gauge_cell_cycles_point.json", folder);
     base.removeMember("script");
     for (const auto& [id, text] : stored_operations::texts(base))
@@ -115,11 +121,8 @@ TEST_F(BuilderTypedIds, AParameterIdItsOutputCannotNameIsRefusedAndWhatWasTakenP
     pick.append(on_control("type", 11006, "25"));
     pick.append(on_control("click", 4));
     const host_run::host_output made = window_run::run(folder, "new_point.json", base, pick, "m_main", shared());
-    ASSERT_EQ(made.exit_code, 0) << made.err;
-    EXPECT_EQ(made.err, "");
-    const host_run::host_output made_posted = host_run::post_document(folder / "OUT.json", "", folder, shared());
-    EXPECT_EQ(made_posted.exit_code, 0) << made_posted.err;
-    EXPECT_NE(made_posted.out.find(" G65 P9811 1500000000. M1\n"), std::string::npos) << made_posted.out;
+    EXPECT_EQ(made.err, "Error: Operation can\xC2\xB4t be saved.\nThe cycle 'Bore Depth' (cut 1) " + past_range +
+                            "; type \"Plain\" anew.\n");
 
     // The same parameter under the id "feed.val", written into the file by hand.
     Json::Value marked = plain;

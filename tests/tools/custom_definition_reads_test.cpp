@@ -3,7 +3,8 @@
 // 1e9 (or of none) at 2500000000, stored and as a default; a manual entry named by a number; a
 // cycle switched on by the number 1; a variable range whose minimum lies above its maximum, from
 // which the cycle, its result stored "#700", draws nothing. The probing operation is copied for
-// the stored reals and the document posts in one run: every copy loads and posts.
+// the stored reals and the document posts in one run: every copy loads; a copy whose reals lie
+// within the coordinates' range posts them, one that writes a real past it is refused by name.
 #include "document_edits.h"
 #include "host_run.h"
 #include "shop_control_definition.h"
@@ -22,7 +23,7 @@ const int operation = 2;  // the probing operation; its Point Check is cut 1
 
 class CustomDefinitionReads : public host_run::folder_test {};
 
-TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPosts)
+TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPostsWithinTheRange)
 {
     Json::Value document = document_edits::scratch_example(example, folder);
     shop_control_definition::write_user_definition(folder / "shared", [](Json::Value& definition) {
@@ -39,22 +40,32 @@ TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPosts)
         definition["variable"]["max"] = 700;
     });
 
-    // The delivered operation (its result stored "#700", the reals their defaults) and a copy with
-    // both reals stored at 2500000000.
+    // The delivered operation (its result stored "#700", the reals their defaults: U past the
+    // range), a copy with both reals stored at 2500000000 and one with both at the range's end.
     const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(operation));
-    document_edits::copy_operation(document, operation, 3);
-    Json::Value stored = data;
-    for (const char* key : {"wide", "limited"})
-        stored["1"]["parameters"][key]["value"] = 2500000000.0;
-    stored_operations::replace(document, 3, stored_operations::written(stored) + "\n");
+    const auto copy_at = [&](int copy, double value) {
+        document_edits::copy_operation(document, operation, copy);
+        Json::Value stored = data;
+        for (const char* key : {"wide", "limited"})
+            stored["1"]["parameters"][key]["value"] = value;
+        stored_operations::replace(document, copy, stored_operations::written(stored) + "\n");
+    };
+    copy_at(3, 2500000000.0);
+    copy_at(4, 99999.9999);
     document_edits::save(document, folder / example);
 
     const host_run::host_output result = host_run::post_document(folder / example, "", folder, folder / "shared");
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, 1);
+    std::string refused;
+    for (const int id : {operation, 3})
+        refused += "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' writes no NC: "
+                   "it writes a value of 2500000000, past the coordinates' range of 99999.9999 either side of 0\n"
+                   "torvane-host: the call mode 1, OP_Id " +
+                   std::to_string(id) + ", Misc 1 writes no NC\n";
+    EXPECT_EQ(result.err, refused);
     const std::string call = " G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0 ";
-    EXPECT_NE(result.out.find(call + "B0. U2500000000. (POINT CHECK)\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(call + "B2500000000. U2500000000. (POINT CHECK)\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(call + "B99999.9999 U99999.9999 (POINT CHECK)\n"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("2500000000"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(" #700 = #135\n"), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("Unable"), std::string::npos);
 }

@@ -296,12 +296,19 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
         } else if (format != 0 && !pieces.empty()) {
             pieces.back().second = format;  // the piece before was a word in this format
         } else if (format == 0) {
-            // A word whose value is a variable or an expression ("X#135") is a text.
+            // A word whose value is a variable or an expression ("X#135") is a text. A number
+            // written with no address after a text ending in letters is glued to them: the
+            // custom cycles write a template's "X" as a text, then its group's number.
+            std::string letters;
             for (const auto& [text, piece_format] : pieces) {
                 const cut_line piece = cut(text);
                 const bool one = piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == text;
                 for (const word& w : piece.words)
-                    written.back().emplace_back(w.address + w.number, one ? piece_format : 0);
+                    written.back().emplace_back((one && piece_format != 0 && w.address.empty() ? letters : "") +
+                                                    w.address + w.number,
+                                                one ? piece_format : 0);
+                const cut_line tail = cut(text + "0");
+                letters = piece_format == 0 && tail.words.back().number == "0" ? tail.words.back().address : "";
             }
             pieces.clear();
             written.emplace_back();
@@ -1564,25 +1571,24 @@ private:
 
 // The delivered user-defined controls, as their definitions write their cycles: the point cycles'
 // call "G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0" (Shop Control's Point Check, Gauge Cell
-// Cycles' Bore Depth), whose X and Y are the point, Z the measuring height and H the clearance
-// height, and the Point Check's manual entry "(CHECK Z AT X60. Y15.)" with the point; the
-// measuring axis A, the direction D, the distance S, the tolerance R and the tool offset T stay.
-// The Toolpath Cells' calls (P9830) write the cycle's own parameters (the probe depth Z, the feed
-// F), which its strategy leaves where they are.
+// Cycles' Bore Depth) and the Point Check's manual entry "(CHECK Z AT X60. Y15.)", their positions
+// as the program writes them (program_axis: a number of a group that names a parameter the
+// strategy moves as a position is written as a coordinate, on the axis its letter names; H, the
+// clearance height, along Z where it is one). The measuring axis A, the direction D, the distance
+// S, the tolerance R and the tool offset T stay. The Toolpath Cells' calls (P9830) write the
+// cycle's own parameters (the probe depth Z, the feed F), which its strategy leaves where they are.
 class custom_cycles_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        std::string letters;
-        if (line.texts[0].rfind("(CHECK Z AT ", 0) == 0)
-            letters = "XY";
-        else if (const int program = macro_program(line); program == 9811)
-            letters = "XYZH";
-        else if (program == 0)
+        if (line.texts[0].rfind("(CHECK Z AT ", 0) != 0 && macro_program(line) == 0)
             return false;
-        for (word& w : line.words) {
-            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
-                w.axis = w.address == "H" ? 2 : letter_axis(w.address[0]);
+        const std::vector<int>* formats = written_formats(line);
+        if (!formats)
+            return false;
+        for (std::size_t i = 0; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            w.axis = w.address == "H" && (*formats)[i] == coordinate_format ? 2 : program_axis(line, i, *formats);
         }
         return true;
     }

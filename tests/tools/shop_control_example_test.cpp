@@ -93,11 +93,15 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
                             "15000 END\n";
     // The cycle's call: after its header records and within the posting's 9000/9999, its
     // lines with the probe blocks framed by 9750/9751 and 9752/9753 and the branch from 8000
-    // to 8001.
+    // to 8001. A "|" stands where a number of a template's group is glued to the text beside it.
     const auto line = [](std::initializer_list<std::string> strings) {
         std::string out = "9200 output_sequence_number\n\n";
-        for (const std::string& s : strings)
-            out += "9207 output_string\n" + s + "\n";
+        for (const std::string& s : strings) {
+            std::string piece = s;
+            for (std::size_t bar; (bar = piece.find('|')) != std::string::npos;)
+                piece.replace(bar, 1, "\n9203 output_no_space\n\n9207 output_string\n");
+            out += "9207 output_string\n" + piece + "\n";
+        }
         return out + "9204 output_end_line\n\n";
     };
     const auto label = [](const std::string& number) {
@@ -105,8 +109,9 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
                "\n9204 output_end_line\n\n";
     };
     const std::string cycle =
-        "9000 output_info_start\n\n" + line({"(CHECK Z AT X60. Y15.)"}) + "9750 unknown\n\n" + line({"G65", "P9832"}) + "9751 unknown\n\n" +
-        line({"G65", "P9811", "X60.", "Y15.", "Z-5.", "A3", "D-1", "S2.", "H20.", "R0.1", "T0", "(POINT CHECK)"}) +
+        "9000 output_info_start\n\n" + line({"(CHECK Z AT X|60.| Y|15.|)"}) + "9750 unknown\n\n" + line({"G65", "P9832"}) + "9751 unknown\n\n" +
+        line({"G65", "P9811", "X|60.", "Y|15.", "Z|-5.", "A|3", "D|-1", "S|2.", "H|20.", "R|0.1", "T|0",
+              "(POINT CHECK)"}) +
         "9752 unknown\n\n" + line({"G65", "P9833"}) + "9753 unknown\n\n" + line({"#700", "=", "#135"}) +
         "8000 validation_start\n\n" + line({"IF [#136 GT 0.2] GOTO", "1999001"}) +
         line({"IF [#136 GT 0.1] GOTO", "1999002"}) + line({"GOTO", "1999003"}) + line({"(Scrap)"}) +

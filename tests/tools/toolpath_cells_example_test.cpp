@@ -112,7 +112,8 @@ TEST_F(ToolpathCellsExample, PostPrintsTheCycleFromTheDeliveredControlTheSameEve
     ASSERT_NE(file.find(header_end), std::string::npos);
     EXPECT_EQ(file.substr(file.find(header_end) + header_end.size()),
               "9000 output_info_start\n\n9200 output_sequence_number\n\n9207 output_string\nG65 P9830\n"
-              "9207 output_string\nZ-2.124\n9207 output_string\nF16.\n9207 output_string\nM1\n"
+              "9207 output_string\nZ\n9203 output_no_space\n\n9207 output_string\n-2.124\n"
+              "9207 output_string\nF\n9203 output_no_space\n\n9207 output_string\n16.\n9207 output_string\nM1\n"
               "9204 output_end_line\n\n9999 output_info_end\n\n15000 END\n");
 }
 

@@ -296,8 +296,9 @@ TEST_F(TypedWord, ACustomStringParameterIsRefusedWhereItsFinishedLineReadsAMark)
 }
 
 // A "float" parameter of the same Point Check, "B[{big}]", without a limit: a value above 1e9
-// typed on the Cycle page is saved, and the saved operation loads and posts it.
-TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)
+// typed on the Cycle page lies past the coordinates' range its word is written in, so the OK
+// refuses the cycle by its row and saves nothing.
+TEST_F(TypedWord, ACustomFloatAboveABillionIsRefusedByItsRowAtOk)
 {
     Json::Value document = scratch("shop_control_point.json");
     shop_control_definition::write_user_definition(place() / "shared", [](Json::Value& definition) {
@@ -307,10 +308,11 @@ TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)
     Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
     type_then_ok(steps, 11009, "2500000000", {});
     const run_outcome outcome = run(document, steps);
-    EXPECT_EQ(outcome.exit_code, 0);
-    EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(stored_parameter(outcome.saved, "big")["value"], 2500000000.0);
-    EXPECT_NE(outcome.posted.find(" T0 B2500000000. (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+    EXPECT_EQ(outcome.err, "Error: Operation can\xC2\xB4t be saved.\nThe cycle 'Point Check' (cut 1) writes no NC: it "
+                           "writes a value of 2500000000, past the coordinates' range of 99999.9999 either side of 0; "
+                           "type \"big\" anew.\n");
+    EXPECT_TRUE(stored_parameter(outcome.saved, "big")["value"].isNull());
+    EXPECT_EQ(outcome.posted.find("B2500000000."), std::string::npos) << outcome.posted;
 }
 
 // The same parameter written inside a comment of the call, "(PART [{tname}])": a text with blanks
@@ -338,7 +340,8 @@ TEST_F(TypedWord, ACustomStringInACommentTakesBlanks)
 // The extension's text where its call writes it: inside a Siemens argument list, a Heidenhain
 // quoted text, a KineticControl bracketed argument. Typed on the Cycle page, a text with a blank is
 // taken and posts, one that would close what it sits in is refused with its box; stored, such a
-// text refuses the cycle by name at post.
+// text refuses the cycle by name at post. The kit's safety distance S and tolerance R are no
+// positions: the Siemens post writes them as reals.
 TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
 {
     struct row {
@@ -357,7 +360,7 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
     const row rows[] = {
         {"siemens_point.json", "siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {"1,2", "5)", "A\"B"}, R"("1,2")",
          "inside an argument list", "line breaks, \",\", " + splitting + "\"[\", \"]\", \"\"\" or \"'\"",
-         "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5.000 H45.000 R0.000 T0 A B, )\n"},
+         "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5. H45.000 R0. T0 A B, )\n"},
         {"heidenhain_rotation.json", "heidenhain", "", "QS400=\"[{s1}]\"", "", {"A\"B"}, R"("A\"B")",
          "inside a quoted text", "line breaks or \"\"\"",
          "\nN6  X+40. Y+30. Z-5. A+3. D-1. S+5. H+45. R+0. T+0. QS400=\"A B\" \n"},

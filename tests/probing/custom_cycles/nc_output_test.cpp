@@ -32,12 +32,30 @@ records joined(std::initializer_list<records> parts)
     return out;
 }
 
+// One string, each "|" in it where a number of a group is glued to the text before or after it.
+records pieces(const std::string& s)
+{
+    records out;
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = s.find('|', at);
+        const std::string piece = s.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        if (at != 0)
+            out.push_back("9203");
+        out.push_back(piece.empty() ? "9207" : "9207 " + piece);
+        if (bar == std::string::npos)
+            return out;
+        at = bar + 1;
+    }
+}
+
 // One line: sequence number, the strings, line end.
 records line(std::initializer_list<std::string> strings)
 {
     records out{"9200"};
-    for (const std::string& s : strings)
-        out.push_back(s.empty() ? "9207" : "9207 " + s);
+    for (const std::string& s : strings) {
+        const records written = pieces(s);
+        out.insert(out.end(), written.begin(), written.end());
+    }
     out.push_back("9204");
     return out;
 }
@@ -97,8 +115,8 @@ const char* const cycle_text = R"json({
 // ticked result's line, in record mode; probe blocks between them as given.
 records cycle_lines(const records& probe_on, const records& probe_off)
 {
-    return joined({line({"(PRE X10. )"}), probe_on, line({"G0 Z50."}),
-                   line({"G65", "P9811 [{x1_axis}]", "X10.", "Z-5.", "Q3", "(END)"}), line({"G0 Z50."}), probe_off,
+    return joined({line({"(PRE X|10.| )"}), probe_on, line({"G0 Z|50."}),
+                   line({"G65", "P9811 [{x1_axis}]", "X|10.", "Z|-5.", "Q|3", "(END)"}), line({"G0 Z50."}), probe_off,
                    line({"(POST)"}), line({"#700", "=", "20."})});
 }
 
@@ -230,11 +248,11 @@ TEST_F(CustomNcOutput, TheCallLineFollowsSpacingAndMultiLine)
         records call;
     } cases[] = {
         {false, false,
-         {"9200", "9207 G65", "9207 P9811 [{x1_axis}]", "9203", "9207 X10.", "9203", "9207 Z-5.", "9203", "9207 Q3",
-          "9203", "9207 (END)", "9204"}},
+         joined({{"9200", "9207 G65", "9207 P9811 [{x1_axis}]", "9203"}, pieces("X|10."), {"9203"}, pieces("Z|-5."),
+                 {"9203"}, pieces("Q|3"), {"9203", "9207 (END)", "9204"}})},
         {true, true,
-         {"9200", "9207 G65", "9207 P9811 [{x1_axis}]", "9204", "9207 X10.", "9204", "9207 Z-5.", "9204", "9207 Q3",
-          "9204", "9207 (END)", "9204", "9204"}},
+         joined({{"9200", "9207 G65", "9207 P9811 [{x1_axis}]", "9204"}, pieces("X|10."), {"9204"}, pieces("Z|-5."),
+                 {"9204"}, pieces("Q|3"), {"9204", "9207 (END)", "9204", "9204"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.multi_line);
@@ -303,8 +321,9 @@ TEST_F(CustomNcOutput, AlignmentAndDatumCyclesWriteTheirPostMessagesAfterTheCall
         auto cycle = custom_cycle::create(L"defs", object, parsed(settings_text));
         load(*cycle);
         EXPECT_TRUE(cycle->on_output_after_coordinates(writer, false, false));
-        EXPECT_EQ(written(), joined({line({"G0 Z50."}), line({"G65", "P9811 [{x1_axis}]", "X10.", "Z-5.", "Q3", "(END)"}),
-                                     c.messages, line({"G0 Z50."})}));
+        EXPECT_EQ(written(),
+                  joined({line({"G0 Z|50."}), line({"G65", "P9811 [{x1_axis}]", "X|10.", "Z|-5.", "Q|3", "(END)"}),
+                          c.messages, line({"G0 Z50."})}));
     }
 }
 
@@ -395,7 +414,7 @@ TEST_F(CustomNcOutput, MistypedMembersLeaveTheirPiecesOutAndNothingThrows)
         line({"GOTO", "1999003", "(Continue)"}),
         line({"(Continue)"}), {"9207 7", "9203", "9207 1999003", "9204"}, {"8005", "8001"},
     });
-    EXPECT_EQ(written(), joined({line({""}), line({"", "X10.", "Z-5.", "Q3", "(END)"}),
+    EXPECT_EQ(written(), joined({line({""}), line({"", "X|10.", "Z|-5.", "Q|3", "(END)"}),
                                  line({"#700", "=", "20."}), branch}));
 
     restart();

@@ -179,6 +179,37 @@ TEST_F(OutputPreparation, AZeroShiftOfThreePointsStillPassesEveryValueThroughIts
     EXPECT_EQ(x->previous_value, utility::variant(10.0));
 }
 
+// What the writer takes for a position (custom_cycle::moves_as_position, which writes its
+// groups as coordinates) is what each strategy's frame row moves: under a shift every such real
+// moves, and no other.
+TEST_F(OutputPreparation, TheWritersPositionsAreWhatEachStrategysShiftMoves)
+{
+    const char* const reals[] = {"x1_axis", "y1_axis", "z1_axis", "x2_axis", "y2_axis", "z2_axis",
+                                 "x3_axis", "y3_axis", "z3_axis", "clearance_height", "safety_distance",
+                                 "corner_x_spacing", "corner_y_spacing", "angle", "probe_depth"};
+    const char* const strategies[] = {
+        "point_tool_axis", "point_one_axis", "point_at_angle", "edge_one_axis", "ridge_id", "ridge_od",
+        "ridge_id_at_angle", "ridge_od_at_angle", "corner_id", "corner_od", "rectangle_id", "rectangle_od",
+        "circle_id", "circle_od", "bolt_hole_3_circles_id", "intersection_4_circles_id", "circle_pair_id",
+        "circle_pair_od", "plane_3_points", "select_3_points", "surface_point", "pcd_id", "pcd_od", "contour",
+        "point_3d", "custom_geometry"};
+    for (const char* strategy : strategies) {
+        SCOPED_TRACE(strategy);
+        probing_app()->silent = true;
+        preparation_case c{"", strategy, {}, {1, 2, 3}, 0, {}, {}};
+        for (const char* key : reals)
+            c.entries.push_back(real_entry(key, 10));
+        auto cycle = cycle_of(c);
+        cycle->on_prepare_output();
+        probing_app()->silent = false;
+        for (const char* key : reals) {
+            const std::wstring wide(key, key + std::strlen(key));
+            EXPECT_EQ(value(*cycle, wide.c_str()) != 10, custom_cycle::moves_as_position(cycle->strategy().first, wide))
+                << key;
+        }
+    }
+}
+
 namespace {
 
 // A cycle of the test-double controller's group holding two listed operations: the second,

@@ -7,8 +7,10 @@
 // parameter is enabled, else 0), ${name} (the parameter's own formatting, expanded when it
 // is enabled and always output or its conditions hold; one depth level less) and, in
 // expand_value only, &{id.value} (a named value of the custom geometry). A group is then
-// evaluated and written in the number format of the result kind, or copied as it stands
-// when a text placeholder took part. "\]" writes "]" and "\[" writes "[".
+// evaluated and written in the number format of the result kind (where the NC is written, a
+// coordinate group that names no parameter the strategy moves as a position in the real
+// format), or copied as it stands when a text placeholder took part. "\]" writes "]" and "\["
+// writes "[".
 #pragma once
 
 #include "probing/probe_cycle.h"
@@ -102,6 +104,10 @@ public:
     // The automatic tool offset, then the strategy's positions, axes, corners and angles into
     // the frame of the post; false only for a rectangle turned by other than quarter turns.
     bool on_prepare_output() override;
+    // Whether the strategy's frame row (on_prepare_output) moves the parameter of the key as a
+    // position: the first point and the clearance height, and the second and third points of
+    // the strategies that move them.
+    static bool moves_as_position(measure_type strategy, const std::wstring& key);
     // Manual entries, probe blocks, cycle moves, the call line, post messages, result lines
     // and the inspection branch, from the cycle object's templates and the definition's
     // "nc_output" and "validation" settings. Always true.

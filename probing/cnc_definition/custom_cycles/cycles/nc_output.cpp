@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
+#include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
 #include "probing/cnc_definition/custom_cycles/cycles/tolerance_branch.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/posting_services.h"
@@ -30,10 +31,11 @@ void write_entry_lines(probe_nci_writer& writer, const custom_cycle& cycle, cons
         if (member_text(*entry, "type") != type ||
             !custom_cycle::output_conditions_hold(member(*entry, "conditions"), writer, true, cycle, true))
             continue;
-        std::string text = custom_cycle::expand_output(member_text(*entry, template_key), writer, 2, cycle, 3);
-        if (remove_multiple_spaces)
-            text = utility::collapse_spaces(std::move(text));
-        write_line(writer, {wide(text)});
+        const written_line line =
+            expand_written(member_text(*entry, template_key), writer, 2, cycle, expansion_twin::output);
+        writer.write_sequence_number();
+        write_expanded(writer, line, false, remove_multiple_spaces);
+        writer.end_line();
     }
 }
 
@@ -61,7 +63,8 @@ bool custom_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool pr
             continue;
         if (p->only_when_formatted)
             continue;
-        composer.write_text(wide(expand_output(utility::to_utf8(p->formatting), writer, p->value_kind, *this, 3)));
+        composer.write_text(
+            expand_written(utility::to_utf8(p->formatting), writer, p->value_kind, *this, expansion_twin::output));
     }
     composer.write_text(member_wide_text(cycle_json, "outputEnd"));
     writer.end_line();

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
 
 #include "app/settings.h"
+#include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/measurement_result.h"
@@ -86,6 +87,13 @@ void custom_cycle::output_composer::write_text(const std::wstring& text)
         writer_.end_line();
 }
 
+void custom_cycle::output_composer::write_text(const written_line& line)
+{
+    write_expanded(writer_, line, !spacing_);
+    if (multi_line_)
+        writer_.end_line();
+}
+
 void custom_cycle::output_composer::write_result_lines(const std::vector<std::shared_ptr<measurement_result>>& results,
                                                        const custom_cycle& cycle)
 {
@@ -96,8 +104,9 @@ void custom_cycle::output_composer::write_result_lines(const std::vector<std::sh
         writer_.write_sequence_number();
         writer_.write_string(result->value.to_wstring(), false);
         writer_.write_string(L"=", false);
-        writer_.write_string(
-            utility::to_wstring(expand_value(utility::to_utf8(result->output), writer_, 2, cycle, 3), CP_UTF8), false);
+        const written_line line =
+            expand_written(utility::to_utf8(result->output), writer_, 2, cycle, expansion_twin::value);
+        write_expanded(writer_, line, false);
         writer_.end_line();
     }
 }

@@ -11,6 +11,8 @@
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
+struct written_line;
+
 class custom_cycle::output_composer {
 public:
     // "probeOn", "probeOff", "marcoCall" (UTF-8), "multiLine", "spacing" and
@@ -28,6 +30,7 @@ public:
     void write_start(const std::wstring& text);
     // After a blank with "spacing", else glued on; with "multiLine" the line ends.
     void write_text(const std::wstring& text);
+    void write_text(const written_line& line);
     // "<value> = <output>" for each ticked result, the output expanded as a value template.
     void write_result_lines(const std::vector<std::shared_ptr<measurement_result>>& results,
                             const custom_cycle& cycle);

@@ -8,6 +8,7 @@
 #include "probing/plane_adaptation.h"
 #include "probing/remachining_tool_offset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -58,6 +59,41 @@ bool refuse_unmoved(custom_cycle& cycle, const post_frame& frame)
 }
 
 }  // namespace
+
+bool custom_cycle::moves_as_position(measure_type strategy, const std::wstring& key)
+{
+    static const std::initializer_list<const wchar_t*> first = {L"x1_axis", L"y1_axis", L"z1_axis",
+                                                                 L"clearance_height"};
+    static const std::initializer_list<const wchar_t*> second = {L"x2_axis", L"y2_axis", L"z2_axis"};
+    static const std::initializer_list<const wchar_t*> third = {L"x3_axis", L"y3_axis", L"z3_axis"};
+    const auto among = [&](std::initializer_list<const wchar_t*> keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    switch (strategy) {
+    case measure::point_one_axis:
+    case measure::point_at_angle:
+    case measure::ridge_id:
+    case measure::ridge_od:
+    case measure::ridge_id_at_angle:
+    case measure::ridge_od_at_angle:
+    case measure::corner_id:
+    case measure::corner_od:
+    case measure::rectangle_id:
+    case measure::rectangle_od:
+    case measure::circle_id:
+    case measure::circle_od:
+        return among(first);
+    case measure::edge_one_axis:
+    case measure::circle_pair_id:
+    case measure::circle_pair_od:
+    case measure::point_3d:
+        return among(first) || among(second);
+    case measure::plane_3_points:
+        return among(first) || among(second) || among(third);
+    default:
+        return false;
+    }
+}
 
 bool custom_cycle::on_prepare_output()
 {

@@ -14,7 +14,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
@@ -40,11 +42,29 @@ public:
     {
     }
 
+    // The numbers of the lines it writes are in their written formats (template_expansion.h); with
+    // `line`, each stands apart in it.
+    expansion& writing(written_line* line = nullptr)
+    {
+        written_ = true;
+        line_ = line;
+        return *this;
+    }
+
     std::string run(const std::string& text)
     {
         std::string out;
+        run_into(text, out);
+        if (line_)
+            line_->texts.push_back(out);
+        return out;
+    }
+
+private:
+    void run_into(const std::string& text, std::string& out)
+    {
         if (text.empty())
-            return out;
+            return;
         for (const std::string& piece : split_at(text, ']')) {
             if (!piece.empty() && piece.back() == '\\') {
                 out += piece.substr(0, piece.size() - 1) + "]";
@@ -58,46 +78,91 @@ public:
             }
             const std::string before = piece.substr(0, open);
             out += escaped ? without_backslashes(before) : before;
-            out += group(piece.substr(open + 1), text);
+            number_.reset();
+            const std::string written = group(piece.substr(open + 1), text);
+            if (line_ && number_) {
+                line_->texts.push_back(std::move(out));
+                out.clear();
+                line_->numbers.push_back(*number_);
+            } else {
+                out += written;
+            }
         }
-        return out;
     }
 
-private:
     std::string group(const std::string& group_text, const std::string& whole)
     {
-        std::string built;
+        // `unrounded` is the same expression with each real parameter's value as it is held,
+        // before the post's format rounds it, for the range check of the number written.
+        std::string built, unrounded;
+        const auto add = [&](const std::string& text) {
+            built += text;
+            unrounded += text;
+        };
         bool as_text = false;
+        bool names_position = false;
         for (const std::string& part : split_at(group_text, '}')) {
             const std::size_t brace = part.find('{');
             if (brace == std::string::npos) {
-                built += part;
+                add(part);
                 continue;
             }
             const std::string name = part.substr(brace + 1);
             if (const std::size_t dollar = part.find('$'); depth_ > 0 && dollar != std::string::npos) {
-                built += part.substr(0, dollar) + formatted_parameter(name);
+                add(part.substr(0, dollar) + formatted_parameter(name));
                 continue;
             }
             if (const std::size_t hash = part.find('#'); hash != std::string::npos) {
                 if (const cycle::parameter_ptr p = parameter(name)) {
-                    built += part.substr(0, hash) + (p->enabled ? "1" : "0");
+                    add(part.substr(0, hash) + (p->enabled ? "1" : "0"));
                     continue;
                 }
             }
             if (const std::size_t amp = part.find('&'); twin_ == expansion_twin::value && amp != std::string::npos) {
-                built += part.substr(0, amp) + geometry_value(name);
+                add(part.substr(0, amp) + geometry_value(name));
                 continue;
             }
-            built += part.substr(0, brace) + plain(name, as_text);
+            names_position = names_position ||
+                             custom_cycle::moves_as_position(cycle_.strategy().first,
+                                                             utility::to_wstring(split_name(name).first, CP_UTF8));
+            const std::string placeholder = plain(name, as_text);
+            built += part.substr(0, brace) + placeholder;
+            unrounded += part.substr(0, brace) + (line_ ? held_value(name, placeholder) : placeholder);
         }
         if (as_text)
             return built;
-        const double value = signed_groups_ ? evaluate_condition_side(built) : evaluate_expression(built, false);
+        const auto evaluated = [&](const std::string& expression) {
+            return signed_groups_ ? evaluate_condition_side(expression) : evaluate_expression(expression, false);
+        };
+        const double value = evaluated(built);
         if (!std::isfinite(value))
             utility::write_log(method() + L" - Expression is not a finite number: '" +
                                utility::to_wstring(whole, CP_UTF8) + L"'\n");
-        return utf8(writer_.number_formats.format(utility::variant(value).to_wstring(), kind_));
+        const int format = written_ && kind_ == 2 && !names_position ? 4 : kind_;
+        const std::string text = utf8(writer_.number_formats.format(utility::variant(value).to_wstring(), format));
+        if (line_ && !text.empty()) {
+            const double held = unrounded == built ? value : evaluated(unrounded);
+            number_ = written_number{value, std::isfinite(held) ? held : value, format};
+        }
+        return text;
+    }
+
+    // The value of a real parameter's {name} as it is held, for an expression; `written` for any
+    // other placeholder.
+    std::string held_value(const std::string& placeholder, const std::string& written) const
+    {
+        const auto [name, suffix] = split_name(placeholder);
+        const cycle::parameter_ptr p = parameter(name);
+        if (!p || !suffix.empty() || p->value_kind != 2 || !p->custom_value_formatting.empty() ||
+            !(p->value.is_double() || p->value.is_int()))
+            return written;
+        char digits[64];
+        const double number = p->value.to_double();
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed);
+        if (error != std::errc())
+            return written;
+        const std::string text(digits, end);
+        return number < 0 ? wrapped(text) : text;
     }
 
     std::wstring method() const
@@ -227,6 +292,9 @@ private:
     const bool signed_groups_;
     const bool marked_;
     const marked_candidate* candidate_;
+    bool written_ = false;
+    written_line* line_ = nullptr;
+    std::optional<written_number> number_;  // what the last group wrote, when a number
 };
 
 }  // namespace
@@ -237,16 +305,52 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
     return expansion(writer, result_kind, cycle, depth, twin, signed_groups).run(text);
 }
 
+written_line expand_written(const std::string& text, probe_nci_writer& writer, int result_kind,
+                            const probe_cycle& cycle, expansion_twin twin)
+{
+    written_line line;
+    expansion(writer, result_kind, cycle, 3, twin, false).writing(&line).run(text);
+    return line;
+}
+
+void write_expanded(probe_nci_writer& writer, const written_line& line, bool no_space, bool collapse)
+{
+    const auto wide = [&](const std::string& text) {
+        return utility::to_wstring(collapse ? utility::collapse_spaces(text) : text, CP_UTF8);
+    };
+    if (line.numbers.empty()) {
+        writer.write_string(wide(line.texts.front()), no_space);
+        return;
+    }
+    bool glued = no_space;
+    for (std::size_t i = 0; i < line.texts.size(); ++i) {
+        if (!line.texts[i].empty()) {
+            writer.write_string(wide(line.texts[i]), glued);
+            glued = true;
+        }
+        if (i < line.numbers.size()) {
+            // Past the range, the value held is refused; else the number is written as its text,
+            // which write_word formats as it would the number and leaves unchecked.
+            const written_number& n = line.numbers[i];
+            const bool past =
+                (n.format_id == 2 || n.format_id == 4) && std::fabs(n.held) > probe_nci_writer::coordinate_range;
+            const utility::variant number = utility::variant(n.value).to_wstring();
+            writer.write_word(L"", past ? utility::variant(n.held) : number, n.format_id, glued);
+            glued = true;
+        }
+    }
+}
+
 std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
                           expansion_twin twin, const marked_candidate* candidate)
 {
-    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).run(text);
+    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).writing().run(text);
 }
 
 std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,
                                         const probe_cycle& cycle, int depth)
 {
-    return expand_template(text, writer, result_kind, cycle, depth, expansion_twin::output);
+    return expansion(writer, result_kind, cycle, depth, expansion_twin::output, false).writing().run(text);
 }
 
 std::string custom_cycle::expand_value(const std::string& text, probe_nci_writer& writer, int result_kind,

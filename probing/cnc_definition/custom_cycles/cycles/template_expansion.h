@@ -26,9 +26,31 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 enum class expansion_twin { output, value };
 
 // With `signed_groups` each group is evaluated as a side of a condition is, with the signs of its
-// values (evaluate_condition_side).
+// values (evaluate_condition_side). A group is written in the format of `result_kind`.
 std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
                             const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups = false);
+
+// A template expanded to be written: the texts between the numbers its groups write, and those
+// numbers, each with its format id. A group of a coordinate (kind 2) that names no parameter the
+// strategy moves as a position (custom_cycle::moves_as_position) is a size or a value: it is
+// written in the real format (4).
+struct written_number {
+    double value;  // the group's expression of its placeholders' texts, as written
+    double held;   // the same of the real parameters' values as held, before the post rounds them
+    int format_id;
+};
+struct written_line {
+    std::vector<std::string> texts;  // one more than the numbers: before, between and after them
+    std::vector<written_number> numbers;
+};
+written_line expand_written(const std::string& text, probe_nci_writer& writer, int result_kind,
+                            const probe_cycle& cycle, expansion_twin twin);
+// The line's texts and numbers (each through write_word, glued to the text before it), the first
+// piece after a blank unless `no_space`; the texts with their runs of blanks cut to one when
+// `collapse`. A line of no number is its text alone, as write_string writes it. A number is
+// range-checked by its value held, as every cycle's word is checked before the post's format
+// rounds it, so that the OK, which writes in no post's formats, and the post refuse alike.
+void write_expanded(probe_nci_writer& writer, const written_line& line, bool no_space, bool collapse = false);
 
 // The expansion for reading a finished line: each value of a text parameter that takes a bare
 // word stands between the marks below, "\x02KEY\x1FVALUE\x03", and the label numbers read 0,
