@@ -49,6 +49,7 @@
 #include "new_operations.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle/parameter.h"
+#include "probing/output/written_observer.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
@@ -80,6 +81,7 @@ struct word {
     // A size along one axis (a corner's spacing I or J): in a turn the same number, which
     // before_turn puts in the word of the axis the turn takes it to.
     bool size = false;
+    probing::written_role role = probing::written_role::none;  // as its writer gives it (take_roles)
 };
 struct cut_line {
     std::vector<std::string> texts;  // one more than the words: before, between and after them
@@ -262,7 +264,10 @@ constexpr int coordinate_format = 2;
 
 struct written_words {
     std::map<std::string, std::vector<int>> formats;  // of each word of the line
-    std::set<std::string> twofold;                    // lines written twice with other formats
+    // The role its writer gives each word of the line (written_observer.h), none for a word it
+    // gave none or did not write.
+    std::map<std::string, std::vector<probing::written_role>> roles;
+    std::set<std::string> twofold;  // lines written twice with other formats or roles
 };
 written_words program_words;
 
@@ -282,26 +287,36 @@ std::string joined(const cut_line& line)
 void learn_written(const std::filesystem::path& log, const std::vector<std::string>& blocks)
 {
     program_words = {};
-    // The add-in's lines, each as its words' texts ("X20.") and formats.
-    std::vector<std::vector<std::pair<std::string, int>>> written(1);
+    // The add-in's lines, each as its words' texts ("X20."), formats and roles.
+    struct written_word {
+        std::string text;
+        int format = 0;
+        probing::written_role role = probing::written_role::none;
+    };
+    std::vector<std::vector<written_word>> written(1);
     std::istringstream in(host_run::slurp(log));
-    std::vector<std::pair<std::string, int>> pieces;
+    std::vector<written_word> pieces;
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
         const int format = std::atoi(line.c_str());
         if (tab + 1 != line.size()) {
-            pieces.emplace_back(line.substr(tab + 1), 0);
+            pieces.push_back({line.substr(tab + 1)});
         } else if (format != 0 && !pieces.empty()) {
-            pieces.back().second = format;  // the piece before was a word in this format
+            // The piece before was a word in this format, with the role after it ("4 1").
+            pieces.back().format = format;
+            if (const std::size_t blank = line.find(' '); blank < tab)
+                pieces.back().role = static_cast<probing::written_role>(std::atoi(line.c_str() + blank + 1));
         } else if (format == 0) {
             // A word whose value is a variable or an expression ("X#135") is a text.
-            for (const auto& [text, piece_format] : pieces) {
-                const cut_line piece = cut(text);
-                const bool one = piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == text;
+            for (const written_word& each : pieces) {
+                const cut_line piece = cut(each.text);
+                const bool one =
+                    piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == each.text;
                 for (const word& w : piece.words)
-                    written.back().emplace_back(w.address + w.number, one ? piece_format : 0);
+                    written.back().push_back({w.address + w.number, one ? each.format : 0,
+                                              one ? each.role : probing::written_role::none});
             }
             pieces.clear();
             written.emplace_back();
@@ -323,7 +338,7 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
     const auto same = [&](std::size_t p, std::size_t w) {
         return !posted[p].empty() && written[w].size() == posted[p].size() &&
                std::equal(posted[p].begin(), posted[p].end(), written[w].begin(),
-                          [](const std::string& t, const auto& piece) { return t == piece.first; });
+                          [](const std::string& t, const written_word& piece) { return t == piece.text; });
     };
     // The longest common run of the posted and the written lines, from the end.
     const std::size_t n = posted.size(), m = written.size();
@@ -334,12 +349,15 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
             at(p, w) = same(p, w) ? at(p + 1, w + 1) + 1 : std::max(at(p + 1, w), at(p, w + 1));
     for (std::size_t p = 0, w = 0; p < n; ++p) {
         std::vector<int> formats(posted[p].size(), not_written);
+        std::vector<probing::written_role> roles(posted[p].size(), probing::written_role::none);
         // Written lines skipped while that keeps the longest run; a posted line left is the host's.
         while (w < m && !same(p, w) && at(p, w + 1) >= at(p + 1, w))
             ++w;
         if (w < m && same(p, w)) {
-            for (std::size_t i = 0; i < formats.size(); ++i)
-                formats[i] = written[w][i].second;
+            for (std::size_t i = 0; i < formats.size(); ++i) {
+                formats[i] = written[w][i].format;
+                roles[i] = written[w][i].role;
+            }
             ++w;
         }
         if (cut(names[p]).words.size() != formats.size())
@@ -349,10 +367,13 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
             return std::all_of(f.begin(), f.end(), [](int each) { return each == not_written; });
         };
         const auto [found, added] = program_words.formats.emplace(names[p], formats);
-        if (!added && host(found->second))
+        std::vector<probing::written_role>& kept = program_words.roles[names[p]];
+        if (added || host(found->second)) {
             found->second = formats;
-        else if (!added && !host(formats) && found->second != formats)
+            kept = roles;
+        } else if (!host(formats) && (found->second != formats || kept != roles)) {
             program_words.twofold.insert(names[p]);
+        }
     }
 }
 
@@ -366,6 +387,13 @@ const std::vector<int>* written_formats(const cut_line& line)
         return nullptr;
     }
     return &found->second;
+}
+
+// The role its writer gives each word of a line of frame 0's block (written_formats must have
+// found the line).
+const std::vector<probing::written_role>& written_roles(const cut_line& line)
+{
+    return program_words.roles.at(joined(line));
 }
 
 // The axis a word the program writes as a coordinate is a position along: its letter's; K, the
@@ -382,6 +410,65 @@ int program_axis(const cut_line& line, std::size_t w, const std::vector<int>& fo
     const int axis = each.address == "K" ? 2 : each.address.size() == 1 ? letter_axis(each.address[0]) : stays;
     EXPECT_NE(axis, stays) << "a coordinate on no axis: " << each.address << " of " << joined(line);
     return axis;
+}
+
+// The words of a line from the `from`th on, as their writer gives their roles: a size marked (a
+// turn trades it: trade_written_sizes), a displacement along its axis (no offset moves it, a turn
+// turns it, a factor scales it), a direction angle.
+void take_roles(cut_line& line, std::size_t from)
+{
+    using probing::written_role;
+    const std::vector<written_role>& roles = written_roles(line);
+    for (std::size_t i = from; i < line.words.size() && i < roles.size(); ++i) {
+        word& w = line.words[i];
+        w.role = roles[i];
+        switch (w.role) {
+        case written_role::size_x:
+        case written_role::size_y:
+        case written_role::size_z: w.size = true; break;
+        case written_role::displacement_x:
+        case written_role::displacement_y:
+        case written_role::displacement_z:
+            w.axis = static_cast<int>(w.role) - static_cast<int>(written_role::displacement_x);
+            w.displacement = true;
+            break;
+        case written_role::angle: w.angle = true; break;
+        case written_role::none: break;
+        }
+    }
+}
+
+// A quarter turn's trade of the sizes the program wrote along X and Y: the two trade their
+// numbers, one written alone moves to the word of the other axis (`letters`: each pair of the
+// addresses of a size along X and along Y).
+void trade_written_sizes(cut_line& line, int a, const std::vector<std::pair<std::string, std::string>>& letters)
+{
+    using probing::written_role;
+    if (a == 180)
+        return;
+    word *along_x = nullptr, *along_y = nullptr;
+    for (word& w : line.words) {
+        if (w.role == written_role::size_x && !along_x)
+            along_x = &w;
+        if (w.role == written_role::size_y && !along_y)
+            along_y = &w;
+    }
+    if (along_x && along_y) {
+        std::swap(along_x->number, along_y->number);
+        return;
+    }
+    word* alone = along_x ? along_x : along_y;
+    if (!alone)
+        return;
+    const auto pair = std::find_if(letters.begin(), letters.end(), [&](const auto& each) {
+        return each.first == alone->address || each.second == alone->address;
+    });
+    if (pair == letters.end()) {
+        ADD_FAILURE() << "no word for the size " << alone->address << " along the other axis in " << joined(line);
+        return;
+    }
+    alone->address = alone->address == pair->first ? pair->second : pair->first;
+    alone->role = alone->role == written_role::size_x ? written_role::size_y : written_role::size_x;
 }
 
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
@@ -719,12 +806,13 @@ public:
 };
 
 // The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's words are
-// positions, as the program writes them (program_axis), and the corner's spacings I and J sizes
-// along X and Y; every other word (F, S, D, R, H, ...) stays. In a
-// turn: the feature-to-feature distances of P9834 turn as one displacement; the angles A turn
-// with the plane, an edge's (P9843) as a line, from -90 to 90; the width of P9812, the angle
-// call's distance and its axis K (3 along Y, 4 along X) trade axes at a quarter turn, and so does
-// a move to the measured position (#135 X, #136 Y).
+// positions, as the program writes them (program_axis), and which are sizes along X or Y,
+// displacements and direction angles, as their writers give them (take_roles); every other word
+// (F, S, D, R, H, ...) stays. In a turn: the displacements (the feature-to-feature distances of
+// P9834) turn as one vector; the angles turn with the plane, an edge's (P9843) as a line, from
+// -90 to 90; the sizes (the width of P9812, the corner's spacings, the angle call's distance)
+// trade axes at a quarter turn, and so do the angle call's axis K (3 along Y, 4 along X) and a
+// move to the measured position (#135 X, #136 Y).
 class renishaw_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -735,60 +823,47 @@ public:
         const std::vector<int>* formats = written_formats(line);
         if (!formats)
             return false;
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            w.axis = program_axis(line, i, *formats);
-            // The three-point bore's touch angles, the PCD's first angle, the angled point's and
-            // width's direction.
-            w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
-                                                ((program == 9819 || program == 9821 || program == 9822) &&
-                                                 w.address == "A"));
-        }
-        // The corner's spacings along X and Y.
-        if (program == 9815 || program == 9816)
-            mark_sizes(line, "I", "J");
+        for (std::size_t i = 2; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
+        // The sizes, displacements and angles as their writers give them; an edge's angle turns as
+        // a line (turn_stays).
+        take_roles(line, 2);
+        for (word& w : line.words)
+            w.angle = w.angle && program != 9843;
         return true;
     }
     // The PCD's first angle, switched off at 0, written once a turn takes it off 0 ("A180.").
     std::string angle_left_out(const cut_line& line) const override { return macro_program(line) == 9819 ? "A" : ""; }
     // A quarter turn trades the angle's measuring axis (K 3 and 4): the X word, which held the
-    // distance, then holds the position, and the Y word the distance. It trades the corner's
-    // spacings I and J.
+    // distance along the edge, then holds the position, and the Y word the distance. It trades
+    // every size the program writes along X or Y (a width, the corner's spacings I and J, that
+    // distance).
     void before_turn(cut_line& line, int a) const override
     {
         turn_stays(line, a);
-        const int program = macro_program(line);
-        if (a == 180 || (program != 9818 && program != 9815 && program != 9816))
+        if (a == 180)
             return;
-        if (program != 9818) {
-            trade_sizes(line, "I", "J");
-            return;
-        }
         word *x = word_of(line, "X"), *y = word_of(line, "Y"), *k = word_of(line, "K");
-        if (x && y && k && (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4)) {
+        if (macro_program(line) == 9818 && x && y && k &&
+            (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4)) {
+            EXPECT_NE(x->size, y->size) << "the edge's distance and position not one size and one coordinate: "
+                                        << joined(line);
             std::swap(*x, *y);
-            // The distance along the edge, on the other axis's word now, and the axis the angle
-            // is measured on.
-            word& distance = x->axis == stays ? *x : *y;
-            distance.address = distance.address == "X" ? "Y" : "X";
             k->number = std::atoi(k->number.c_str()) == 3 ? "4." : "3.";
         }
+        trade_written_sizes(line, a, {{"X", "Y"}, {"I", "J"}});
     }
 
 private:
     static void turn_stays(cut_line& line, int a)
     {
         const int program = macro_program(line);
-        if (program == 9834)
-            turn_displacement(line, a, "X", "Y");
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address == "A" && program == 9843) {
+            if (w.role == probing::written_role::angle && program == 9843) {
                 const double angle = std::remainder(std::atof(w.number.c_str()) + a, 180.0);
                 w.number = number_text(angle <= -90 ? angle + 180 : angle);
             }
-            if (program == 9812 && w.axis == stays)
-                trade_at_quarter_turn(w.address, a, "X", "Y");
             if (line.texts[i].ends_with('#'))
                 trade_at_quarter_turn(w.number, a, "135", "136");
         }
