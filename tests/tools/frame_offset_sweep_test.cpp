@@ -580,6 +580,35 @@ void turn_displacement(cut_line& line, int a, const std::string& x, const std::s
     }
 }
 
+// A turn's change of the displacements the program wrote along X and Y (take_roles), each pair of
+// addresses in `letters` (along X, along Y) one vector, one written alone on the word of the
+// axis the turn takes it to; each then as the turn writes it, no more a displacement to move.
+void turn_written_displacements(cut_line& line, int a, const std::vector<std::pair<std::string, std::string>>& letters)
+{
+    for (const auto& [x, y] : letters) {
+        word *along_x = nullptr, *along_y = nullptr;
+        for (word& w : line.words)
+            if (w.displacement && (w.axis == 0 || w.axis == 1)) {
+                if (w.address == x || w.address == y)
+                    (w.axis == 0 ? along_x : along_y) = &w;
+            }
+        if (along_x && along_y) {
+            const std::array<double, 2> p =
+                turned(a, std::atof(along_x->number.c_str()), std::atof(along_y->number.c_str()));
+            along_x->number = number_text(p[0]);
+            along_y->number = number_text(p[1]);
+        } else if (along_x || along_y) {
+            word& alone = along_x ? *along_x : *along_y;
+            turn_alone(alone, alone.axis, a, x, y);
+        }
+        for (word* w : {along_x, along_y})
+            if (w) {
+                w->axis = stays;
+                w->displacement = false;
+            }
+    }
+}
+
 // A quarter turn's trade of the two words (an axis's letter, variable or code) `x` and `y`
 // of the word: the one becomes the other.
 void trade_at_quarter_turn(std::string& text, int a, const std::string& x, const std::string& y)
@@ -966,21 +995,15 @@ public:
             return false;
         for (std::size_t i = 1; i < line.words.size(); ++i)
             line.words[i].axis = program_axis(line, i, *formats);
-        if (!move)
-            mark_sizes(line, "U", "V");
+        take_roles(line, 1);
         return true;
     }
+    // A quarter turn trades the sizes U and V; a turn turns the displacements: the point's
+    // distance X or Y and the datum setpoints A (along X) and B (along Y).
     void before_turn(cut_line& line, int a) const override
     {
-        if (a != 180 && line.texts[0] == "G" && line.words[0].number != "01")
-            trade_sizes(line, "U", "V");
-        if (line.texts[0] != "G" || line.words[0].number != "320")
-            return;
-        for (word& w : line.words)
-            if (w.address == "X" || w.address == "Y")
-                turn_alone(w, letter_axis(w.address[0]), a, "X", "Y");
-            else if (w.address == "A" || w.address == "B")
-                turn_alone(w, w.address == "A" ? 0 : 1, a, "A", "B");
+        trade_written_sizes(line, a, {{"U", "V"}});
+        turn_written_displacements(line, a, {{"X", "Y"}, {"A", "B"}});
     }
 };
 
