@@ -1190,9 +1190,10 @@ private:
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
 // F2000.000") and the measuring call OO10, their positions as the program writes them
 // (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
-// widths (PELI=), diameters (PDI=), distances and errors stay. In a turn the axis PMOD= and the
-// ATAN2's touch variables trade at a quarter turn, and the work offset's setpoints (OO20's PX=
-// and PY=) turn as one displacement.
+// widths (PELI=, sizes as the program writes them), diameters (PDI=), distances and errors stay.
+// In a turn the axis PMOD= (for a width, the axis of its size) and the ATAN2's touch variables
+// trade at a quarter turn, and the work offset's setpoints (OO20's PX= and PY=, displacements as
+// the program writes them) turn as one vector.
 class okuma_table : public word_table {
     bool read(cut_line& line) override
     {
@@ -1214,6 +1215,8 @@ class okuma_table : public word_table {
                 line.words[i].axis = program_axis(line, i, *formats);
             return true;
         }
+        // The width and the work offset's setpoints, as their writers give them.
+        take_roles(line, 1);
         // A call's coordinate PEI= is the point's position on its axis PMOD=.
         int axis = stays;
         for (const word& w : line.words)
@@ -1256,11 +1259,16 @@ class okuma_table : public word_table {
         if (line.texts[0] != "CALL OO")
             return;
         if (word* mode = word_of(line, "PMOD=")) {
-            trade_at_quarter_turn(mode->number, a, "1", "2");    // a point along X, Y
-            trade_at_quarter_turn(mode->number, a, "11", "12");  // a width along X, Y
+            trade_at_quarter_turn(mode->number, a, "1", "2");  // a point along X, Y
+            // A width along X (11) or Y (12), the axis the program says its size PELI= is along.
+            if (const word* width = word_of(line, "PELI=")) {
+                using probing::written_role;
+                EXPECT_TRUE(width->role == written_role::size_x || width->role == written_role::size_y) << joined(line);
+                EXPECT_EQ(mode->number, width->role == written_role::size_x ? "11" : "12") << joined(line);
+                trade_at_quarter_turn(mode->number, a, "11", "12");
+            }
         }
-        if (line.words[0].number == "20")
-            turn_displacement(line, a, "PX=", "PY=");
+        turn_written_displacements(line, a, {{"PX=", "PY="}});
     }
 
     // The touches' measured values along X (VS28) and Y (VS29).
