@@ -1281,7 +1281,7 @@ class okuma_table : public word_table {
 // P9700 A1. X90. M3.": their positions as the program writes them (program_axis: the point's
 // target, the corner moved into the material, the angle's touches, the measuring depth; not the
 // width's axis "X1." or "Y1."). In a turn the width's axis word names the axis the turn takes it to, and the touch
-// angles H, U and V turn with the plane (written from -360 to 360). Every other word (the mode A
+// angles H, U and V (angles as the program writes them) turn with the plane (written from -360 to 360). Every other word (the mode A
 // and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
 // the datum setpoints I, J and K) stays.
 class blum_table : public word_table {
@@ -1296,6 +1296,10 @@ public:
             return false;
         for (std::size_t i = 2; i < line.words.size(); ++i)
             line.words[i].axis = program_axis(line, i, *formats);
+        // The touch angles as the program writes them, turned from -360 to 360 (before_turn).
+        take_roles(line, 2);
+        for (word& w : line.words)
+            w.angle = false;
         return true;
     }
     // The results of the measured axis: its actual value (#[#111+0] X, +1 Y) and its deviation
@@ -1314,7 +1318,7 @@ public:
         for (word& w : line.words) {
             if (w.axis == stays)
                 trade_at_quarter_turn(w.address, a, "X", "Y");
-            if (w.address == "H" || w.address == "U" || w.address == "V")
+            if (w.role == probing::written_role::angle)
                 w.number = number_text(std::fmod(std::atof(w.number.c_str()) + a, 360.0));
         }
     }
