@@ -1331,12 +1331,12 @@ public:
 // Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
 // [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
 // the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
-// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The touch angles U, V and W of
-// P9703 are angles. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
+// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
 // height #123), the update's axis word and the point's and angle call's direction D (1 +X, 2 -X,
 // 3 +Y, 4 -Y) follow the axis the turn takes theirs to, and a point's update band reverses with
-// its axis.
-// The other macro words (the sizes I, U and V, the heights' distance K, the switches J and Q, the
+// its axis. The sizes U and V of P9712 and P9713, the angles U, V and W of P9703 and P9730's
+// distance along the edge (a displacement) are the program's (take_roles).
+// The other macro words (the diameter I, the heights' distance K, the switches J and Q, the
 // overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size
 // stay.
 class makino_table : public word_table {
@@ -1357,6 +1357,8 @@ public:
                     line.words[i].axis = program_axis(line, i, *formats);
             if (move)
                 return true;
+            // The sizes, angles and the angle call's distance as their writers give them.
+            take_roles(line, 2);
         } else if (move) {
             return false;
         }
@@ -1390,11 +1392,6 @@ public:
                     line.words[i + 1].axis = axis;
             }
         }
-        if (program == 9712 || program == 9713)
-            mark_sizes(line, "U", "V");
-        if (program == 9703)
-            for (word& w : line.words)
-                w.angle = w.address == "U" || w.address == "V" || w.address == "W";
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
             const int code = std::atoi(line.words[2].number.c_str());
             // H the edge's midpoint on the measuring axis, the axis word the distance along the edge.
@@ -1407,9 +1404,8 @@ public:
                     w.keeps_address = true;
                 }
                 if ((w.address == "X" || w.address == "Y") && code <= 4) {
-                    EXPECT_FALSE(coordinate) << "a distance written as a coordinate: " << joined(line);
-                    w.axis = letter_axis(w.address[0]);
-                    w.displacement = true;
+                    EXPECT_TRUE(!coordinate && w.displacement && w.axis == letter_axis(w.address[0]))
+                        << "the distance along the edge not written as a displacement along its axis: " << joined(line);
                 }
             }
         }
@@ -1457,8 +1453,7 @@ public:
     // turned upper one.
     void before_turn(cut_line& line, int a) const override
     {
-        if (a != 180 && (macro_program(line) == 9712 || macro_program(line) == 9713))
-            trade_sizes(line, "U", "V");
+        trade_written_sizes(line, a, {{"U", "V"}});
         turn_stays(line, a);
         if (line.texts[0] != "IF [[#")
             return;
