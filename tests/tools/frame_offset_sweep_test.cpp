@@ -1019,7 +1019,8 @@ public:
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
 // (P9834) are displacements; the diameters (D), widths (the other axis word of P9612, P9812,
-// P9618, P9818, the D of P9622, P9822) and distances stay.
+// P9618, P9818, the D of P9622, P9822) and distances stay. The Fanuc form's angles, sizes and
+// displacements are the program's (take_roles).
 class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1071,29 +1072,23 @@ public:
         if (program == 0)
             return false;
         const bool vertical = program / 100 == 96;
-        // The three-point touches' angles (A, B, C), the point's and the angled width's measuring
-        // angle (A); the feature-to-feature distances, displacements along X and Y.
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
-                       w.address.size() == 1) ||
-                      ((program == 9821 || program == 9621 || program == 9822 || program == 9622) &&
-                       w.address == "A");
-            if (program == 9834 && (w.address == "X" || w.address == "Y")) {
-                w.axis = letter_axis(w.address[0]);
-                w.displacement = true;
-            }
-            if ((program == 9818 || program == 9618) && w.address == "Y")
-                w.distance_along = 1;  // between the two touches along the plane's Y
-        }
-        // The words that are positions, as the program writes them (program_axis).
+        // The words that are positions, as the program writes them (program_axis), and the
+        // angles, sizes and displacements as their writers give them (take_roles), each along its
+        // letter's machine axis (vertical: X the height, Z the plane's X). The distance between the
+        // C-axis touches, a size along the plane's Y made from its two scaled touches, takes the
+        // factor's size; the widths and diameters, sizes as typed, take none.
         const std::vector<int>* formats = written_formats(line);
         if (!formats)
             return false;
+        take_roles(line, 2);
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.displacement)
+            if (w.displacement) {
+                w.axis = vertical ? 2 - w.axis : w.axis;
                 continue;
+            }
+            if (w.role == probing::written_role::size_y && (program == 9818 || program == 9618))
+                w.distance_along = 1;
             const int letter = program_axis(line, i, *formats);
             if (letter == stays)
                 continue;
