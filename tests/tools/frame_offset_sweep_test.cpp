@@ -1276,9 +1276,10 @@ class okuma_table : public word_table {
 // P9700 A1. X90. M3.": their positions as the program writes them (program_axis: the point's
 // target, the corner moved into the material, the angle's touches, the measuring depth; not the
 // width's axis "X1." or "Y1."). In a turn the width's axis word names the axis the turn takes it to, and the touch
-// angles H, U and V (angles as the program writes them) turn with the plane (written from -360 to 360). Every other word (the mode A
-// and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
-// the datum setpoints I, J and K) stays.
+// angles H, U and V (angles as the program writes them) turn with the plane (written from -360 to 360), and so do
+// the datum setpoints I and J (displacements as the program writes them; K stays). Every other
+// word (the mode A and M, the full turn D, the work offset W, the tolerance T, the tool offset E,
+// the distance R) stays.
 class blum_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1291,7 +1292,8 @@ public:
             return false;
         for (std::size_t i = 2; i < line.words.size(); ++i)
             line.words[i].axis = program_axis(line, i, *formats);
-        // The touch angles as the program writes them, turned from -360 to 360 (before_turn).
+        // The touch angles as the program writes them, turned from -360 to 360, and the datum
+        // setpoints I, J and K, displacements (before_turn).
         take_roles(line, 2);
         for (word& w : line.words)
             w.angle = false;
@@ -1310,6 +1312,7 @@ public:
     {
         if (macro_program(line) != 9700)
             return;
+        turn_written_displacements(line, a, {{"I", "J"}});
         for (word& w : line.words) {
             if (w.axis == stays)
                 trade_at_quarter_turn(w.address, a, "X", "Y");
@@ -1561,12 +1564,20 @@ public:
         if (!formats)
             return false;
         const int y_sign = program == 9011 && groove ? 1 : -1;
+        // The sizes, angles and the feature-to-feature displacements as their writers give them,
+        // each displacement along its letter's axis as a position on it.
+        take_roles(line, 2);
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address == "I" && (*formats)[i] == coordinate_format)
+            if (w.address == "I" && (*formats)[i] == coordinate_format) {
                 w.axis = 2;
-            else if (program_axis(line, i, *formats) != stays)
+            } else if (w.displacement) {
+                const int letter = letter_axis(w.address.back() == '=' ? w.address[1] : w.address[0]);
+                EXPECT_EQ(w.axis, letter) << "a displacement off its word's axis: " << w.address << " of " << joined(line);
                 place(w, y_sign);
+            } else if (program_axis(line, i, *formats) != stays) {
+                place(w, y_sign);
+            }
         }
         // The groove's near side lies half its width below the groove's centre: R, or D halved.
         if (program == 9101 && groove)

@@ -98,19 +98,19 @@ void BlumMacroOutput::write_argument_z(const variant& value) const
 void BlumMacroOutput::write_argument_i(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"I", value, real_format);
+        write_value(L"I", value, real_format, written_role::displacement_x);
 }
 
 void BlumMacroOutput::write_argument_j(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"J", value, real_format);
+        write_value(L"J", value, real_format, written_role::displacement_y);
 }
 
 void BlumMacroOutput::write_argument_k(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"K", value, real_format);
+        write_value(L"K", value, real_format, written_role::displacement_z);
 }
 
 void BlumMacroOutput::write_argument_t(const variant& value) const
