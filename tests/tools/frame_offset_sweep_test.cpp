@@ -517,32 +517,12 @@ bool turn_reverses(int axis, int a)
     return p[a == 180 ? axis : 1 - axis] < 0;
 }
 
-// The sizes along X and Y a line writes as the words `x` and `y`, marked as sizes.
-void mark_sizes(cut_line& line, const std::string& x, const std::string& y)
-{
-    for (word& w : line.words)
-        w.size = w.size || w.address == x || w.address == y;
-}
-
 // The line's first word of the address; null when it has none.
 word* word_of(cut_line& line, const std::string& address)
 {
     const auto found =
         std::find_if(line.words.begin(), line.words.end(), [&](const word& w) { return w.address == address; });
     return found == line.words.end() ? nullptr : &*found;
-}
-
-// A quarter turn's trade of the sizes along X and Y written as the words `x` and `y`: the two
-// trade their numbers, one written alone moves to the other's word.
-void trade_sizes(cut_line& line, const std::string& x, const std::string& y)
-{
-    word *along_x = word_of(line, x), *along_y = word_of(line, y);
-    if (along_x && along_y)
-        std::swap(along_x->number, along_y->number);
-    else if (along_x)
-        along_x->address = y;
-    else if (along_y)
-        along_y->address = x;
 }
 
 // A number as a word of a line holds it.
@@ -562,22 +542,6 @@ void turn_alone(word& w, int axis, int a, const std::string& x, const std::strin
     const int onto = a == 180 ? axis : 1 - axis;
     w.address = onto == 0 ? x : y;
     w.number = number_text(p[onto]);
-}
-
-// The same for a displacement written as the words `x` and `y`, or as one of them alone.
-void turn_displacement(cut_line& line, int a, const std::string& x, const std::string& y)
-{
-    word *along_x = word_of(line, x), *along_y = word_of(line, y);
-    if (along_x && along_y) {
-        const std::array<double, 2> p =
-            turned(a, std::atof(along_x->number.c_str()), std::atof(along_y->number.c_str()));
-        along_x->number = number_text(p[0]);
-        along_y->number = number_text(p[1]);
-    } else if (along_x) {
-        turn_alone(*along_x, 0, a, x, y);
-    } else if (along_y) {
-        turn_alone(*along_y, 1, a, x, y);
-    }
 }
 
 // A turn's change of the displacements the program wrote along X and Y (take_roles), each pair of
