@@ -47,11 +47,16 @@ struct LatheMacroOutput {
     void write_argument_x(const utility::variant& value);
     void write_argument_y(const utility::variant& value);
     void write_argument_z(const utility::variant& value);
-    // A size or distance on an axis's word (a width, a diameter, the distance between touches or
-    // features), no position: in the real format.
+    // A size on an axis's word (a width, a diameter, the distance between touches), no position:
+    // in the real format.
     void write_size_x(const utility::variant& value);
     void write_size_y(const utility::variant& value);
     void write_size_z(const utility::variant& value);
+    // The same for a displacement along the word's axis (between features).
+    void write_distance_x(const utility::variant& value);
+    void write_distance_y(const utility::variant& value);
+    void write_distance_z(const utility::variant& value);
+    // A, B and C: angles.
     void write_argument_a(const utility::variant& value);
     void write_argument_b(const utility::variant& value);
     void write_argument_c(const utility::variant& value);

@@ -251,7 +251,7 @@ void probe_nci_writer::write_string(const std::wstring& given, bool no_space)
     }
     const std::wstring& text = outside ? written : given;
     if (observe_written && record_mode)
-        observe_written(text, 0);
+        observe_written(text, 0, written_role::none);
     line_ += text;
     if (no_space)
         write_code(9203);
@@ -316,7 +316,7 @@ void probe_nci_writer::end_line()
     line_texts_.clear();
     write_code(9204);
     if (observe_written && record_mode)
-        observe_written({}, 0);
+        observe_written({}, 0, written_role::none);
     if (record_mode) {
         nc_lines_ += L'\n';
         nc_line_open_ = false;
@@ -357,7 +357,7 @@ std::wstring probe_nci_writer::refused_coordinate_reason(double refused, bool po
 }
 
 void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id,
-                                  bool no_space)
+                                  bool no_space, written_role role)
 {
     // An address alone is no word: a null value, or one that gives no text, writes nothing.
     if (value.is_null())
@@ -375,7 +375,7 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
         return;
     write_string(address + text, no_space);
     if (observe_written && record_mode)
-        observe_written({}, format_id);
+        observe_written({}, format_id, role);
 }
 
 std::wstring probe_nci_writer::format_value(const utility::variant& value, int format_id) const

@@ -18,6 +18,7 @@
 #include "probing/nc_line.h"
 #include "probing/output/outside_text.h"
 #include "probing/output/number_formats.h"
+#include "probing/output/written_observer.h"
 #include "utility/variant.h"
 
 #include <array>
@@ -88,8 +89,10 @@ public:
     // gives no text (null, an empty or unreadable text): an address alone is no word. A number in
     // the coordinate (2) or the real format (4) more than coordinate_range from 0 is no word
     // either: the first is kept in refused_coordinate, so that the caller drops the output.
-    // With `no_space` the word follows the line's text without a blank ("[" + word).
-    void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false);
+    // With `no_space` the word follows the line's text without a blank ("[" + word). The role is
+    // what the word is besides its format (written_observer.h); it changes no text.
+    void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false,
+                    written_role role = written_role::none);
     static constexpr double coordinate_range = 99999.9999;
     // Only the caller clears it; refused_position tells whether it was a coordinate.
     std::optional<double> refused_coordinate;

@@ -49,6 +49,7 @@
 #include "new_operations.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle/parameter.h"
+#include "probing/output/written_observer.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
@@ -80,6 +81,7 @@ struct word {
     // A size along one axis (a corner's spacing I or J): in a turn the same number, which
     // before_turn puts in the word of the axis the turn takes it to.
     bool size = false;
+    probing::written_role role = probing::written_role::none;  // as its writer gives it (take_roles)
 };
 struct cut_line {
     std::vector<std::string> texts;  // one more than the words: before, between and after them
@@ -262,7 +264,10 @@ constexpr int coordinate_format = 2;
 
 struct written_words {
     std::map<std::string, std::vector<int>> formats;  // of each word of the line
-    std::set<std::string> twofold;                    // lines written twice with other formats
+    // The role its writer gives each word of the line (written_observer.h), none for a word it
+    // gave none or did not write.
+    std::map<std::string, std::vector<probing::written_role>> roles;
+    std::set<std::string> twofold;  // lines written twice with other formats or roles
 };
 written_words program_words;
 
@@ -282,33 +287,42 @@ std::string joined(const cut_line& line)
 void learn_written(const std::filesystem::path& log, const std::vector<std::string>& blocks)
 {
     program_words = {};
-    // The add-in's lines, each as its words' texts ("X20.") and formats.
-    std::vector<std::vector<std::pair<std::string, int>>> written(1);
+    // The add-in's lines, each as its words' texts ("X20."), formats and roles.
+    struct written_word {
+        std::string text;
+        int format = 0;
+        probing::written_role role = probing::written_role::none;
+    };
+    std::vector<std::vector<written_word>> written(1);
     std::istringstream in(host_run::slurp(log));
-    std::vector<std::pair<std::string, int>> pieces;
+    std::vector<written_word> pieces;
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
         const int format = std::atoi(line.c_str());
         if (tab + 1 != line.size()) {
-            pieces.emplace_back(line.substr(tab + 1), 0);
+            pieces.push_back({line.substr(tab + 1)});
         } else if (format != 0 && !pieces.empty()) {
-            pieces.back().second = format;  // the piece before was a word in this format
+            // The piece before was a word in this format, with the role after it ("4 1").
+            pieces.back().format = format;
+            if (const std::size_t blank = line.find(' '); blank < tab)
+                pieces.back().role = static_cast<probing::written_role>(std::atoi(line.c_str() + blank + 1));
         } else if (format == 0) {
             // A word whose value is a variable or an expression ("X#135") is a text. A number
             // written with no address after a text ending in letters is glued to them: the
             // custom cycles write a template's "X" as a text, then its group's number.
             std::string letters;
-            for (const auto& [text, piece_format] : pieces) {
-                const cut_line piece = cut(text);
-                const bool one = piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == text;
+            for (const written_word& each : pieces) {
+                const cut_line piece = cut(each.text);
+                const bool one =
+                    piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == each.text;
                 for (const word& w : piece.words)
-                    written.back().emplace_back((one && piece_format != 0 && w.address.empty() ? letters : "") +
-                                                    w.address + w.number,
-                                                one ? piece_format : 0);
-                const cut_line tail = cut(text + "0");
-                letters = piece_format == 0 && tail.words.back().number == "0" ? tail.words.back().address : "";
+                    written.back().push_back({(one && each.format != 0 && w.address.empty() ? letters : "") +
+                                                  w.address + w.number,
+                                              one ? each.format : 0, one ? each.role : probing::written_role::none});
+                const cut_line tail = cut(each.text + "0");
+                letters = each.format == 0 && tail.words.back().number == "0" ? tail.words.back().address : "";
             }
             pieces.clear();
             written.emplace_back();
@@ -330,7 +344,7 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
     const auto same = [&](std::size_t p, std::size_t w) {
         return !posted[p].empty() && written[w].size() == posted[p].size() &&
                std::equal(posted[p].begin(), posted[p].end(), written[w].begin(),
-                          [](const std::string& t, const auto& piece) { return t == piece.first; });
+                          [](const std::string& t, const written_word& piece) { return t == piece.text; });
     };
     // The longest common run of the posted and the written lines, from the end.
     const std::size_t n = posted.size(), m = written.size();
@@ -341,12 +355,15 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
             at(p, w) = same(p, w) ? at(p + 1, w + 1) + 1 : std::max(at(p + 1, w), at(p, w + 1));
     for (std::size_t p = 0, w = 0; p < n; ++p) {
         std::vector<int> formats(posted[p].size(), not_written);
+        std::vector<probing::written_role> roles(posted[p].size(), probing::written_role::none);
         // Written lines skipped while that keeps the longest run; a posted line left is the host's.
         while (w < m && !same(p, w) && at(p, w + 1) >= at(p + 1, w))
             ++w;
         if (w < m && same(p, w)) {
-            for (std::size_t i = 0; i < formats.size(); ++i)
-                formats[i] = written[w][i].second;
+            for (std::size_t i = 0; i < formats.size(); ++i) {
+                formats[i] = written[w][i].format;
+                roles[i] = written[w][i].role;
+            }
             ++w;
         }
         if (cut(names[p]).words.size() != formats.size())
@@ -356,10 +373,13 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
             return std::all_of(f.begin(), f.end(), [](int each) { return each == not_written; });
         };
         const auto [found, added] = program_words.formats.emplace(names[p], formats);
-        if (!added && host(found->second))
+        std::vector<probing::written_role>& kept = program_words.roles[names[p]];
+        if (added || host(found->second)) {
             found->second = formats;
-        else if (!added && !host(formats) && found->second != formats)
+            kept = roles;
+        } else if (!host(formats) && (found->second != formats || kept != roles)) {
             program_words.twofold.insert(names[p]);
+        }
     }
 }
 
@@ -373,6 +393,13 @@ const std::vector<int>* written_formats(const cut_line& line)
         return nullptr;
     }
     return &found->second;
+}
+
+// The role its writer gives each word of a line of frame 0's block (written_formats must have
+// found the line).
+const std::vector<probing::written_role>& written_roles(const cut_line& line)
+{
+    return program_words.roles.at(joined(line));
 }
 
 // The axis a word the program writes as a coordinate is a position along: its letter's; K, the
@@ -389,6 +416,65 @@ int program_axis(const cut_line& line, std::size_t w, const std::vector<int>& fo
     const int axis = each.address == "K" ? 2 : each.address.size() == 1 ? letter_axis(each.address[0]) : stays;
     EXPECT_NE(axis, stays) << "a coordinate on no axis: " << each.address << " of " << joined(line);
     return axis;
+}
+
+// The words of a line from the `from`th on, as their writer gives their roles: a size marked (a
+// turn trades it: trade_written_sizes), a displacement along its axis (no offset moves it, a turn
+// turns it, a factor scales it), a direction angle.
+void take_roles(cut_line& line, std::size_t from)
+{
+    using probing::written_role;
+    const std::vector<written_role>& roles = written_roles(line);
+    for (std::size_t i = from; i < line.words.size() && i < roles.size(); ++i) {
+        word& w = line.words[i];
+        w.role = roles[i];
+        switch (w.role) {
+        case written_role::size_x:
+        case written_role::size_y:
+        case written_role::size_z: w.size = true; break;
+        case written_role::displacement_x:
+        case written_role::displacement_y:
+        case written_role::displacement_z:
+            w.axis = static_cast<int>(w.role) - static_cast<int>(written_role::displacement_x);
+            w.displacement = true;
+            break;
+        case written_role::angle: w.angle = true; break;
+        case written_role::none: break;
+        }
+    }
+}
+
+// A quarter turn's trade of the sizes the program wrote along X and Y: the two trade their
+// numbers, one written alone moves to the word of the other axis (`letters`: each pair of the
+// addresses of a size along X and along Y).
+void trade_written_sizes(cut_line& line, int a, const std::vector<std::pair<std::string, std::string>>& letters)
+{
+    using probing::written_role;
+    if (a == 180)
+        return;
+    word *along_x = nullptr, *along_y = nullptr;
+    for (word& w : line.words) {
+        if (w.role == written_role::size_x && !along_x)
+            along_x = &w;
+        if (w.role == written_role::size_y && !along_y)
+            along_y = &w;
+    }
+    if (along_x && along_y) {
+        std::swap(along_x->number, along_y->number);
+        return;
+    }
+    word* alone = along_x ? along_x : along_y;
+    if (!alone)
+        return;
+    const auto pair = std::find_if(letters.begin(), letters.end(), [&](const auto& each) {
+        return each.first == alone->address || each.second == alone->address;
+    });
+    if (pair == letters.end()) {
+        ADD_FAILURE() << "no word for the size " << alone->address << " along the other axis in " << joined(line);
+        return;
+    }
+    alone->address = alone->address == pair->first ? pair->second : pair->first;
+    alone->role = alone->role == written_role::size_x ? written_role::size_y : written_role::size_x;
 }
 
 // The program of a macro call "G65 P9810 ...", or 0 for any other line.
@@ -437,32 +523,12 @@ bool turn_reverses(int axis, int a)
     return p[a == 180 ? axis : 1 - axis] < 0;
 }
 
-// The sizes along X and Y a line writes as the words `x` and `y`, marked as sizes.
-void mark_sizes(cut_line& line, const std::string& x, const std::string& y)
-{
-    for (word& w : line.words)
-        w.size = w.size || w.address == x || w.address == y;
-}
-
 // The line's first word of the address; null when it has none.
 word* word_of(cut_line& line, const std::string& address)
 {
     const auto found =
         std::find_if(line.words.begin(), line.words.end(), [&](const word& w) { return w.address == address; });
     return found == line.words.end() ? nullptr : &*found;
-}
-
-// A quarter turn's trade of the sizes along X and Y written as the words `x` and `y`: the two
-// trade their numbers, one written alone moves to the other's word.
-void trade_sizes(cut_line& line, const std::string& x, const std::string& y)
-{
-    word *along_x = word_of(line, x), *along_y = word_of(line, y);
-    if (along_x && along_y)
-        std::swap(along_x->number, along_y->number);
-    else if (along_x)
-        along_x->address = y;
-    else if (along_y)
-        along_y->address = x;
 }
 
 // A number as a word of a line holds it.
@@ -484,19 +550,32 @@ void turn_alone(word& w, int axis, int a, const std::string& x, const std::strin
     w.number = number_text(p[onto]);
 }
 
-// The same for a displacement written as the words `x` and `y`, or as one of them alone.
-void turn_displacement(cut_line& line, int a, const std::string& x, const std::string& y)
+// A turn's change of the displacements the program wrote along X and Y (take_roles), each pair of
+// addresses in `letters` (along X, along Y) one vector, one written alone on the word of the
+// axis the turn takes it to; each then as the turn writes it, no more a displacement to move.
+void turn_written_displacements(cut_line& line, int a, const std::vector<std::pair<std::string, std::string>>& letters)
 {
-    word *along_x = word_of(line, x), *along_y = word_of(line, y);
-    if (along_x && along_y) {
-        const std::array<double, 2> p =
-            turned(a, std::atof(along_x->number.c_str()), std::atof(along_y->number.c_str()));
-        along_x->number = number_text(p[0]);
-        along_y->number = number_text(p[1]);
-    } else if (along_x) {
-        turn_alone(*along_x, 0, a, x, y);
-    } else if (along_y) {
-        turn_alone(*along_y, 1, a, x, y);
+    for (const auto& [x, y] : letters) {
+        word *along_x = nullptr, *along_y = nullptr;
+        for (word& w : line.words)
+            if (w.displacement && (w.axis == 0 || w.axis == 1)) {
+                if (w.address == x || w.address == y)
+                    (w.axis == 0 ? along_x : along_y) = &w;
+            }
+        if (along_x && along_y) {
+            const std::array<double, 2> p =
+                turned(a, std::atof(along_x->number.c_str()), std::atof(along_y->number.c_str()));
+            along_x->number = number_text(p[0]);
+            along_y->number = number_text(p[1]);
+        } else if (along_x || along_y) {
+            word& alone = along_x ? *along_x : *along_y;
+            turn_alone(alone, alone.axis, a, x, y);
+        }
+        for (word* w : {along_x, along_y})
+            if (w) {
+                w->axis = stays;
+                w->displacement = false;
+            }
     }
 }
 
@@ -746,12 +825,13 @@ public:
 };
 
 // The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's words are
-// positions, as the program writes them (program_axis), and the corner's spacings I and J sizes
-// along X and Y; every other word (F, S, D, R, H, ...) stays. In a
-// turn: the feature-to-feature distances of P9834 turn as one displacement; the angles A turn
-// with the plane, an edge's (P9843) as a line, from -90 to 90; the width of P9812, the angle
-// call's distance and its axis K (3 along Y, 4 along X) trade axes at a quarter turn, and so does
-// a move to the measured position (#135 X, #136 Y).
+// positions, as the program writes them (program_axis), and which are sizes along X or Y,
+// displacements and direction angles, as their writers give them (take_roles); every other word
+// (F, S, D, R, H, ...) stays. In a turn: the displacements (the feature-to-feature distances of
+// P9834) turn as one vector; the angles turn with the plane, an edge's (P9843) as a line, from
+// -90 to 90; the sizes (the width of P9812, the corner's spacings, the angle call's distance)
+// trade axes at a quarter turn, and so do the angle call's axis K (3 along Y, 4 along X) and a
+// move to the measured position (#135 X, #136 Y).
 class renishaw_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -762,60 +842,47 @@ public:
         const std::vector<int>* formats = written_formats(line);
         if (!formats)
             return false;
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            w.axis = program_axis(line, i, *formats);
-            // The three-point bore's touch angles, the PCD's first angle, the angled point's and
-            // width's direction.
-            w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
-                                                ((program == 9819 || program == 9821 || program == 9822) &&
-                                                 w.address == "A"));
-        }
-        // The corner's spacings along X and Y.
-        if (program == 9815 || program == 9816)
-            mark_sizes(line, "I", "J");
+        for (std::size_t i = 2; i < line.words.size(); ++i)
+            line.words[i].axis = program_axis(line, i, *formats);
+        // The sizes, displacements and angles as their writers give them; an edge's angle turns as
+        // a line (turn_stays).
+        take_roles(line, 2);
+        for (word& w : line.words)
+            w.angle = w.angle && program != 9843;
         return true;
     }
     // The PCD's first angle, switched off at 0, written once a turn takes it off 0 ("A180.").
     std::string angle_left_out(const cut_line& line) const override { return macro_program(line) == 9819 ? "A" : ""; }
     // A quarter turn trades the angle's measuring axis (K 3 and 4): the X word, which held the
-    // distance, then holds the position, and the Y word the distance. It trades the corner's
-    // spacings I and J.
+    // distance along the edge, then holds the position, and the Y word the distance. It trades
+    // every size the program writes along X or Y (a width, the corner's spacings I and J, that
+    // distance).
     void before_turn(cut_line& line, int a) const override
     {
         turn_stays(line, a);
-        const int program = macro_program(line);
-        if (a == 180 || (program != 9818 && program != 9815 && program != 9816))
+        if (a == 180)
             return;
-        if (program != 9818) {
-            trade_sizes(line, "I", "J");
-            return;
-        }
         word *x = word_of(line, "X"), *y = word_of(line, "Y"), *k = word_of(line, "K");
-        if (x && y && k && (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4)) {
+        if (macro_program(line) == 9818 && x && y && k &&
+            (std::atoi(k->number.c_str()) == 3 || std::atoi(k->number.c_str()) == 4)) {
+            EXPECT_NE(x->size, y->size) << "the edge's distance and position not one size and one coordinate: "
+                                        << joined(line);
             std::swap(*x, *y);
-            // The distance along the edge, on the other axis's word now, and the axis the angle
-            // is measured on.
-            word& distance = x->axis == stays ? *x : *y;
-            distance.address = distance.address == "X" ? "Y" : "X";
             k->number = std::atoi(k->number.c_str()) == 3 ? "4." : "3.";
         }
+        trade_written_sizes(line, a, {{"X", "Y"}, {"I", "J"}});
     }
 
 private:
     static void turn_stays(cut_line& line, int a)
     {
         const int program = macro_program(line);
-        if (program == 9834)
-            turn_displacement(line, a, "X", "Y");
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address == "A" && program == 9843) {
+            if (w.role == probing::written_role::angle && program == 9843) {
                 const double angle = std::remainder(std::atof(w.number.c_str()) + a, 180.0);
                 w.number = number_text(angle <= -90 ? angle + 180 : angle);
             }
-            if (program == 9812 && w.axis == stays)
-                trade_at_quarter_turn(w.address, a, "X", "Y");
             if (line.texts[i].ends_with('#'))
                 trade_at_quarter_turn(w.number, a, "135", "136");
         }
@@ -939,21 +1006,15 @@ public:
             return false;
         for (std::size_t i = 1; i < line.words.size(); ++i)
             line.words[i].axis = program_axis(line, i, *formats);
-        if (!move)
-            mark_sizes(line, "U", "V");
+        take_roles(line, 1);
         return true;
     }
+    // A quarter turn trades the sizes U and V; a turn turns the displacements: the point's
+    // distance X or Y and the datum setpoints A (along X) and B (along Y).
     void before_turn(cut_line& line, int a) const override
     {
-        if (a != 180 && line.texts[0] == "G" && line.words[0].number != "01")
-            trade_sizes(line, "U", "V");
-        if (line.texts[0] != "G" || line.words[0].number != "320")
-            return;
-        for (word& w : line.words)
-            if (w.address == "X" || w.address == "Y")
-                turn_alone(w, letter_axis(w.address[0]), a, "X", "Y");
-            else if (w.address == "A" || w.address == "B")
-                turn_alone(w, w.address == "A" ? 0 : 1, a, "A", "B");
+        trade_written_sizes(line, a, {{"U", "V"}});
+        turn_written_displacements(line, a, {{"X", "Y"}, {"A", "B"}});
     }
 };
 
@@ -970,7 +1031,8 @@ public:
 // point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
 // mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
 // (P9834) are displacements; the diameters (D), widths (the other axis word of P9612, P9812,
-// P9618, P9818, the D of P9622, P9822) and distances stay.
+// P9618, P9818, the D of P9622, P9822) and distances stay. The Fanuc form's angles, sizes and
+// displacements are the program's (take_roles).
 class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1032,29 +1094,23 @@ public:
         if (program == 0)
             return false;
         const bool vertical = program / 100 == 96;
-        // The three-point touches' angles (A, B, C), the point's and the angled width's measuring
-        // angle (A); the feature-to-feature distances, displacements along X and Y.
-        for (std::size_t i = 2; i < line.words.size(); ++i) {
-            word& w = line.words[i];
-            w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
-                       w.address.size() == 1) ||
-                      ((program == 9821 || program == 9621 || program == 9822 || program == 9622) &&
-                       w.address == "A");
-            if (program == 9834 && (w.address == "X" || w.address == "Y")) {
-                w.axis = letter_axis(w.address[0]);
-                w.displacement = true;
-            }
-            if ((program == 9818 || program == 9618) && w.address == "Y")
-                w.distance_along = 1;  // between the two touches along the plane's Y
-        }
-        // The words that are positions, as the program writes them (program_axis).
+        // The words that are positions, as the program writes them (program_axis), and the
+        // angles, sizes and displacements as their writers give them (take_roles), each along its
+        // letter's machine axis (vertical: X the height, Z the plane's X). The distance between the
+        // C-axis touches, a size along the plane's Y made from its two scaled touches, takes the
+        // factor's size; the widths and diameters, sizes as typed, take none.
         const std::vector<int>* formats = written_formats(line);
         if (!formats)
             return false;
+        take_roles(line, 2);
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.displacement)
+            if (w.displacement) {
+                w.axis = vertical ? 2 - w.axis : w.axis;
                 continue;
+            }
+            if (w.role == probing::written_role::size_y && (program == 9818 || program == 9618))
+                w.distance_along = 1;
             const int letter = program_axis(line, i, *formats);
             if (letter == stays)
                 continue;
@@ -1178,9 +1234,10 @@ private:
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
 // F2000.000") and the measuring call OO10, their positions as the program writes them
 // (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
-// widths (PELI=), diameters (PDI=), distances and errors stay. In a turn the axis PMOD= and the
-// ATAN2's touch variables trade at a quarter turn, and the work offset's setpoints (OO20's PX=
-// and PY=) turn as one displacement.
+// widths (PELI=, sizes as the program writes them), diameters (PDI=), distances and errors stay.
+// In a turn the axis PMOD= (for a width, the axis of its size) and the ATAN2's touch variables
+// trade at a quarter turn, and the work offset's setpoints (OO20's PX= and PY=, displacements as
+// the program writes them) turn as one vector.
 class okuma_table : public word_table {
     bool read(cut_line& line) override
     {
@@ -1202,6 +1259,8 @@ class okuma_table : public word_table {
                 line.words[i].axis = program_axis(line, i, *formats);
             return true;
         }
+        // The width and the work offset's setpoints, as their writers give them.
+        take_roles(line, 1);
         // A call's coordinate PEI= is the point's position on its axis PMOD=.
         int axis = stays;
         for (const word& w : line.words)
@@ -1244,11 +1303,16 @@ class okuma_table : public word_table {
         if (line.texts[0] != "CALL OO")
             return;
         if (word* mode = word_of(line, "PMOD=")) {
-            trade_at_quarter_turn(mode->number, a, "1", "2");    // a point along X, Y
-            trade_at_quarter_turn(mode->number, a, "11", "12");  // a width along X, Y
+            trade_at_quarter_turn(mode->number, a, "1", "2");  // a point along X, Y
+            // A width along X (11) or Y (12), the axis the program says its size PELI= is along.
+            if (const word* width = word_of(line, "PELI=")) {
+                using probing::written_role;
+                EXPECT_TRUE(width->role == written_role::size_x || width->role == written_role::size_y) << joined(line);
+                EXPECT_EQ(mode->number, width->role == written_role::size_x ? "11" : "12") << joined(line);
+                trade_at_quarter_turn(mode->number, a, "11", "12");
+            }
         }
-        if (line.words[0].number == "20")
-            turn_displacement(line, a, "PX=", "PY=");
+        turn_written_displacements(line, a, {{"PX=", "PY="}});
     }
 
     // The touches' measured values along X (VS28) and Y (VS29).
@@ -1261,9 +1325,10 @@ class okuma_table : public word_table {
 // P9700 A1. X90. M3.": their positions as the program writes them (program_axis: the point's
 // target, the corner moved into the material, the angle's touches, the measuring depth; not the
 // width's axis "X1." or "Y1."). In a turn the width's axis word names the axis the turn takes it to, and the touch
-// angles H, U and V turn with the plane (written from -360 to 360). Every other word (the mode A
-// and M, the full turn D, the work offset W, the tolerance T, the tool offset E, the distance R,
-// the datum setpoints I, J and K) stays.
+// angles H, U and V (angles as the program writes them) turn with the plane (written from -360 to 360), and so do
+// the datum setpoints I and J (displacements as the program writes them; K stays). Every other
+// word (the mode A and M, the full turn D, the work offset W, the tolerance T, the tool offset E,
+// the distance R) stays.
 class blum_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1276,6 +1341,11 @@ public:
             return false;
         for (std::size_t i = 2; i < line.words.size(); ++i)
             line.words[i].axis = program_axis(line, i, *formats);
+        // The touch angles as the program writes them, turned from -360 to 360, and the datum
+        // setpoints I, J and K, displacements (before_turn).
+        take_roles(line, 2);
+        for (word& w : line.words)
+            w.angle = false;
         return true;
     }
     // The results of the measured axis: its actual value (#[#111+0] X, +1 Y) and its deviation
@@ -1291,10 +1361,11 @@ public:
     {
         if (macro_program(line) != 9700)
             return;
+        turn_written_displacements(line, a, {{"I", "J"}});
         for (word& w : line.words) {
             if (w.axis == stays)
                 trade_at_quarter_turn(w.address, a, "X", "Y");
-            if (w.address == "H" || w.address == "U" || w.address == "V")
+            if (w.role == probing::written_role::angle)
                 w.number = number_text(std::fmod(std::atof(w.number.c_str()) + a, 360.0));
         }
     }
@@ -1307,12 +1378,12 @@ public:
 // Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
 // [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
 // the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
-// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The touch angles U, V and W of
-// P9703 are angles. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
+// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
 // height #123), the update's axis word and the point's and angle call's direction D (1 +X, 2 -X,
 // 3 +Y, 4 -Y) follow the axis the turn takes theirs to, and a point's update band reverses with
-// its axis.
-// The other macro words (the sizes I, U and V, the heights' distance K, the switches J and Q, the
+// its axis. The sizes U and V of P9712 and P9713, the angles U, V and W of P9703 and P9730's
+// distance along the edge (a displacement) are the program's (take_roles).
+// The other macro words (the diameter I, the heights' distance K, the switches J and Q, the
 // overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size
 // stay.
 class makino_table : public word_table {
@@ -1333,6 +1404,8 @@ public:
                     line.words[i].axis = program_axis(line, i, *formats);
             if (move)
                 return true;
+            // The sizes, angles and the angle call's distance as their writers give them.
+            take_roles(line, 2);
         } else if (move) {
             return false;
         }
@@ -1366,11 +1439,6 @@ public:
                     line.words[i + 1].axis = axis;
             }
         }
-        if (program == 9712 || program == 9713)
-            mark_sizes(line, "U", "V");
-        if (program == 9703)
-            for (word& w : line.words)
-                w.angle = w.address == "U" || w.address == "V" || w.address == "W";
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
             const int code = std::atoi(line.words[2].number.c_str());
             // H the edge's midpoint on the measuring axis, the axis word the distance along the edge.
@@ -1383,9 +1451,8 @@ public:
                     w.keeps_address = true;
                 }
                 if ((w.address == "X" || w.address == "Y") && code <= 4) {
-                    EXPECT_FALSE(coordinate) << "a distance written as a coordinate: " << joined(line);
-                    w.axis = letter_axis(w.address[0]);
-                    w.displacement = true;
+                    EXPECT_TRUE(!coordinate && w.displacement && w.axis == letter_axis(w.address[0]))
+                        << "the distance along the edge not written as a displacement along its axis: " << joined(line);
                 }
             }
         }
@@ -1433,8 +1500,7 @@ public:
     // turned upper one.
     void before_turn(cut_line& line, int a) const override
     {
-        if (a != 180 && (macro_program(line) == 9712 || macro_program(line) == 9713))
-            trade_sizes(line, "U", "V");
+        trade_written_sizes(line, a, {{"U", "V"}});
         turn_stays(line, a);
         if (line.texts[0] != "IF [[#")
             return;
@@ -1547,12 +1613,20 @@ public:
         if (!formats)
             return false;
         const int y_sign = program == 9011 && groove ? 1 : -1;
+        // The sizes, angles and the feature-to-feature displacements as their writers give them,
+        // each displacement along its letter's axis as a position on it.
+        take_roles(line, 2);
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if (w.address == "I" && (*formats)[i] == coordinate_format)
+            if (w.address == "I" && (*formats)[i] == coordinate_format) {
                 w.axis = 2;
-            else if (program_axis(line, i, *formats) != stays)
+            } else if (w.displacement) {
+                const int letter = letter_axis(w.address.back() == '=' ? w.address[1] : w.address[0]);
+                EXPECT_EQ(w.axis, letter) << "a displacement off its word's axis: " << w.address << " of " << joined(line);
                 place(w, y_sign);
+            } else if (program_axis(line, i, *formats) != stays) {
+                place(w, y_sign);
+            }
         }
         // The groove's near side lies half its width below the groove's centre: R, or D halved.
         if (program == 9101 && groove)

@@ -492,11 +492,11 @@ TEST_F(OkPostChecks, AMappedResultItsControlMakesNoVariableForIsRefusedAtOk)
 // A row typed at its limit that the cycle writes past the coordinates' range: the post would
 // leave the cycle out, so the OK is refused by the row, nothing stored; typed a step inside, it
 // stores and the post writes the position at the range's end. The position is the row's own
-// raised by the probe's radius (examples/renishaw_surface.json), or the feature-to-feature
-// distance from the cycle written before, of a point typed in the cycle itself
-// (renishaw_alignment.json) or in the one it is measured from (renishaw_lathe_fanuc.json), or the
-// distance between two typed points, a call's list argument (siemens_angle.json), or the Roeders
-// touch point's start, which only its command's touch list writes (roeders_rms6.json).
+// raised by the probe's radius (examples/renishaw_surface.json), the distance between the two
+// points of the cycle (renishaw_alignment.json), or the feature-to-feature distance from the
+// cycle written before, of a point typed in the one it is measured from (renishaw_lathe_fanuc.json),
+// or the distance between two typed points, a call's list argument (siemens_angle.json), or the
+// Roeders touch point's start, which only its command's touch list writes (roeders_rms6.json).
 TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
 {
     const struct {
@@ -519,9 +519,9 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
          "coordinates' range of 99999.9999 either side of 0; type \"Safety distance\" anew.\n",
          "99996.9999", "99999.9999"},
         {"renishaw_alignment.json", "m_param", 2, 2, 11003, "-99999.9999",
-         "The cycle 'Two Points One Axis (O9811)' (cut 3) writes no NC: it writes a value of -100089.9999, past the "
+         "The cycle 'Two Points One Axis (O9811)' (cut 3) writes no NC: it writes a value of -100119.9999, past the "
          "coordinates' range of 99999.9999 either side of 0; type \"2nd point X-Axis\" anew.\n",
-         "-99909.9999", "N28 G65 P9834 X-99999.9999 Y70.\n"},
+         "-99879.9999", "N26 G65 P9834 X-99999.9999 Y60.\n"},
         {"renishaw_lathe_fanuc.json", "m_param", 1, 1, 11000, "-99999.9999",
          "The cycle 'Diameter Outside 3-points (O9823)' (cut 3) writes no NC: it writes a value of 100059.9999, past "
          "the coordinates' range of 99999.9999 either side of 0; type \"X-Axis\" anew in the cycle 'Diameter Outside "

@@ -108,7 +108,7 @@ void write_words(probe_nci_writer& writer, const std::vector<macro_word>& words)
         if (word.format_id == 0)
             writer.write_string(word.address, false);
         else
-            writer.write_word(word.address, word.value, word.format_id);
+            writer.write_word(word.address, word.value, word.format_id, false, word.role);
     writer.end_line();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "probing/cnc_definition/makino.h"
+#include "probing/output/written_observer.h"
 #include "probing/cycle_values.h"
 #include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
@@ -82,13 +83,14 @@ std::wstring format(probe_nci_writer& writer, double value, int format_id);
 struct macro_word {
     macro_word(std::wstring text) : address(std::move(text)) {}
     macro_word(const wchar_t* text) : address(text) {}
-    macro_word(std::wstring letter, utility::variant number, int format) :
-        address(std::move(letter)), value(std::move(number)), format_id(format)
+    macro_word(std::wstring letter, utility::variant number, int format, written_role what = written_role::none) :
+        address(std::move(letter)), value(std::move(number)), format_id(format), role(what)
     {
     }
     std::wstring address;
     utility::variant value;
     int format_id = 0;
+    written_role role = written_role::none;
 };
 // Sequence number, the words, line end.
 void write_words(probe_nci_writer& writer, const std::vector<macro_word>& words);

@@ -125,9 +125,9 @@ bool makino::cycles::measure_circle_segment::on_output_after_coordinates(probe_n
         words.push_back(L"J1.");
     if (!keep_down)
         words.push_back(L"K" + format(writer, z.measuring - z.clearance, format_real));
-    words.push_back(L"U" + writer.format_value(angle_1st->value, format_angle));
-    words.push_back(L"V" + writer.format_value(angle_2nd->value, format_angle));
-    words.push_back(L"W" + writer.format_value(angle_3rd->value, format_angle));
+    words.emplace_back(L"U", angle_1st->value, format_angle, written_role::angle);
+    words.emplace_back(L"V", angle_2nd->value, format_angle, written_role::angle);
+    words.emplace_back(L"W", angle_3rd->value, format_angle, written_role::angle);
     words.emplace_back(L"X", slots.x->value, format_coordinate);
     words.emplace_back(L"Y", slots.y->value, format_coordinate);
     words.emplace_back(L"Z", z.measuring, format_coordinate);

@@ -175,8 +175,8 @@ bool makino::cycles::measure_rectangle::on_output_after_coordinates(probe_nci_wr
     const double w = real(slots.width);
     const double h = real(height);
     write_web_call(*this, writer, slots, boss,
-                   {L"U" + format(writer, probed_size(*this, boss, slots, w), format_real),
-                    L"V" + format(writer, probed_size(*this, boss, slots, h), format_real)});
+                   {{L"U", probed_size(*this, boss, slots, w), format_real, written_role::size_x},
+                    {L"V", probed_size(*this, boss, slots, h), format_real, written_role::size_y}});
     write_tool_offset_updates(writer, slots.upper_tolerance, slots.lower_tolerance, slots.tool_offset,
                               {{0, variable_122(), w}, {1, variable_123(), h}});
     if (slots.work_offset && (datum_setpoint_x->enabled || datum_setpoint_y->enabled))

@@ -151,7 +151,8 @@ bool makino::cycles::measure_width::on_output_after_coordinates(probe_nci_writer
     const bool along_x = axis == 1;
     const double w = real(slots.width);
     write_web_call(*this, writer, slots, web,
-                   {(along_x ? L"U" : L"V") + format(writer, probed_size(*this, web, slots, w), format_real)});
+                   {{along_x ? L"U" : L"V", probed_size(*this, web, slots, w), format_real,
+                     along_x ? written_role::size_x : written_role::size_y}});
     const std::wstring measured = along_x ? variable_122() : variable_123();
     write_tool_offset_updates(writer, slots.upper_tolerance, slots.lower_tolerance, slots.tool_offset,
                               {{along_x ? 0 : 1, measured, w}});

@@ -69,7 +69,7 @@ double probed_size(const probe_cycle& cycle, bool outside, const web_slots& slot
 }
 
 void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slots& slots, bool outside,
-                    const std::vector<std::wstring>& size_words)
+                    const std::vector<macro_word>& size_words)
 {
     const bool keep_down = web_keep_down(outside, slots);
     const heights z = written_heights(cycle, real(slots.measuring_height), real(slots.clearance_height));

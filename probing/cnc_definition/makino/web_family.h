@@ -24,7 +24,7 @@ bool prepare_web(probe_cycle& cycle, const web_slots& slots, const post_frame& f
 // Probe on, the rapid above the centre, the keep-down feed, the P9712/P9713 line with the size
 // words, the retract and probe off.
 void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slots& slots, bool outside,
-                    const std::vector<std::wstring>& size_words);
+                    const std::vector<macro_word>& size_words);
 // A picked ridge follows the centre, width and measuring height; the width cycle's feature
 // hook, shared with other packages' width cycles.
 void ridge_follows_parameters(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,

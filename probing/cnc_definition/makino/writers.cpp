@@ -167,7 +167,9 @@ bool makino::write_angle_measure_call(probe_nci_writer& writer, int d_code, doub
     writer.write_string(L"D" + writer.format_value(d_code, format_coordinate), false);
     writer.write_word(L"H", h, format_coordinate);
     // The axis word is the distance along the edge, S the overtravel: no positions.
-    writer.write_word(letters[axis_word - 1], axis_value, format_real);
+    static const written_role along[] = {written_role::displacement_x, written_role::displacement_y,
+                                         written_role::displacement_z};
+    writer.write_word(letters[axis_word - 1], axis_value, format_real, false, along[axis_word - 1]);
     writer.write_word(L"S", s, format_real);
     writer.end_line();
     return true;

@@ -147,7 +147,10 @@ void okuma::write_point_call(probe_nci_writer& writer, int axis, double position
     writer.end_line();
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_real);
+    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_real, false,
+                      axis == 1   ? written_role::displacement_x
+                      : axis == 2 ? written_role::displacement_y
+                                  : written_role::displacement_z);
     writer.end_line();
 }
 
@@ -159,12 +162,13 @@ void okuma::write_width_call(probe_nci_writer& writer, int axis, double width, c
     writer.write_sequence_number();
     write_macro_call(writer, 10);
     writer.write_word(L"PMOD=", axis == 1 ? 11 : 12, format_integer);
-    writer.write_word(L"PELI=", width, format_real);
+    writer.write_word(L"PELI=", width, format_real, false, axis == 1 ? written_role::size_x : written_role::size_y);
     write_tolerance_words(writer, depth, approach, overtravel, center_error, L"PELE=", distance_error,
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_real);
+    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_real, false,
+                      axis == 1 ? written_role::displacement_x : written_role::displacement_y);
     writer.end_line();
 }
 
@@ -181,8 +185,8 @@ void okuma::write_diameter_call(probe_nci_writer& writer, double diameter, bool 
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(L"PX=", or_zero(x_setpoint), format_real);
-    writer.write_word(L"PY=", or_zero(y_setpoint), format_real);
+    writer.write_word(L"PX=", or_zero(x_setpoint), format_real, false, written_role::displacement_x);
+    writer.write_word(L"PY=", or_zero(y_setpoint), format_real, false, written_role::displacement_y);
     writer.end_line();
 }
 

@@ -41,10 +41,11 @@ std::wstring BlumMacroOutput::prefix(const wchar_t* letter) const
     return kind == okuma ? L"P" + std::wstring(letter) + L"=" : std::wstring(letter);
 }
 
-void BlumMacroOutput::write_value(const wchar_t* letter, const variant& value, int format_id) const
+void BlumMacroOutput::write_value(const wchar_t* letter, const variant& value, int format_id,
+                                  written_role role) const
 {
     if (writes_calls() && !value.is_null())
-        writer.write_word(prefix(letter), value, format_id);
+        writer.write_word(prefix(letter), value, format_id, false, role);
 }
 
 void BlumMacroOutput::write_fixed(const wchar_t* iso, const wchar_t* okuma_word) const
@@ -97,19 +98,19 @@ void BlumMacroOutput::write_argument_z(const variant& value) const
 void BlumMacroOutput::write_argument_i(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"I", value, real_format);
+        write_value(L"I", value, real_format, written_role::displacement_x);
 }
 
 void BlumMacroOutput::write_argument_j(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"J", value, real_format);
+        write_value(L"J", value, real_format, written_role::displacement_y);
 }
 
 void BlumMacroOutput::write_argument_k(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"K", value, real_format);
+        write_value(L"K", value, real_format, written_role::displacement_z);
 }
 
 void BlumMacroOutput::write_argument_t(const variant& value) const
@@ -140,9 +141,9 @@ void BlumMacroOutput::write_argument_e(const variant& value) const
 
 void BlumMacroOutput::write_arguments_huv(double h, double u, double v) const
 {
-    write_value(L"H", h, angle_format);
-    write_value(L"U", u, angle_format);
-    write_value(L"V", v, angle_format);
+    write_value(L"H", h, angle_format, written_role::angle);
+    write_value(L"U", u, angle_format, written_role::angle);
+    write_value(L"V", v, angle_format, written_role::angle);
 }
 
 void BlumMacroOutput::write_argument_w(const variant& work_offset) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "probing/measurement_result.h"
+#include "probing/output/written_observer.h"
 #include "utility/variant.h"
 #include "utility/vector_2d.h"
 
@@ -109,7 +110,8 @@ private:
     bool writes_calls() const;
     // The kind's prefix of a letter: "X" or "PX=".
     std::wstring prefix(const wchar_t* letter) const;
-    void write_value(const wchar_t* letter, const variant& value, int format_id) const;
+    void write_value(const wchar_t* letter, const variant& value, int format_id,
+                     written_role role = written_role::none) const;
     void write_fixed(const wchar_t* iso, const wchar_t* okuma) const;
     // Sequence number and the measuring program's head; "M3" and the line end.
     void begin_measuring_call() const;

@@ -7,15 +7,16 @@ namespace probing::third_party::marposs {
 namespace {
 
 // The letter on fanuc, haas and mazak, the named word on okuma.
-void write_argument(LatheMacroOutput& ctx, const value& v, const wchar_t* letter, const wchar_t* named, int format)
+void write_argument(LatheMacroOutput& ctx, const value& v, const wchar_t* letter, const wchar_t* named, int format,
+                    written_role role = written_role::none)
 {
     if (v.is_null())
         return;
     switch (ctx.controller_family) {
     case 0:
     case 1:
-    case 2: ctx.writer->write_word(letter, v, format); break;
-    case 3: ctx.writer->write_word(named, v, format); break;
+    case 2: ctx.writer->write_word(letter, v, format, false, role); break;
+    case 3: ctx.writer->write_word(named, v, format, false, role); break;
     default: break;
     }
 }
@@ -25,9 +26,30 @@ void write_argument(LatheMacroOutput& ctx, const value& v, const wchar_t* letter
 void write_argument_px(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"X", L"PX=", 2); }
 void write_argument_py(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Y", L"PY=", 2); }
 void write_argument_pz(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Z", L"PZ=", 2); }
-void write_size_px(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"X", L"PX=", 4); }
-void write_size_py(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Y", L"PY=", 4); }
-void write_size_pz(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Z", L"PZ=", 4); }
+void write_size_px(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"X", L"PX=", 4, written_role::size_x);
+}
+void write_size_py(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"Y", L"PY=", 4, written_role::size_y);
+}
+void write_size_pz(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"Z", L"PZ=", 4, written_role::size_z);
+}
+void write_distance_px(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"X", L"PX=", 4, written_role::displacement_x);
+}
+void write_distance_py(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"Y", L"PY=", 4, written_role::displacement_y);
+}
+void write_distance_pz(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"Z", L"PZ=", 4, written_role::displacement_z);
+}
 
 void write_argument_pi(LatheMacroOutput& ctx, const value& v)
 {
@@ -36,7 +58,10 @@ void write_argument_pi(LatheMacroOutput& ctx, const value& v)
 
 void write_argument_pd(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"D", L"PD=", 4); }
 void write_argument_rend(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"D", L"REND=", 4); }
-void write_argument_rena(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"A", L"RENA=", 3); }
+void write_argument_rena(LatheMacroOutput& ctx, const value& v)
+{
+    write_argument(ctx, v, L"A", L"RENA=", 3, written_role::angle);
+}
 void write_argument_pu(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"U", L"PU=", 4); }
 void write_argument_renm(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"M", L"RENM=", 4); }
 void write_argument_renu(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"U", L"RENU=", 4); }

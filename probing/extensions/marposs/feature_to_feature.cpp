@@ -51,9 +51,9 @@ void write_feature_to_feature(LatheMacroOutput& ctx, const CycleCategory& catego
     // The height difference: X in vertical, Z in horizontal orientation.
     const auto write_height = [&] {
         if (vertical)
-            write_size_px(ctx, value(dz));
+            write_distance_px(ctx, value(dz));
         else if (horizontal)
-            write_size_pz(ctx, value(dz));
+            write_distance_pz(ctx, value(dz));
     };
     const auto write_tolerances = [&] {
         write_argument_rene(ctx, cycle::active_value(parameters.experience_value));
@@ -71,10 +71,10 @@ void write_feature_to_feature(LatheMacroOutput& ctx, const CycleCategory& catego
     switch (mode) {
     case 1:
         if (vertical)
-            write_size_pz(ctx, value(dx));
+            write_distance_pz(ctx, value(dx));
         else if (horizontal)
-            write_size_px(ctx, value(dx));
-        write_size_py(ctx, value(dy));
+            write_distance_px(ctx, value(dx));
+        write_distance_py(ctx, value(dy));
         write_tolerances();
         break;
     case 2:

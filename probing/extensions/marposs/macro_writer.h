@@ -46,14 +46,18 @@ void write_protected_move(LatheMacroOutput& ctx, CycleCategory category, const v
 void write_argument_px(LatheMacroOutput& ctx, const value& v);    // X, PX= (2)
 void write_argument_py(LatheMacroOutput& ctx, const value& v);    // Y, PY= (2)
 void write_argument_pz(LatheMacroOutput& ctx, const value& v);    // Z, PZ= (2)
-// A size or distance on an axis's word (a width, a feature-to-feature distance), no position.
+// A size on an axis's word (a width), no position.
 void write_size_px(LatheMacroOutput& ctx, const value& v);        // X, PX= (4)
 void write_size_py(LatheMacroOutput& ctx, const value& v);        // Y, PY= (4)
 void write_size_pz(LatheMacroOutput& ctx, const value& v);        // Z, PZ= (4)
+// A displacement along the word's axis (between features), the same words.
+void write_distance_px(LatheMacroOutput& ctx, const value& v);
+void write_distance_py(LatheMacroOutput& ctx, const value& v);
+void write_distance_pz(LatheMacroOutput& ctx, const value& v);
 void write_argument_pi(LatheMacroOutput& ctx, const value& v);    // I, mazak K, PI= (2)
 void write_argument_pd(LatheMacroOutput& ctx, const value& v);    // D, PD= (4)
 void write_argument_rend(LatheMacroOutput& ctx, const value& v);  // D, REND= (4)
-void write_argument_rena(LatheMacroOutput& ctx, const value& v);  // A, RENA= (3)
+void write_argument_rena(LatheMacroOutput& ctx, const value& v);  // A, RENA= (3), an angle
 void write_argument_pu(LatheMacroOutput& ctx, const value& v);    // U, PU= (4)
 void write_argument_renm(LatheMacroOutput& ctx, const value& v);  // M, RENM= (4)
 void write_argument_renu(LatheMacroOutput& ctx, const value& v);  // U, RENU= (4)

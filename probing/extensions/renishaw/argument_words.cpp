@@ -23,29 +23,53 @@ bool is_zero_choice(const variant& value)
 }  // namespace
 
 void macro_call_writer::write_address(const variant& value, const std::wstring& letter, int format_id,
-                                      const std::wstring& okuma_prefix, int okuma_format_id) const
+                                      const std::wstring& okuma_prefix, int okuma_format_id,
+                                      written_role role) const
 {
     if (value.is_null() || !is_known_kind())
         return;
     if (controller_kind == 7)
         writer.write_word(okuma_prefix.empty() ? L"P" + letter + L"=" : okuma_prefix, value,
-                          okuma_format_id ? okuma_format_id : format_id);
+                          okuma_format_id ? okuma_format_id : format_id, false, role);
     else
-        writer.write_word(letter, value, format_id);
+        writer.write_word(letter, value, format_id, false, role);
 }
 
 void macro_call_writer::write_x(const variant& value) const { write_address(value, L"X", coordinate_format); }
 void macro_call_writer::write_y(const variant& value) const { write_address(value, L"Y", coordinate_format); }
 void macro_call_writer::write_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
-void macro_call_writer::write_x_distance(const variant& value) const { write_address(value, L"X", real_format); }
-void macro_call_writer::write_y_distance(const variant& value) const { write_address(value, L"Y", real_format); }
-void macro_call_writer::write_z_distance(const variant& value) const { write_address(value, L"Z", real_format); }
-void macro_call_writer::write_a(const variant& value) const { write_address(value, L"A", angle_format); }
+void macro_call_writer::write_x_distance(const variant& value) const
+{
+    write_address(value, L"X", real_format, {}, 0, written_role::displacement_x);
+}
+void macro_call_writer::write_y_distance(const variant& value) const
+{
+    write_address(value, L"Y", real_format, {}, 0, written_role::displacement_y);
+}
+void macro_call_writer::write_z_distance(const variant& value) const
+{
+    write_address(value, L"Z", real_format, {}, 0, written_role::displacement_z);
+}
+void macro_call_writer::write_x_span(const variant& value) const
+{
+    write_address(value, L"X", real_format, {}, 0, written_role::size_x);
+}
+void macro_call_writer::write_y_span(const variant& value) const
+{
+    write_address(value, L"Y", real_format, {}, 0, written_role::size_y);
+}
+void macro_call_writer::write_a(const variant& value) const
+{
+    write_address(value, L"A", angle_format, {}, 0, written_role::angle);
+}
 void macro_call_writer::write_a_measuring_face(const variant& value) const
 {
     write_address(value, L"A", angle_format);
 }
-void macro_call_writer::write_b_angle(const variant& value) const { write_address(value, L"B", angle_format); }
+void macro_call_writer::write_b_angle(const variant& value) const
+{
+    write_address(value, L"B", angle_format, {}, 0, written_role::angle);
+}
 void macro_call_writer::write_b_angle_tolerance(const variant& value) const
 {
     write_address(value, L"B", angle_format);
@@ -56,7 +80,10 @@ void macro_call_writer::write_b_tool_setter_options(const variant& value) const
 {
     write_address(value, L"B", real_format);
 }
-void macro_call_writer::write_c_angle(const variant& value) const { write_address(value, L"C", angle_format); }
+void macro_call_writer::write_c_angle(const variant& value) const
+{
+    write_address(value, L"C", angle_format, {}, 0, written_role::angle);
+}
 void macro_call_writer::write_c_pitch_diameter(const variant& value) const
 {
     write_address(value, L"C", real_format);
@@ -83,12 +110,18 @@ void macro_call_writer::write_h_position_p2_p4(const variant& value) const
 {
     write_address(value, L"H", real_format);
 }
-void macro_call_writer::write_i_spacing(const variant& value) const { write_address(value, L"I", real_format); }
+void macro_call_writer::write_i_spacing(const variant& value) const
+{
+    write_address(value, L"I", real_format, {}, 0, written_role::size_x);
+}
 void macro_call_writer::write_i_size_adjustment(const variant& value) const
 {
     write_address(value, L"I", real_format);
 }
-void macro_call_writer::write_j_spacing(const variant& value) const { write_address(value, L"J", real_format); }
+void macro_call_writer::write_j_spacing(const variant& value) const
+{
+    write_address(value, L"J", real_format, {}, 0, written_role::size_y);
+}
 void macro_call_writer::write_j_experience_value(const variant& value) const
 {
     write_address(value, L"J", real_format);
@@ -196,8 +229,14 @@ void macro_call_writer::write_custom_value(const variant& value) const
     if (!value.is_null() && is_known_kind())
         writer.write_word(L"", value, text_format);
 }
-void macro_call_writer::write_width_x(const variant& value) const { write_address(value, L"X", real_format); }
-void macro_call_writer::write_width_y(const variant& value) const { write_address(value, L"Y", real_format); }
+void macro_call_writer::write_width_x(const variant& value) const
+{
+    write_address(value, L"X", real_format, {}, 0, written_role::size_x);
+}
+void macro_call_writer::write_width_y(const variant& value) const
+{
+    write_address(value, L"Y", real_format, {}, 0, written_role::size_y);
+}
 void macro_call_writer::write_width_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
 void macro_call_writer::write_width_r(const variant& value, bool keep_r_sign) const
 {

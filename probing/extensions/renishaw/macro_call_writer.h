@@ -5,6 +5,7 @@
 
 #include "probing/cycle/parameter.h"
 #include "probing/measurement_result.h"
+#include "probing/output/written_observer.h"
 #include "utility/variant.h"
 
 #include <memory>
@@ -47,9 +48,14 @@ public:
     void write_x(const variant& value) const;
     void write_y(const variant& value) const;
     void write_z(const variant& value) const;
+    // A displacement along the axis (written_observer.h).
     void write_x_distance(const variant& value) const;
     void write_y_distance(const variant& value) const;
     void write_z_distance(const variant& value) const;
+    // The distance between two touches along the axis: a size.
+    void write_x_span(const variant& value) const;
+    void write_y_span(const variant& value) const;
+    // A direction in the plane, as write_b_angle and write_c_angle.
     void write_a(const variant& value) const;
     void write_a_measuring_face(const variant& value) const;
     void write_b_angle(const variant& value) const;
@@ -204,7 +210,8 @@ private:
     // The common word writer: the letter (or the okuma prefix, "P" + letter + "=" when
     // empty) joined to the value in the format; the okuma format when given.
     void write_address(const variant& value, const std::wstring& letter, int format_id,
-                       const std::wstring& okuma_prefix = {}, int okuma_format_id = 0) const;
+                       const std::wstring& okuma_prefix = {}, int okuma_format_id = 0,
+                       written_role role = written_role::none) const;
     void write_probe_block(bool wanted, bool configured, const std::vector<std::wstring>& lines, int begin_code,
                            int end_code, int family) const;
     void write_feature_to_feature_program() const;

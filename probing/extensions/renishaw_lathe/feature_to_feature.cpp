@@ -137,12 +137,12 @@ void LatheMacroOutput::write_feature_to_feature_call(bool horizontal, int mode, 
     const auto write_words = [&] {
         write_argument_a(words.a);
         write_argument_d2(words.d);
-        write_size_x(words.x);
+        write_distance_x(words.x);
         if (words.z_before_y)
-            write_size_z(words.z);
-        write_size_y(words.y);
+            write_distance_z(words.z);
+        write_distance_y(words.y);
         if (!words.z_before_y)
-            write_size_z(words.z);
+            write_distance_z(words.z);
         if (words.tolerances) {
             write_argument_e(e);
             write_argument_h(h);

@@ -56,7 +56,8 @@ constexpr argument_form arg_u = form(L"U", L"RENU=", L"R21=", real_format);
 constexpr argument_form arg_v = form(L"V", L"RENV=", L"R22=", real_format);
 constexpr argument_form arg_w = form(L"W", L"RENW=", L"R23=", real_format);
 
-void write_argument(LatheMacroOutput& output, const argument_form& argument, const utility::variant& value)
+void write_argument(LatheMacroOutput& output, const argument_form& argument, const utility::variant& value,
+                    written_role role = written_role::none)
 {
     if (value.is_null())
         return;
@@ -72,7 +73,7 @@ void write_argument(LatheMacroOutput& output, const argument_form& argument, con
         format = argument.siemens_format;
     }
     if (prefix)
-        output.writer->write_word(prefix, value, format);
+        output.writer->write_word(prefix, value, format, false, role);
 }
 
 // A null value stays null; any other becomes a real, divided by `divisor`.
@@ -86,12 +87,42 @@ utility::variant real_value(const utility::variant& value, double divisor = 1.0)
 void LatheMacroOutput::write_argument_x(const utility::variant& value) { write_argument(*this, arg_x, value); }
 void LatheMacroOutput::write_argument_y(const utility::variant& value) { write_argument(*this, arg_y, value); }
 void LatheMacroOutput::write_argument_z(const utility::variant& value) { write_argument(*this, arg_z, value); }
-void LatheMacroOutput::write_size_x(const utility::variant& value) { write_argument(*this, size_x, value); }
-void LatheMacroOutput::write_size_y(const utility::variant& value) { write_argument(*this, size_y, value); }
-void LatheMacroOutput::write_size_z(const utility::variant& value) { write_argument(*this, size_z, value); }
-void LatheMacroOutput::write_argument_a(const utility::variant& value) { write_argument(*this, arg_a, value); }
-void LatheMacroOutput::write_argument_b(const utility::variant& value) { write_argument(*this, arg_b, value); }
-void LatheMacroOutput::write_argument_c(const utility::variant& value) { write_argument(*this, arg_c, value); }
+void LatheMacroOutput::write_size_x(const utility::variant& value)
+{
+    write_argument(*this, size_x, value, written_role::size_x);
+}
+void LatheMacroOutput::write_size_y(const utility::variant& value)
+{
+    write_argument(*this, size_y, value, written_role::size_y);
+}
+void LatheMacroOutput::write_size_z(const utility::variant& value)
+{
+    write_argument(*this, size_z, value, written_role::size_z);
+}
+void LatheMacroOutput::write_distance_x(const utility::variant& value)
+{
+    write_argument(*this, size_x, value, written_role::displacement_x);
+}
+void LatheMacroOutput::write_distance_y(const utility::variant& value)
+{
+    write_argument(*this, size_y, value, written_role::displacement_y);
+}
+void LatheMacroOutput::write_distance_z(const utility::variant& value)
+{
+    write_argument(*this, size_z, value, written_role::displacement_z);
+}
+void LatheMacroOutput::write_argument_a(const utility::variant& value)
+{
+    write_argument(*this, arg_a, value, written_role::angle);
+}
+void LatheMacroOutput::write_argument_b(const utility::variant& value)
+{
+    write_argument(*this, arg_b, value, written_role::angle);
+}
+void LatheMacroOutput::write_argument_c(const utility::variant& value)
+{
+    write_argument(*this, arg_c, value, written_role::angle);
+}
 void LatheMacroOutput::write_argument_d(const utility::variant& value) { write_argument(*this, arg_d, value); }
 void LatheMacroOutput::write_argument_d2(const utility::variant& value) { write_argument(*this, arg_d, value); }
 void LatheMacroOutput::write_argument_e(const utility::variant& value) { write_argument(*this, arg_e, value); }

@@ -155,9 +155,11 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool p
     writer.write_sequence_number();
     writer.write_string(is_inspection(*this) ? L"G321" : L"G320", false);
     if (is_set(work_offset) && is_set(datum_setpoint) && std::fabs(real(datum_setpoint)) > 1e-9) {
-        writer.write_word(axis == 1 ? L"A" : L"B", real(datum_setpoint), format_real);
+        writer.write_word(axis == 1 ? L"A" : L"B", real(datum_setpoint), format_real, false,
+                          axis == 1 ? written_role::displacement_x : written_role::displacement_y);
     }
-    writer.write_word(axis == 2 ? L"V" : L"U", web ? -size : size, format_real);
+    writer.write_word(axis == 2 ? L"V" : L"U", web ? -size : size, format_real, false,
+                      axis == 2 ? written_role::size_y : written_role::size_x);
     if (integer(measurement_strategy) == 0)
         writer.write_word(L"Z", height - r, format_coordinate);
     else

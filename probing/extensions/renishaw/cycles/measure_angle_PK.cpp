@@ -78,9 +78,9 @@ bool measure_angle_PK::on_output_after_coordinates(probe_nci_writer& writer, boo
         // The distance goes into the word of the axis along the edge.
         if (v.axis == 1) {
             out.write_x(v.xm);
-            out.write_y_distance(v.distance);
+            out.write_y_span(v.distance);
         } else {
-            out.write_x_distance(v.distance);
+            out.write_x_span(v.distance);
             out.write_y(v.ym);
         }
         out.write_k(v.axis == 1 ? 4 : 3);

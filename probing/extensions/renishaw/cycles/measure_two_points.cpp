@@ -251,15 +251,16 @@ bool measure_two_points::on_output_after_coordinates(probe_nci_writer& writer, b
     write_point(out, x_axis_2nd, y_axis_2nd, z_axis_2nd);
     writer.write_sequence_number();
     out.write_macro_call(feature_program);
-    // The plain letters on every kind.
-    const auto difference = [&](const wchar_t* letter, const parameter_ptr& first, const parameter_ptr& second) {
-        writer.write_string(letter + writer.format_value(cycle::real(second) - cycle::real(first), 2), false);
+    // The displacement from the first point to the second, in the plain letters on every kind.
+    const auto difference = [&](const wchar_t* letter, const parameter_ptr& first, const parameter_ptr& second,
+                                written_role role) {
+        writer.write_word(letter, cycle::real(second) - cycle::real(first), 4, false, role);
     };
     if (axis == 3) {
-        difference(L"Z", z_axis_1st, z_axis_2nd);
+        difference(L"Z", z_axis_1st, z_axis_2nd, written_role::displacement_z);
     } else {
-        difference(L"X", x_axis_1st, x_axis_2nd);
-        difference(L"Y", y_axis_1st, y_axis_2nd);
+        difference(L"X", x_axis_1st, x_axis_2nd, written_role::displacement_x);
+        difference(L"Y", y_axis_1st, y_axis_2nd, written_role::displacement_y);
     }
     out.write_b_angle_tolerance(cycle::active_value(angle_tolerance));
     out.write_h_tolerance(cycle::active_value(dimension_tolerance));
