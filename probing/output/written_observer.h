@@ -15,8 +15,9 @@ namespace probing {
 // spacing, the distance between two touches: it trades axes with the plane's quarter turn, no
 // offset moves it); a displacement along an axis (a feature-to-feature distance: turned and
 // mirrored as a vector, no offset moves it); a direction angle in the plane (it turns with the
-// plane).
-enum class written_role { none, size_x, size_y, size_z, displacement_x, displacement_y, displacement_z, angle };
+// plane); a plain value written in the coordinate format (a tolerance, a depth, an overtravel, a
+// diameter: no frame moves it).
+enum class written_role { none, size_x, size_y, size_z, displacement_x, displacement_y, displacement_z, angle, value };
 
 using written_observer = void (*)(const std::wstring& text, int format_id, written_role role);
 extern written_observer observe_written;

@@ -411,7 +411,8 @@ int program_axis(const cut_line& line, std::size_t w, const std::vector<int>& fo
         ADD_FAILURE() << "the program wrote no word " << each.address << each.number << " of " << joined(line);
         return stays;
     }
-    if (formats[w] != coordinate_format)
+    // A coordinate its writer says is a size, a displacement, an angle or a plain value is none.
+    if (formats[w] != coordinate_format || written_roles(line).at(w) != probing::written_role::none)
         return stays;
     const int axis = each.address == "K" ? 2 : each.address.size() == 1 ? letter_axis(each.address[0]) : stays;
     EXPECT_NE(axis, stays) << "a coordinate on no axis: " << each.address << " of " << joined(line);
@@ -439,6 +440,7 @@ void take_roles(cut_line& line, std::size_t from)
             w.displacement = true;
             break;
         case written_role::angle: w.angle = true; break;
+        case written_role::value:
         case written_role::none: break;
         }
     }
