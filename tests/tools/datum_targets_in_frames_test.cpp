@@ -220,6 +220,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "the plane's shift of (0, 0, -99996) takes a position to -100001, past the "
                     "coordinates' range of 99999.9999 either side of 0",
                     "", "-S1=x70.000;y20.000;z-5.000;", "-S1=x70.000;y20.000;z-100001.000;",
-                    keeping("Param_TA")}));
+                    keeping("Param_TA")},
+        // The Makino bore alone, its X position band of 0.05 switched on: the centre at X 50
+        // moves to 99999.95, inside the range, the band's upper bound to 100000.
+        refused_row{"makino_bore_web.json", {"11005: 0", "11003: -99949.95 0 0"}, 0, 1, "Diameter Inside 4-Points",
+                    "the plane's shift of (99949.95, 0, 0) takes a position to 100000, past the "
+                    "coordinates' range of 99999.9999 either side of 0",
+                    "", "[#120LT50.05]]", "[#120LT100000.]]",
+                    [](Json::Value& cycles) {
+                        cycles.removeMember("2");
+                        cycles["1"]["parameters"]["position_x_tolerance"]["value"] = 0.05;
+                        cycles["1"]["parameters"]["position_x_tolerance"]["enabled"] = true;
+                    }}));
 
 }  // namespace datum_targets_in_frames_test

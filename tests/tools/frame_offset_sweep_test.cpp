@@ -311,18 +311,28 @@ void learn_written(const std::filesystem::path& log, const std::vector<std::stri
         } else if (format == 0) {
             // A word whose value is a variable or an expression ("X#135") is a text. A number
             // written with no address after a text ending in letters is glued to them: the
-            // custom cycles write a template's "X" as a text, then its group's number.
+            // custom cycles write a template's "X" as a text, then its group's number; Makino's
+            // bands "#120GT" and their bound. So is the sign a text ends in ("90.-" and "50."
+            // read "90." and "-50."), unless the number has a sign of its own.
             std::string letters;
             for (const written_word& each : pieces) {
                 const cut_line piece = cut(each.text);
                 const bool one =
                     piece.words.size() == 1 && piece.words[0].address + piece.words[0].number == each.text;
-                for (const word& w : piece.words)
-                    written.back().push_back({(one && each.format != 0 && w.address.empty() ? letters : "") +
-                                                  w.address + w.number,
-                                              one ? each.format : 0, one ? each.role : probing::written_role::none});
+                for (const word& w : piece.words) {
+                    std::string glued = one && each.format != 0 && w.address.empty() ? letters : "";
+                    if (!glued.empty() && (glued.back() == '-' || glued.back() == '+') &&
+                        (w.number[0] == '-' || w.number[0] == '+'))
+                        glued.clear();
+                    written.back().push_back({glued + w.address + w.number, one ? each.format : 0,
+                                              one ? each.role : probing::written_role::none});
+                }
                 const cut_line tail = cut(each.text + "0");
-                letters = each.format == 0 && tail.words.back().number == "0" ? tail.words.back().address : "";
+                const std::string& last = tail.words.back().number;
+                letters = each.format != 0                  ? ""
+                          : last == "0"                     ? tail.words.back().address
+                          : last == "-0" || last == "+0" ? tail.words.back().address + last.substr(0, 1)
+                                                            : "";
             }
             pieces.clear();
             written.emplace_back();
@@ -1235,7 +1245,7 @@ private:
 
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
 // F2000.000") and the measuring call OO10, their positions as the program writes them
-// (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis. The
+// (program_axis; OO10's PEI= the point's position on its axis PMOD=, 1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions, coordinates, across that axis. The
 // widths (PELI=, sizes as the program writes them), diameters (PDI=), distances and errors stay.
 // In a turn the axis PMOD= (for a width, the axis of its size) and the ATAN2's touch variables
 // trade at a quarter turn, and the work offset's setpoints (OO20's PX= and PY=, displacements as
@@ -1244,10 +1254,16 @@ class okuma_table : public word_table {
     bool read(cut_line& line) override
     {
         if (angle_line(line)) {
-            // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions on the axis across the
-            // one they measure along (touched along X: y1 - y2; along Y: x2 - x1), the second subtracted.
+            // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions, as the program writes
+            // them, on the axis across the one they measure along (touched along X: y1 - y2; along
+            // Y: x2 - x1), the second subtracted.
+            const std::vector<int>* formats = written_formats(line);
             normalise(line);
-            line.words[4].axis = line.words[5].axis = measuring_axis_ == 0 ? 1 : 0;
+            for (const std::size_t i : {4u, 5u}) {
+                const bool coordinate = formats && (*formats)[i] == coordinate_format;
+                EXPECT_TRUE(coordinate) << "the angle's touch position not written as a coordinate: " << joined(line);
+                line.words[i].axis = coordinate ? (measuring_axis_ == 0 ? 1 : 0) : stays;
+            }
             return true;
         }
         const bool call = line.texts[0] == "CALL OO";
@@ -1377,17 +1393,19 @@ public:
 // ("G65 P9703 I20. J1. K-28. U0. V120. W-120. X20. Y80. Z-8. S3.": the centre and the measuring
 // height) as the program writes them (program_axis); the angle calls "G65 P9730 D1. H50. Y80. S5.", whose H is the points' midpoint on the
 // axis the D code measures along (1 and 2 X, 3 and 4 Y; 5, the 4th axis, the measuring height on
-// Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
-// [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
-// the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
-// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
+// Z) and whose axis word is the points' distance; and the checks "IF [[#120GT49.9] AND
+// [#120LT50.1]] GOTO1999001", whose bounds the program writes as coordinates lie about the centre
+// on X (#120) or Y (#121) or, after the point call P9728, the measuring height on Z (#122), as a
+// nominal the program writes as a coordinate in the tool offset update "G65 P9760 A0.1 B-0.1 X1.
+// D[[#120-[50.]]/2.] S1. T5" lies on its axis word's axis, and a work offset's setpoint in "G90
+// G10 L2 P1 X[#124-[0.]]" on its letter's. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
 // height #123), the update's axis word and the point's and angle call's direction D (1 +X, 2 -X,
 // 3 +Y, 4 -Y) follow the axis the turn takes theirs to, and a point's update band reverses with
 // its axis. The sizes U and V of P9712 and P9713, the angles U, V and W of P9703 and P9730's
 // distance along the edge (a displacement) are the program's (take_roles).
 // The other macro words (the diameter I, the heights' distance K, the switches J and Q, the
-// overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size
-// stay.
+// overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size,
+// all written as reals, stay.
 class makino_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1399,10 +1417,12 @@ public:
         if (formats) {
             if (std::all_of(formats->begin(), formats->end(), [](int f) { return f == not_written; }))
                 return false;  // the host's own move
-            // The angle call's H, a coordinate, is on the axis its D code measures along (below).
+            // The angle call's H, a coordinate, is on the axis its D code measures along, and the
+            // tool offset update's nominal on the axis of its axis word (below).
             const bool angle_call = macro_program(line) == 9730;
+            const bool update = macro_program(line) == 9760;
             for (std::size_t i = move ? 1 : 2; i < line.words.size(); ++i)
-                if (!angle_call || line.words[i].address != "H")
+                if ((!angle_call || line.words[i].address != "H") && (!update || !line.words[i].address.empty()))
                     line.words[i].axis = program_axis(line, i, *formats);
             if (move)
                 return true;
@@ -1412,15 +1432,35 @@ public:
             return false;
         }
         if (line.texts[0] == "IF [[#") {
+            // The bounds the program writes as coordinates are on the axis of the variable they
+            // bound: #120 X, #121 Y, after the point call #122 Z.
+            const std::vector<int>* bounds = band_formats(line);
             const std::string& variable = line.words[0].number;
             const int axis = variable == "120" ? 0 : variable == "121" ? 1 : variable == "122" && point_ ? 2 : stays;
             // A rectangle's width (#122) and height (#123) bands are sizes.
             const bool size = !point_ && (variable == "122" || variable == "123");
-            for (word& w : line.words)
-                if (w.address == "GT" || w.address == "LT") {
-                    w.axis = axis;
-                    w.size = size;
-                }
+            for (std::size_t i = 0; i < line.words.size(); ++i) {
+                word& w = line.words[i];
+                if (w.address != "GT" && w.address != "LT")
+                    continue;
+                const bool coordinate = bounds && (*bounds)[i] == coordinate_format;
+                EXPECT_TRUE(!coordinate || axis != stays) << "a coordinate bound of no axis: " << joined(line);
+                w.axis = coordinate ? axis : stays;
+                w.size = size;
+            }
+            return true;
+        }
+        if (line.texts[0] == "G" && line.words.size() > 1 && line.words[0].number == "90" &&
+            line.words[1].address == "G" && line.words[1].number == "10") {
+            // "G90 G10 L2 P1 X[#124-[0.]]": a setpoint the program writes as a coordinate is on the
+            // axis of the letter before its bracket.
+            const std::vector<int>* setpoints = written_formats(line);
+            for (std::size_t i = 1; setpoints && i < line.words.size(); ++i) {
+                const std::string& before = line.texts[i - 1];
+                if ((*setpoints)[i] == coordinate_format && line.words[i].address.empty() && before.size() >= 3 &&
+                    before.ends_with("[#"))
+                    line.words[i].axis = letter_axis(before[before.size() - 3]);
+            }
             return true;
         }
         const int program = macro_program(line);
@@ -1430,15 +1470,17 @@ public:
             probe_on_ = program == 9738;
         if (program != 9738 && program != 9739 && program != 9750 && program != 9760 && program != 8500)
             point_ = program == 9728;  // the cycle's own call
-        if (program == 9760 && point_) {
-            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": the point's nominal after the
-            // measured variable, on the axis of the X1., Y1. or Z1. word.
+        if (program == 9760) {
+            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": a nominal the program writes as a
+            // coordinate (a point's) is on the axis of the X1., Y1. or Z1. word before it.
             int axis = stays;
-            for (std::size_t i = 2; i + 1 < line.words.size(); ++i) {
+            for (std::size_t i = 2; formats && i < line.words.size(); ++i) {
                 if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays)
                     axis = letter_axis(line.words[i].address[0]);
-                if (line.words[i].address.empty() && line.texts[i].find('#') != std::string::npos)
-                    line.words[i + 1].axis = axis;
+                if (line.words[i].address.empty() && (*formats)[i] == coordinate_format) {
+                    EXPECT_NE(axis, stays) << "a coordinate nominal of no axis: " << joined(line);
+                    line.words[i].axis = axis;
+                }
             }
         }
         if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
@@ -1521,6 +1563,18 @@ public:
     }
 
 private:
+    // The program's format of each word of a band, whose label a turn's order may have traded.
+    static const std::vector<int>* band_formats(const cut_line& line)
+    {
+        const std::string text = joined(line);
+        const std::string head = text.substr(0, text.rfind(" GOTO") + 5);
+        for (const auto& [name, formats] : program_words.formats)
+            if (name.starts_with(head) && !program_words.twofold.contains(name))
+                return &formats;
+        ADD_FAILURE() << "the program gave no one format for the words of " << text;
+        return nullptr;
+    }
+
     void turn_stays(cut_line& line, int a) const
     {
         for (std::size_t i = 0; i < line.words.size(); ++i)

@@ -106,8 +106,11 @@ TEST_F(MakinoExamples, TheRecordsBracketTheProbeBlocksAndFollowTheWorkOffsetUpda
     EXPECT_NE(bore_call.find("9750 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
                              "9207 output_string\nP9738\n9204 output_end_line\n\n9751 unknown\n"),
               std::string::npos);
-    const std::string tail = "9207 output_string\nG90 G10 L2 P1\n9207 output_string\nX[#124-[0.]]\n"
-                             "9207 output_string\nY[#125-[0.]]\n9204 output_end_line\n\n"
+    const std::string tail = "9207 output_string\nG90 G10 L2 P1\n9207 output_string\nX[#124-[\n"
+                             "9203 output_no_space\n\n9207 output_string\n0.\n9203 output_no_space\n\n"
+                             "9207 output_string\n]]\n9207 output_string\nY[#125-[\n"
+                             "9203 output_no_space\n\n9207 output_string\n0.\n9203 output_no_space\n\n"
+                             "9207 output_string\n]]\n9204 output_end_line\n\n"
                              "9500 output_set_datum_updated\n1\n9504 output_set_work_offset_updated\n1\n"
                              "9999 output_info_end\n\n15000 END\n";
     ASSERT_GE(bore_call.size(), tail.size());

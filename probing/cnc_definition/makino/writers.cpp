@@ -97,12 +97,15 @@ bool makino::write_work_offset_update(probe_nci_writer& writer, const utility::v
     writer.write_string(v <= 6 ? L"G90 G10 L2 P" + writer.format_value(v, format_integer)
                                : L"G90 G10 L20 P" + writer.format_value(v - 6, format_integer),
                         false);
+    // The setpoints are datum values, written as reals.
     const std::pair<const wchar_t*, const utility::variant*> axes[] = {
         {L"X[#124-[", &x}, {L"Y[#125-[", &y}, {L"Z[#126-[", &z}};
     for (const auto& [start, value] : axes)
-        if (const std::wstring text = value->is_null() ? std::wstring() : writer.format_value(*value, format_coordinate);
-            !text.empty())
-            writer.write_string(start + text + L"]]", false);
+        if (!value->is_null() && !writer.format_value(*value, format_real).empty()) {
+            writer.write_string(start, false);
+            writer.write_word(L"", *value, format_real, true);
+            writer.write_string(L"]]", true);
+        }
     writer.end_line();
     writer.set_datum_updated(v);
     writer.set_work_offset_updated(v);
@@ -123,9 +126,13 @@ bool makino::write_tolerance_check(probe_nci_writer& writer, int kind, const uti
     if (kind < 0 || kind > 5)
         return false;
     const std::wstring e = kinds[kind].expression;
-    writer.write_string(L"IF [[" + e + L"GT" + writer.format_value(lower, format_coordinate) + L"] AND [" + e +
-                            L"LT" + writer.format_value(upper, format_coordinate) + L"]] GOTO" + label,
-                        false);
+    // The bounds of X, Y and the point's Z are positions; a width's, height's or diameter's sizes.
+    const int format_id = kind <= 2 ? format_coordinate : format_real;
+    writer.write_string(L"IF [[" + e + L"GT", false);
+    writer.write_word(L"", lower, format_id, true);
+    writer.write_string(L"] AND [" + e + L"LT", true);
+    writer.write_word(L"", upper, format_id, true);
+    writer.write_string(L"]] GOTO" + label, true);
     writer.end_line();
     write_line(writer, {kinds[kind].alarm});
     writer.write_string(L"N" + label, false);
@@ -136,21 +143,23 @@ bool makino::write_tolerance_check(probe_nci_writer& writer, int kind, const uti
 
 void makino::write_tool_offset_update(probe_nci_writer& writer, int axis, const utility::variant& a,
                                       const utility::variant& b, const std::wstring& variable,
-                                      const utility::variant& nominal, const utility::variant& tool)
+                                      const utility::variant& nominal, const utility::variant& tool, bool position)
 {
     const double v = nominal.to_double() + (a.to_double() + b.to_double()) / 2.0;
-    const std::wstring shifted = writer.format_value(v, format_real);
-    const std::wstring start = L"G65 P9760 A" + writer.format_value(a, format_real) + L" B" +
-                               writer.format_value(b, format_real);
-    // An offset number that is switched off writes no T word.
-    const std::wstring number = tool.is_null() ? std::wstring() : writer.format_value(tool, format_integer);
-    const std::wstring t = L" S1." + (number.empty() ? std::wstring() : L" T" + number);
     writer.write_sequence_number();
-    if (axis == 0 || axis == 1)
-        writer.write_string(start + (axis == 0 ? L" X1. D[[" : L" Y1. D[[") + variable + L"-[" + shifted + L"]]/2.]" + t,
-                            false);
-    else if (axis == 2)
-        writer.write_string(start + L" Z1. D[" + variable + L"-[" + shifted + L"]]" + t, false);
+    if (axis >= 0 && axis <= 2) {
+        static const wchar_t* const starts[] = {L"X1. D[[", L"Y1. D[[", L"Z1. D["};
+        write_macro_call(writer, 9760);
+        writer.write_word(L"A", a, format_real);
+        writer.write_word(L"B", b, format_real);
+        writer.write_string(starts[axis] + variable + L"-[", false);
+        writer.write_word(L"", v, position ? format_coordinate : format_real, true);
+        writer.write_string(axis == 2 ? L"]]" : L"]]/2.]", true);
+        writer.write_string(L"S1.", false);
+        // An offset number that is switched off writes no T word.
+        if (!tool.is_null())
+            writer.write_word(L"T", tool, format_integer);
+    }
     writer.end_line();
 }
 

@@ -10,6 +10,7 @@
 #include "utility/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace probing::cnc_definition {
 
@@ -175,12 +176,19 @@ bool okuma::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer&
         return true;
     const std::wstring first = variable_of(result_of(measurement_results, 4));
     const std::wstring second = variable_of(result_of(measurement_results, 7));
-    const auto coordinate = [&](const parameter_ptr& p) { return writer.format_value(p->value, format_coordinate); };
-    const std::wstring expression =
-        axis == 1 ? L"ATAN2[" + first + L"-" + second + L"," + coordinate(y1) + L"-" + coordinate(y2) + L"]"
-                  : L"ATAN2[" + second + L"-" + first + L"," + coordinate(x2) + L"-" + coordinate(x1) + L"]";
-    write_line(writer,
-               {angle->value.to_wstring(), L"=", expression, parenthesised_comment(utility::to_upper(angle->label), label_source(angle->label))});
+    // The touches' nominal positions across the measuring axis, the second subtracted.
+    const auto [from, subtracted] = axis == 1 ? std::pair{y1, y2} : std::pair{x2, x1};
+    writer.write_sequence_number();
+    writer.write_string(angle->value.to_wstring(), false);
+    writer.write_string(L"=", false);
+    writer.write_string(axis == 1 ? L"ATAN2[" + first + L"-" + second + L"," : L"ATAN2[" + second + L"-" + first + L",",
+                        false);
+    writer.write_word(L"", from->value, format_coordinate, true);
+    writer.write_string(L"-", true);
+    writer.write_word(L"", subtracted->value, format_coordinate, true);
+    writer.write_string(L"]", true);
+    writer.write_string(parenthesised_comment(utility::to_upper(angle->label), label_source(angle->label)), false);
+    writer.end_line();
     angle->assigned = true;
     return true;
 }

@@ -133,13 +133,13 @@ TEST_F(MakinoCircleSegment, NoChecksButTheSharedUpdatesBranchAndResults)
     tick(*bore, {L"diameter_y_actual"});
     const lines tail = after_probe_off(output_of(*bore));
     ASSERT_EQ(tail.size(), 14u);
-    EXPECT_EQ(tail[0], "G65 P9760 A0.1 B-0.1 X1. D[[#122-[40.]]/2.] S1. T3");
+    EXPECT_EQ(tail[0], "G65,P9760,A0.1,B-0.1,X1. D[[#122-[,40.,]]/2.],S1.,T3");
     EXPECT_EQ(tail[2], "IF,[[#122GT40.1]OR[#123GT40.1]],GOTO,1999000");
     EXPECT_EQ(tail[13], "#700,=,#123,(ACTUAL: DIAMETER Y)");
     SetUp();
     auto datum = on_arc(L"makino_circle_segment_outside_datum");
     datum->slots.datum_setpoint_y->enabled = true;
-    EXPECT_EQ(after_probe_off(output_of(*datum)), (lines{"G90 G10 L2 P1,X[#124-[0.]],Y[#125-[0.]]"}));
+    EXPECT_EQ(after_probe_off(output_of(*datum)), (lines{"G90 G10 L2 P1,X[#124-[,0.,]],Y[#125-[,0.,]]"}));
 }
 
 TEST_F(MakinoCircleSegment, PostingAddsTheRotationToTheAnglesWithoutAMessage)

@@ -194,9 +194,9 @@ TEST_F(MakinoDiameter, DatumSetpointsAndPositionAndSizeChecks)
               joined({probe_on,
                       {"G0,X50.,Y30.,Z20.", "G65,P9713,I50.,J1.,K-33.,Q1.", "G0,Z20."},
                       probe_off,
-                      {"G90 G10 L20 P2,X[#124-[1.25]],Y[#125-[0.]]", "IF [[#120GT49.8] AND [#120LT50.2]] GOTO1999000",
+                      {"G90 G10 L20 P2,X[#124-[,1.25,]],Y[#125-[,0.,]]", "IF [[#120GT,49.8,] AND [#120LT,50.2,]] GOTO1999000",
                        "G65 P8500 D1.", "N1999000",
-                       "IF [[[[#122+#123]/2]GT39.9] AND [[[#122+#123]/2]LT40.1]] GOTO1999001", "G65 P8500 D2.",
+                       "IF [[[[#122+#123]/2]GT,39.9,] AND [[[#122+#123]/2]LT,40.1,]] GOTO1999001", "G65 P8500 D2.",
                        "N1999001"}}));
     EXPECT_EQ(records_starting("9504"), (lines{"9504 output_set_work_offset_updated|8"}));
 }
@@ -212,10 +212,10 @@ TEST_F(MakinoDiameter, InspectionCorrectsTheToolAndBranchesOnBothDiameters)
         std::string rework;
     } cases[] = {
         {L"makino_diameter_outside_inspection", 0.1, -0.1,
-         {"G65 P9760 A0.1 B-0.1 X1. D[[#122-[40.]]/2.] S1. T5", "G65 P9760 A0.1 B-0.1 Y1. D[[#123-[40.]]/2.] S1. T5"},
+         {"G65,P9760,A0.1,B-0.1,X1. D[[#122-[,40.,]]/2.],S1.,T5", "G65,P9760,A0.1,B-0.1,Y1. D[[#123-[,40.,]]/2.],S1.,T5"},
          "[[#122LT39.9]OR[#123LT39.9]]", "[[#122GT40.1]OR[#123GT40.1]]"},
         {L"makino_diameter_inside_inspection", 0.1, -0.1,
-         {"G65 P9760 A0.1 B-0.1 X1. D[[#122-[40.]]/2.] S1. T5", "G65 P9760 A0.1 B-0.1 Y1. D[[#123-[40.]]/2.] S1. T5"},
+         {"G65,P9760,A0.1,B-0.1,X1. D[[#122-[,40.,]]/2.],S1.,T5", "G65,P9760,A0.1,B-0.1,Y1. D[[#123-[,40.,]]/2.],S1.,T5"},
          "[[#122GT40.1]OR[#123GT40.1]]", "[[#122LT39.9]OR[#123LT39.9]]"},
         // Equal tolerances: no correction, the branch all the same.
         {L"makino_diameter_outside_inspection", 0.05, 0.05, {}, "[[#122LT40.05]OR[#123LT40.05]]",

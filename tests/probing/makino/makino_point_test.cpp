@@ -146,16 +146,16 @@ TEST_F(MakinoPoint, TheUpdatesAndCheckUseTheAxisVariableAndNominal)
         std::string check;
         lines results;
     } cases[] = {
-        {1, "G65 P9760 A0.1 B-0.1 X1. D[[#120-[10.]]/2.] S1. T4", "G90 G10 L2 P1,X[#124-[0.5]]",
-         "IF [[#120GT9.7] AND [#120LT10.3]] GOTO1999000",
+        {1, "G65,P9760,A0.1,B-0.1,X1. D[[#120-[,10.,]]/2.],S1.,T4", "G90 G10 L2 P1,X[#124-[,0.5,]]",
+         "IF [[#120GT,9.7,] AND [#120LT,10.3,]] GOTO1999000",
          {"#700,=,10.,(NOMINAL: COORDINATE)", "#701,=,#120,(ACTUAL: MEASURED COORDINATE)",
           "#702,=,[#120-[10.]],(DEVIATION: MEASURED COORDINATE)", "#703,=,#124,(MACHINE: MEASURED COORDINATE)"}},
-        {2, "G65 P9760 A0.1 B-0.1 Y1. D[[#121-[20.]]/2.] S1. T4", "G90 G10 L2 P1,Y[#125-[0.5]]",
-         "IF [[#121GT19.7] AND [#121LT20.3]] GOTO1999000",
+        {2, "G65,P9760,A0.1,B-0.1,Y1. D[[#121-[,20.,]]/2.],S1.,T4", "G90 G10 L2 P1,Y[#125-[,0.5,]]",
+         "IF [[#121GT,19.7,] AND [#121LT,20.3,]] GOTO1999000",
          {"#700,=,20.,(NOMINAL: COORDINATE)", "#701,=,#121,(ACTUAL: MEASURED COORDINATE)",
           "#702,=,[#121-[20.]],(DEVIATION: MEASURED COORDINATE)", "#703,=,#125,(MACHINE: MEASURED COORDINATE)"}},
-        {3, "G65 P9760 A0.1 B-0.1 Z1. D[#122-[-4.]] S1. T4", "G90 G10 L2 P1,Z[#126-[0.5]]",
-         "IF [[#122GT-4.3] AND [#122LT-3.7]] GOTO1999000",
+        {3, "G65,P9760,A0.1,B-0.1,Z1. D[#122-[,-4.,]],S1.,T4", "G90 G10 L2 P1,Z[#126-[,0.5,]]",
+         "IF [[#122GT,-4.3,] AND [#122LT,-3.7,]] GOTO1999000",
          {"#700,=,-4.,(NOMINAL: COORDINATE)", "#701,=,#122,(ACTUAL: MEASURED COORDINATE)",
           "#702,=,[#122-[-4.]],(DEVIATION: MEASURED COORDINATE)", "#703,=,#126,(MACHINE: MEASURED COORDINATE)"}},
     };

@@ -134,9 +134,9 @@ TEST_F(MakinoRectangle, DatumUpdatesBothAxesAndChecksTheFourTolerances)
         set(p, value);
     }
     EXPECT_EQ(after_probe_off(output_of(*boss)),
-              (lines{"G90 G10 L2 P1,X[#124-[2.]],Y[#125-[0.]]", "IF [[#120GT59.8] AND [#120LT60.2]] GOTO1999000",
-                     "G65 P8500 D1.", "N1999000", "IF [[#122GT39.9] AND [#122LT40.1]] GOTO1999001", "G65 P8500 D2.",
-                     "N1999001", "IF [[#123GT19.7] AND [#123LT20.3]] GOTO1999002", "G65 P8500 D2.", "N1999002"}));
+              (lines{"G90 G10 L2 P1,X[#124-[,2.,]],Y[#125-[,0.,]]", "IF [[#120GT,59.8,] AND [#120LT,60.2,]] GOTO1999000",
+                     "G65 P8500 D1.", "N1999000", "IF [[#122GT,39.9,] AND [#122LT,40.1,]] GOTO1999001", "G65 P8500 D2.",
+                     "N1999001", "IF [[#123GT,19.7,] AND [#123LT,20.3,]] GOTO1999002", "G65 P8500 D2.", "N1999002"}));
 }
 
 TEST_F(MakinoRectangle, InspectionCorrectsBothSizesAndJoinsTheConditions)
@@ -149,7 +149,7 @@ TEST_F(MakinoRectangle, InspectionCorrectsBothSizesAndJoinsTheConditions)
     const lines tail = after_probe_off(output_of(*pocket));
     ASSERT_GE(tail.size(), 4u);
     EXPECT_EQ(lines(tail.begin(), tail.begin() + 4),
-              (lines{"G65 P9760 A0.2 B0. X1. D[[#122-[40.1]]/2.] S1.", "G65 P9760 A0.2 B0. Y1. D[[#123-[20.1]]/2.] S1.",
+              (lines{"G65,P9760,A0.2,B0.,X1. D[[#122-[,40.1,]]/2.],S1.", "G65,P9760,A0.2,B0.,Y1. D[[#123-[,20.1,]]/2.],S1.",
                      "IF,[[#122GT40.2]OR[#123GT20.2]],GOTO,1999000", "IF,[[#122LT40.]OR[#123LT20.]],GOTO,1999001"}));
     EXPECT_EQ(lines(tail.end() - 2, tail.end()),
               (lines{"#700,=,[#123-[20.]],(DEVIATION: HEIGHT)", "#701,=,#125,(MACHINE: CENTER Y-AXIS)"}));

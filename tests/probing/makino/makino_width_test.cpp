@@ -156,11 +156,11 @@ TEST_F(MakinoWidth, DatumCycleUpdatesTheOffsetOnItsAxisAndChecksPositionAndWidth
         lines tail;
     } cases[] = {
         {true,
-         {"G90 G10 L2 P1,X[#124-[1.5]]", "IF [[#120GT119.8] AND [#120LT120.2]] GOTO1999000", "G65 P8500 D1.",
-          "N1999000", "IF [[#122GT19.9] AND [#122LT20.1]] GOTO1999001", "G65 P8500 D2.", "N1999001"}},
+         {"G90 G10 L2 P1,X[#124-[,1.5,]]", "IF [[#120GT,119.8,] AND [#120LT,120.2,]] GOTO1999000", "G65 P8500 D1.",
+          "N1999000", "IF [[#122GT,19.9,] AND [#122LT,20.1,]] GOTO1999001", "G65 P8500 D2.", "N1999001"}},
         {false,
-         {"G90 G10 L2 P1,Y[#125-[1.5]]", "IF [[#121GT29.8] AND [#121LT30.2]] GOTO1999000", "G65 P8500 D1.",
-          "N1999000", "IF [[#123GT19.9] AND [#123LT20.1]] GOTO1999001", "G65 P8500 D2.", "N1999001"}},
+         {"G90 G10 L2 P1,Y[#125-[,1.5,]]", "IF [[#121GT,29.8,] AND [#121LT,30.2,]] GOTO1999000", "G65 P8500 D1.",
+          "N1999000", "IF [[#123GT,19.9,] AND [#123LT,20.1,]] GOTO1999001", "G65 P8500 D2.", "N1999001"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -184,10 +184,10 @@ TEST_F(MakinoWidth, InspectionCorrectsTheToolAndBranchesWithSpacedConditions)
         lines head;
     } cases[] = {
         {L"makino_width_outside_inspection", true, 0.1,
-         {"G65 P9760 A0.1 B-0.1 X1. D[[#122-[20.]]/2.] S1. T7", "IF,[#122 LT 19.9],GOTO,1999000",
+         {"G65,P9760,A0.1,B-0.1,X1. D[[#122-[,20.,]]/2.],S1.,T7", "IF,[#122 LT 19.9],GOTO,1999000",
           "IF,[#122 GT 20.1],GOTO,1999001"}},
         {L"makino_width_inside_inspection", false, 0.1,
-         {"G65 P9760 A0.1 B-0.1 Y1. D[[#123-[20.]]/2.] S1. T7", "IF,[#123 GT 20.1],GOTO,1999000",
+         {"G65,P9760,A0.1,B-0.1,Y1. D[[#123-[,20.,]]/2.],S1.,T7", "IF,[#123 GT 20.1],GOTO,1999000",
           "IF,[#123 LT 19.9],GOTO,1999001"}},
         // Upper equal to lower: no correction, the branch still.
         {L"makino_width_outside_inspection", true, -0.1, {"IF,[#122 LT 19.9],GOTO,1999000", "IF,[#122 GT 19.9],GOTO,1999001"}},

@@ -68,13 +68,13 @@ TEST_F(MakinoWriters, AWordWhoseValueIsEmptyIsLeftOut)
         {"feed move", [&](probing::probe_nci_writer& w) { makino::write_feed_move(w, none, blank, -13.0, blank); }, {"G1,Z-13."}},
         {"work offset update",
          [&](probing::probe_nci_writer& w) { makino::write_work_offset_update(w, 1, blank, 4.0, none); },
-         {"G90 G10 L2 P1,Y[#125-[4.]]"}},
+         {"G90 G10 L2 P1,Y[#125-[,4.,]]"}},
         {"tool offset update, no number",
          [&](probing::probe_nci_writer& w) { makino::write_tool_offset_update(w, 1, 0.1, -0.1, L"#123", 20.0, none); },
-         {"G65 P9760 A0.1 B-0.1 Y1. D[[#123-[20.]]/2.] S1."}},
+         {"G65,P9760,A0.1,B-0.1,Y1. D[[#123-[,20.,]]/2.],S1."}},
         {"tool offset update, an empty number",
          [&](probing::probe_nci_writer& w) { makino::write_tool_offset_update(w, 2, 0.1, -0.1, L"#120", 20.0, blank); },
-         {"G65 P9760 A0.1 B-0.1 Z1. D[#120-[20.]] S1."}},
+         {"G65,P9760,A0.1,B-0.1,Z1. D[#120-[,20.,]],S1."}},
         {"angle measure call",
          [&](probing::probe_nci_writer& w) { makino::write_angle_measure_call(w, 3, 12.5, 1, 80.0, blank); },
          {"G65,P9730,D3.,H12.5,X80."}},
@@ -115,14 +115,14 @@ TEST_F(MakinoWriters, WorkOffsetUpdateNamesG54ToG59OrG54_1AndRefusesTheRest)
             EXPECT_TRUE(records().empty()) << c.offset.to_wstring();
             continue;
         }
-        EXPECT_EQ(strings_by_line(), (lines{c.word + ",X[#124-[5.]],Z[#126-[-2.5]]"}));
+        EXPECT_EQ(strings_by_line(), (lines{c.word + ",X[#124-[,5.,]],Z[#126-[,-2.5,]]"}));
         const std::string n = std::to_string(c.offset.to_int());
         EXPECT_EQ(records_starting("95"),
                   (lines{"9500 output_set_datum_updated|" + n, "9504 output_set_work_offset_updated|" + n}));
     }
     SetUp();
     makino::write_work_offset_update(writer_, 1, 5.0, 6.0, none);
-    EXPECT_EQ(strings_by_line(), (lines{"G90 G10 L2 P1,X[#124-[5.]],Y[#125-[6.]]"}));
+    EXPECT_EQ(strings_by_line(), (lines{"G90 G10 L2 P1,X[#124-[,5.,]],Y[#125-[,6.,]]"}));
 }
 
 TEST_F(MakinoWriters, ToleranceCheckTestsTheKindsVariableAndAlarmsWithItsCode)
@@ -139,10 +139,10 @@ TEST_F(MakinoWriters, ToleranceCheckTestsTheKindsVariableAndAlarmsWithItsCode)
         EXPECT_TRUE(makino::write_tolerance_check(writer_, k.kind, 10.0, 0.5));
         const std::string e = k.expression;
         EXPECT_EQ(strings_by_line(),
-                  (lines{"IF [[" + e + "GT9.5] AND [" + e + "LT10.5]] GOTO1999000", k.alarm, "N1999000"}));
+                  (lines{"IF [[" + e + "GT,9.5,] AND [" + e + "LT,10.5,]] GOTO1999000", k.alarm, "N1999000"}));
         // Only the alarm is a numbered block; the continue record ends the check.
         const lines all = records();
-        EXPECT_EQ(all.front(), "9207 output_string|IF [[" + e + "GT9.5] AND [" + e + "LT10.5]] GOTO1999000");
+        EXPECT_EQ(all.front(), "9207 output_string|IF [[" + e + "GT");
         EXPECT_EQ(records_starting("9200").size(), 1u);
         EXPECT_EQ(all.back(), "8005 validation_continue|");
     }
@@ -157,10 +157,10 @@ TEST_F(MakinoWriters, ToolOffsetUpdateShiftsTheNominalByTheMeanOfTheTolerances)
     for (int axis : {0, 1, 2, 3})
         makino::write_tool_offset_update(writer_, axis, 0.1, -0.05, L"#122", 20.0, 5);
     makino::write_tool_offset_update(writer_, 0, 0.1, -0.05, L"#122", 20.0, none);
-    EXPECT_EQ(strings_by_line(), (lines{"G65 P9760 A0.1 B-0.05 X1. D[[#122-[20.025]]/2.] S1. T5",
-                                        "G65 P9760 A0.1 B-0.05 Y1. D[[#122-[20.025]]/2.] S1. T5",
-                                        "G65 P9760 A0.1 B-0.05 Z1. D[#122-[20.025]] S1. T5", "",
-                                        "G65 P9760 A0.1 B-0.05 X1. D[[#122-[20.025]]/2.] S1."}));
+    EXPECT_EQ(strings_by_line(), (lines{"G65,P9760,A0.1,B-0.05,X1. D[[#122-[,20.025,]]/2.],S1.,T5",
+                                        "G65,P9760,A0.1,B-0.05,Y1. D[[#122-[,20.025,]]/2.],S1.,T5",
+                                        "G65,P9760,A0.1,B-0.05,Z1. D[#122-[,20.025,]],S1.,T5", "",
+                                        "G65,P9760,A0.1,B-0.05,X1. D[[#122-[,20.025,]]/2.],S1."}));
 }
 
 TEST_F(MakinoWriters, AngleMeasureCallRefusesACodeAlongItsAxisWord)

@@ -122,7 +122,7 @@ TEST_F(OkumaAngle, TheExampleAlongXWithTheAngleBlock)
                                       "CALL,OO10,PMOD=1,PEI=10.,PUDT=7.", "G0,Z20."},
                                      probe_off,
                                      {"VC51,=,VS29,(ACTUAL: 2ND MEASURED COORDINATE)",
-                                      "VC52,=,ATAN2[VC50-VC51,0.-50.],(ACTUAL: ANGLE)"}}));
+                                      "VC52,=,ATAN2[VC50-VC51,,0.,-,50.,],(ACTUAL: ANGLE)"}}));
     // The angle result is filtered out of both assignment calls, so keeps its output text.
     EXPECT_EQ(c->measurement_results[0]->output, L"VS29");
     EXPECT_EQ(c->measurement_results[2]->output, L"");
@@ -142,7 +142,7 @@ TEST_F(OkumaAngle, AlongYPositiveStartsBelowAndKeepsTheFirstPosition)
     EXPECT_EQ(out[5], "VC50,=,VS28,(ACTUAL: 1ST MEASURED COORDINATE)");
     EXPECT_EQ(out[6], "G31,X100.,Y33.");
     EXPECT_EQ(out[7], "CALL,OO10,PMOD=2,PEI=30.,PUDT=7.");
-    EXPECT_EQ(out[12], "VC52,=,ATAN2[VC51-VC50,100.-0.],(ACTUAL: ANGLE)");
+    EXPECT_EQ(out[12], "VC52,=,ATAN2[VC51-VC50,,100.,-,0.,],(ACTUAL: ANGLE)");
 
     c->measuring_axis->value = 3;  // outside the choices: nothing is written
     SetUp();
