@@ -48,7 +48,7 @@ struct LatheMacroOutput {
     void write_argument_y(const utility::variant& value);
     void write_argument_z(const utility::variant& value);
     // A size on an axis's word (a width, a diameter, the distance between touches), no position:
-    // in the real format.
+    // written as the axis word is, its role a size along that axis.
     void write_size_x(const utility::variant& value);
     void write_size_y(const utility::variant& value);
     void write_size_z(const utility::variant& value);

@@ -94,7 +94,7 @@ public:
     void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false,
                     written_role role = written_role::none);
     static constexpr double coordinate_range = 99999.9999;
-    // Only the caller clears it; refused_position tells whether it was a coordinate.
+    // Only the caller clears it; refused_position tells whether it was a position (a coordinate without a role).
     std::optional<double> refused_coordinate;
     bool refused_position = true;
     // Why the output is dropped for the number it refused (a coordinate when `position`, else a

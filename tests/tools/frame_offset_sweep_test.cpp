@@ -1277,7 +1277,8 @@ class okuma_table : public word_table {
                 line.words[i].axis = program_axis(line, i, *formats);
             return true;
         }
-        // The width and the work offset's setpoints, as their writers give them.
+        // The width, the depth and error bands and the work offset's setpoints, as their writers
+        // give them.
         take_roles(line, 1);
         // A call's coordinate PEI= is the point's position on its axis PMOD=.
         int axis = stays;
@@ -1286,7 +1287,7 @@ class okuma_table : public word_table {
                 axis = std::atoi(w.number.c_str()) - 1;
         for (std::size_t i = 1; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            if ((*formats)[i] != coordinate_format)
+            if ((*formats)[i] != coordinate_format || written_roles(line).at(i) != probing::written_role::none)
                 continue;
             EXPECT_EQ(w.address, "PEI=") << "a coordinate on no axis: " << w.address << " of " << joined(line);
             w.axis = axis;

@@ -21,10 +21,11 @@ constexpr int format_real = 4;
 using value = okuma::value;
 
 // The addressed word when its value is given.
-void write_given(probe_nci_writer& writer, const wchar_t* address, const value& v, int format_id)
+void write_given(probe_nci_writer& writer, const wchar_t* address, const value& v, int format_id,
+                 written_role role = written_role::none)
 {
     if (!v.is_null())
-        writer.write_word(address, v, format_id);
+        writer.write_word(address, v, format_id, false, role);
 }
 
 void write_move(probe_nci_writer& writer, const wchar_t* code, const value& x, const value& y, const value& z,
@@ -85,10 +86,10 @@ void write_tolerance_words(probe_nci_writer& writer, const value& depth, const v
                            const value& overtravel, const value& center_error, const wchar_t* distance_address,
                            const value& distance_error, const value& ignore_excessive_error)
 {
-    write_given(writer, L"PIN=", depth, format_real);
+    write_given(writer, L"PIN=", depth, format_coordinate, written_role::value);
     write_given(writer, L"PUDT=", approach, format_real);
     okuma::write_overtravel_word(writer, overtravel);
-    write_given(writer, L"PCE=", center_error, format_real);
+    write_given(writer, L"PCE=", center_error, format_coordinate, written_role::value);
     write_given(writer, distance_address, distance_error, format_real);
     write_given(writer, L"PGO=", ignore_excessive_error, format_integer);
     writer.end_line();
@@ -142,12 +143,12 @@ void okuma::write_point_call(probe_nci_writer& writer, int axis, double position
     writer.write_word(L"PEI=", position, format_coordinate);
     writer.write_word(L"PUDT=", approach, format_real);
     write_overtravel_word(writer, overtravel);
-    write_given(writer, L"PEE=", permissible_error, format_real);
+    write_given(writer, L"PEE=", permissible_error, format_coordinate, written_role::value);
     write_given(writer, L"PGO=", ignore_excessive_error, format_integer);
     writer.end_line();
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_real, false,
+    writer.write_word(axis == 1 ? L"PX=" : axis == 2 ? L"PY=" : L"PZ=", or_zero(setpoint), format_coordinate, false,
                       axis == 1   ? written_role::displacement_x
                       : axis == 2 ? written_role::displacement_y
                                   : written_role::displacement_z);
@@ -167,7 +168,7 @@ void okuma::write_width_call(probe_nci_writer& writer, int axis, double width, c
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_real, false,
+    writer.write_word(axis == 1 ? L"PX=" : L"PY=", or_zero(setpoint), format_coordinate, false,
                       axis == 1 ? written_role::displacement_x : written_role::displacement_y);
     writer.end_line();
 }
@@ -185,8 +186,8 @@ void okuma::write_diameter_call(probe_nci_writer& writer, double diameter, bool 
                           ignore_excessive_error);
     if (!start_work_offset_call(writer, work_offset))
         return;
-    writer.write_word(L"PX=", or_zero(x_setpoint), format_real, false, written_role::displacement_x);
-    writer.write_word(L"PY=", or_zero(y_setpoint), format_real, false, written_role::displacement_y);
+    writer.write_word(L"PX=", or_zero(x_setpoint), format_coordinate, false, written_role::displacement_x);
+    writer.write_word(L"PY=", or_zero(y_setpoint), format_coordinate, false, written_role::displacement_y);
     writer.end_line();
 }
 

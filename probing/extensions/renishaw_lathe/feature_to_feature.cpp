@@ -167,20 +167,24 @@ void LatheMacroOutput::write_feature_to_feature_call(bool horizontal, int mode, 
     } else if (form == siemens_form::hmi) {
         writer->write_sequence_number();
         write_macro_call(program);
-        // Each position's value and format, as the macro words write them.
-        std::array<std::pair<utility::variant, int>, 17> positions;
-        const auto fill = [&](std::size_t position, const utility::variant& value, int format) {
-            positions[position - 1] = {value, format};
+        // Each position's value, format and role, as the macro words write them.
+        struct place {
+            utility::variant value;
+            int format = 0;
+            written_role role = written_role::none;
         };
+        std::array<place, 17> positions;
+        const auto fill = [&](std::size_t position, const utility::variant& value, int format,
+                              written_role role = written_role::none) { positions[position - 1] = {value, format, role}; };
         if (words.written) {
-            fill(1, words.a, 3);
-            fill(2, words.d, 4);
+            fill(1, words.a, 2, written_role::angle);
+            fill(2, words.d, 2, written_role::value);
             // Modes 3 and 4 put dz into X with the flag clear, into Z with it set.
-            fill(3, mode >= 3 && horizontal ? utility::variant() : words.x, 4);
-            fill(4, words.y, 4);
-            fill(5, words.z, 4);
+            fill(3, mode >= 3 && horizontal ? utility::variant() : words.x, 2, written_role::displacement_x);
+            fill(4, words.y, 2, written_role::displacement_y);
+            fill(5, words.z, 2, written_role::displacement_z);
             if (words.tolerances) {
-                fill(8, e.is_null() ? e : utility::variant(e.to_double()), 4);
+                fill(8, e.is_null() ? e : utility::variant(e.to_double()), 2, written_role::value);
                 fill(9, h, 4);
                 fill(11, m, 4);
                 fill(12, s.is_null() ? s : utility::variant(s.to_int()), 1);
@@ -196,7 +200,7 @@ void LatheMacroOutput::write_feature_to_feature_call(bool horizontal, int mode, 
                                    (mode == 4 && position == 2);
                 if (blank)
                     writer->write_string(L"", false);  // a blank before the place
-                writer->write_word(L"", positions[i].first, positions[i].second, true);
+                writer->write_word(L"", positions[i].value, positions[i].format, true, positions[i].role);
                 if (position < positions.size())
                     writer->write_string(L",", true);
             }

@@ -34,9 +34,6 @@ constexpr argument_form form(const wchar_t* letter, const wchar_t* okuma, const 
 constexpr argument_form arg_x = form(L"X", L"RENX=", L"R24=", coordinate_format);
 constexpr argument_form arg_y = form(L"Y", L"RENY=", L"R25=", coordinate_format);
 constexpr argument_form arg_z = form(L"Z", L"RENZ=", L"R26=", coordinate_format);
-constexpr argument_form size_x = form(L"X", L"RENX=", L"R24=", real_format);
-constexpr argument_form size_y = form(L"Y", L"RENY=", L"R25=", real_format);
-constexpr argument_form size_z = form(L"Z", L"RENZ=", L"R26=", real_format);
 constexpr argument_form arg_a = {L"A", L"RENA=", L"R1=", angle_format, coordinate_format};
 constexpr argument_form arg_b = form(L"B", L"RENB=", nullptr, angle_format);
 constexpr argument_form arg_c = form(L"C", L"RENC=", nullptr, angle_format);
@@ -89,27 +86,27 @@ void LatheMacroOutput::write_argument_y(const utility::variant& value) { write_a
 void LatheMacroOutput::write_argument_z(const utility::variant& value) { write_argument(*this, arg_z, value); }
 void LatheMacroOutput::write_size_x(const utility::variant& value)
 {
-    write_argument(*this, size_x, value, written_role::size_x);
+    write_argument(*this, arg_x, value, written_role::size_x);
 }
 void LatheMacroOutput::write_size_y(const utility::variant& value)
 {
-    write_argument(*this, size_y, value, written_role::size_y);
+    write_argument(*this, arg_y, value, written_role::size_y);
 }
 void LatheMacroOutput::write_size_z(const utility::variant& value)
 {
-    write_argument(*this, size_z, value, written_role::size_z);
+    write_argument(*this, arg_z, value, written_role::size_z);
 }
 void LatheMacroOutput::write_distance_x(const utility::variant& value)
 {
-    write_argument(*this, size_x, value, written_role::displacement_x);
+    write_argument(*this, arg_x, value, written_role::displacement_x);
 }
 void LatheMacroOutput::write_distance_y(const utility::variant& value)
 {
-    write_argument(*this, size_y, value, written_role::displacement_y);
+    write_argument(*this, arg_y, value, written_role::displacement_y);
 }
 void LatheMacroOutput::write_distance_z(const utility::variant& value)
 {
-    write_argument(*this, size_z, value, written_role::displacement_z);
+    write_argument(*this, arg_z, value, written_role::displacement_z);
 }
 void LatheMacroOutput::write_argument_a(const utility::variant& value)
 {

@@ -76,13 +76,14 @@ TEST_F(RenishawLatheArguments, FormatsOfTheWritersDiffer)
     a(0);
     a(7);
     EXPECT_EQ(records(), (record_list{str("A1.2346"), str("R1=1.235")}));
-    // A size on an axis's word is no coordinate: the real format.
+    // A size or a displacement on an axis's word is written as the axis word is: the coordinate format.
     restart();
     writer().number_formats.parse(L"1.3", 2);
     LatheMacroOutput sizes = output(0);
     sizes.write_argument_x(1.23456);
     sizes.write_size_x(1.23456);
-    EXPECT_EQ(records(), (record_list{str("X1.235"), str("X1.2346")}));
+    sizes.write_distance_x(1.23456);
+    EXPECT_EQ(records(), (record_list{str("X1.235"), str("X1.235"), str("X1.235")}));
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f_percent_no_siemens, 50), record_list{str("F0.5")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f, 50), record_list{str("F50.")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_j, 2.0), record_list{str("J2")});

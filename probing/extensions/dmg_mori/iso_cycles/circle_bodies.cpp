@@ -112,9 +112,9 @@ void write_circle_output(probe_cycle& cycle, probe_nci_writer& writer, const cir
             {is_set(slots.datum_setpoint_x) ? real(slots.datum_setpoint_x) : 0.0,
              is_set(slots.datum_setpoint_y) ? real(slots.datum_setpoint_y) : 0.0});
         if (std::fabs(setpoint.x()) > 1e-9)
-            writer.write_word(L"A", setpoint.x(), format_real, false, written_role::displacement_x);
+            writer.write_word(L"A", setpoint.x(), format_coordinate, false, written_role::displacement_x);
         if (std::fabs(setpoint.y()) > 1e-9)
-            writer.write_word(L"B", setpoint.y(), format_real, false, written_role::displacement_y);
+            writer.write_word(L"B", setpoint.y(), format_coordinate, false, written_role::displacement_y);
     }
     writer.write_word(L"D", boss ? -size : size, format_real);
     if (integer(slots.measurement_strategy) == 0)

@@ -133,10 +133,10 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
     writer.write_sequence_number();
     if (axis == 1 || axis == 2) {
         writer.write_string(L"G320", false);
-        writer.write_word(axis == 1 ? L"X" : L"Y", toward, format_real, false,
+        writer.write_word(axis == 1 ? L"X" : L"Y", toward, format_coordinate, false,
                           axis == 1 ? written_role::displacement_x : written_role::displacement_y);
         if (datum)
-            writer.write_word(axis == 1 ? L"A" : L"B", datum_setpoint->value, format_real, false,
+            writer.write_word(axis == 1 ? L"A" : L"B", datum_setpoint->value, format_coordinate, false,
                               axis == 1 ? written_role::displacement_x : written_role::displacement_y);
         writer.write_word(L"E", reach, format_real);
     } else {

@@ -171,9 +171,9 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
             output_frame().vector({is_set(datum_setpoint_x) ? real(datum_setpoint_x) : 0.0,
                                    is_set(datum_setpoint_y) ? real(datum_setpoint_y) : 0.0});
         if (std::fabs(setpoint.x()) > 1e-9)
-            writer.write_word(L"A", setpoint.x(), format_real, false, written_role::displacement_x);
+            writer.write_word(L"A", setpoint.x(), format_coordinate, false, written_role::displacement_x);
         if (std::fabs(setpoint.y()) > 1e-9)
-            writer.write_word(L"B", setpoint.y(), format_real, false, written_role::displacement_y);
+            writer.write_word(L"B", setpoint.y(), format_coordinate, false, written_role::displacement_y);
     }
     writer.write_word(L"U", boss ? -real(width) : real(width), format_real, false, written_role::size_x);
     writer.write_word(L"V", boss ? -real(height) : real(height), format_real, false, written_role::size_y);

@@ -155,7 +155,7 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool p
     writer.write_sequence_number();
     writer.write_string(is_inspection(*this) ? L"G321" : L"G320", false);
     if (is_set(work_offset) && is_set(datum_setpoint) && std::fabs(real(datum_setpoint)) > 1e-9) {
-        writer.write_word(axis == 1 ? L"A" : L"B", real(datum_setpoint), format_real, false,
+        writer.write_word(axis == 1 ? L"A" : L"B", real(datum_setpoint), format_coordinate, false,
                           axis == 1 ? written_role::displacement_x : written_role::displacement_y);
     }
     writer.write_word(axis == 2 ? L"V" : L"U", web ? -size : size, format_real, false,

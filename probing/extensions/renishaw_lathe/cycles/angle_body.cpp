@@ -138,7 +138,10 @@ bool angle_output(probe_cycle& cycle, const angle_slots& slots, bool outside, in
         else if (sides.horizontal)
             o.write_argument_z(h_word);
     };
-    block.leading_places = {{a, 3}, {width, 4}, {sides.vertical ? h_word : none, 2}, {none, 2},
+    block.leading_places = {{a, 2, written_role::angle},
+                            {width, 2, written_role::value},
+                            {sides.vertical ? h_word : none, 2},
+                            {none, 2},
                             {sides.horizontal ? h_word : none, 2}};
     block.r = outside ? variant(safety + radius) : safety_on ? variant(-safety) : none;
     write_measuring_block(out, slots.rows, static_cast<unsigned>(program), block);

@@ -27,10 +27,10 @@ void write_hmi_list(probe_nci_writer& writer, const c_find_slots& slots, output_
     const auto& rows = slots.rows;
     const variant print = active_value(rows.print_data);
     const hmi_place offset = work_offset_place(writer, rows.work_offset);
-    write_place_list(writer, {{width, 4},
+    write_place_list(writer, {{width, 2, written_role::value},
                               {variant(), 0},
-                              {active_value(rows.overtravel), 4},
-                              {c_angle, 3},
+                              {active_value(rows.overtravel), 2, written_role::value},
+                              {c_angle, 2, written_role::angle},
                               offset,
                               {variant(), 0},
                               {print.is_null() || print.to_int() == 0 ? variant() : variant(print.to_int()), 4},

@@ -249,9 +249,9 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         const variant print = cycle::active_value(print_data);
         const hmi_place offset = work_offset_place(writer, work_offset);
         write_place_list(writer, {{p, 2},
-                                  {w, 4},
+                                  {w, 2, written_role::size_y},
                                   {none, 0},
-                                  {q, 4},
+                                  {q, 2, written_role::value},
                                   offset,
                                   {none, 0},
                                   {print.is_null() || print.to_int() == 0 ? none : variant(print.to_int()), 4}});

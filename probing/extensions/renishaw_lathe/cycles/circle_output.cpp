@@ -32,18 +32,20 @@ void append_common_places(std::vector<hmi_place>& places, probe_nci_writer& writ
                           const variant& r, bool r_place)
 {
     const auto put = [&](const variant& value, int format) { places.push_back({value, format}); };
+    // The tolerances, the overtravel and R: plain values in the coordinate format.
+    const auto put_value = [&](const variant& value) { places.push_back({value, 2, written_role::value}); };
     put(as_integer(active_value(slots.tool_offset_column)), 1);
-    put(active_value(slots.experience_value), 4);
-    put(active_value(slots.tool_adjustment_feedback), 4);
-    put(active_value(slots.dimension_tolerance), 4);
-    put(active_value(slots.true_position_tolerance), 4);
-    put(active_value(slots.overtravel), 4);
+    put_value(active_value(slots.experience_value));
+    put_value(active_value(slots.tool_adjustment_feedback));
+    put_value(active_value(slots.dimension_tolerance));
+    put_value(active_value(slots.true_position_tolerance));
+    put_value(active_value(slots.overtravel));
     if (r_place)
-        put(r, 4);
+        put_value(r);
     places.push_back(work_offset_place(writer, slots.work_offset));
     put(as_integer(active_value(slots.tool_adjust_offset_number)), 4);
     put(variant(), 0);
-    put(active_value(slots.upper_tolerance_limit), 4);
+    put_value(active_value(slots.upper_tolerance_limit));
     put(active_value(slots.null_band), 4);
     const variant print = active_value(slots.print_data);
     put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
@@ -142,10 +144,10 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
             o.write_argument_x(level);
     };
     if (kind.three_point)
-        head.places = {{active_value(slots.meas_angle_a), 3},
-                       {active_value(slots.meas_angle_b), 3},
-                       {active_value(slots.meas_angle_c), 3}};
-    head.places.push_back({active_value(slots.diameter), 4});
+        head.places = {{active_value(slots.meas_angle_a), 2, written_role::angle},
+                       {active_value(slots.meas_angle_b), 2, written_role::angle},
+                       {active_value(slots.meas_angle_c), 2, written_role::angle}};
+    head.places.push_back({active_value(slots.diameter), 2, written_role::value});
     head.places.push_back({level, 2});
     write_measuring_line(out, slots, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical), head,
                          r, true);

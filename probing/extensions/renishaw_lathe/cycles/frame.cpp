@@ -66,7 +66,7 @@ void write_place_list(probe_nci_writer& writer, const std::vector<hmi_place>& pl
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i > 0)
             writer.write_string(L",", true);
-        writer.write_word(L"", places[i].value, places[i].format, true);
+        writer.write_word(L"", places[i].value, places[i].format, true, places[i].role);
     }
     writer.write_string(L")", true);
 }

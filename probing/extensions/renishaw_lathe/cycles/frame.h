@@ -5,6 +5,7 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/output/written_observer.h"
 #include "utility/vector_3d.h"
 
 #include <string>
@@ -43,10 +44,12 @@ bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* re
 // Keeps the parameter in its slot and adds it to the cycle.
 void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter);
 
-// One place of the Siemens HMI list: its value in its format, empty for a null value.
+// One place of the Siemens HMI list: its value in its format, empty for a null value, and what
+// the number is besides its format (a coordinate that is no position says so).
 struct hmi_place {
     utility::variant value;
     int format;
+    written_role role = written_role::none;
 };
 
 // The Siemens HMI list: "(", the places joined by ",", ")", each piece without a leading

@@ -133,7 +133,7 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
         o.write_argument_a(measuring_angle);
         o.write_argument_d(s);
     };
-    parts.head.places = {{measuring_angle, 3}, {s, 4}};
+    parts.head.places = {{measuring_angle, 2, written_role::angle}, {s, 2, written_role::value}};
     // The datum moves along the offset angle: neither the direction's half turn nor the fold.
     parts.shift = [&](double setpoint) {
         cycle::macro_arguments shift;

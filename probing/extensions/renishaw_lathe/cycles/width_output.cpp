@@ -29,17 +29,19 @@ void write_hmi_list(probe_nci_writer& writer, const width_tolerance_slots& rows,
 {
     std::vector<hmi_place> places = block.leading_places;
     const auto put = [&](const variant& value, int format) { places.push_back({value, format}); };
+    // The tolerances, the overtravel and R: plain values in the coordinate format.
+    const auto put_value = [&](const variant& value) { places.push_back({value, 2, written_role::value}); };
     put(as_integer(active_value(rows.tool_offset_column)), 1);
-    put(active_value(rows.experience_value), 4);
-    put(active_value(rows.tool_adjustment_feedback), 4);
-    put(active_value(rows.dimension_tolerance), 4);
-    put(active_value(rows.true_position_tolerance), 4);
-    put(active_value(rows.overtravel), 4);
-    put(block.r, 4);
+    put_value(active_value(rows.experience_value));
+    put_value(active_value(rows.tool_adjustment_feedback));
+    put_value(active_value(rows.dimension_tolerance));
+    put_value(active_value(rows.true_position_tolerance));
+    put_value(active_value(rows.overtravel));
+    put_value(block.r);
     places.push_back(work_offset_place(writer, rows.work_offset));
     put(as_integer(active_value(rows.tool_adjust_offset_number)), 4);
     put(variant(), 0);
-    put(active_value(rows.upper_tolerance_limit), 4);
+    put_value(active_value(rows.upper_tolerance_limit));
     put(active_value(rows.null_band), 4);
     const variant print = active_value(rows.print_data);
     put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
@@ -102,9 +104,12 @@ measuring_block width_measuring_block(output_sides sides, const variant& size, b
     };
     if (sides.vertical || sides.horizontal) {
         const variant none;
-        block.leading_places = {{sides.vertical ? h : axis_y ? none : size, sides.vertical ? 2 : 4},
-                                {axis_y ? size : none, 4},
-                                {sides.vertical ? (axis_y ? none : size) : h, sides.vertical ? 4 : 2}};
+        // X, Y and Z: the level h, or the size on the word its axis holds, as the macro words write it.
+        const written_role x = sides.vertical ? written_role::none : written_role::size_x;
+        const written_role z = sides.vertical ? written_role::size_z : written_role::none;
+        block.leading_places = {{sides.vertical ? h : axis_y ? none : size, 2, x},
+                                {axis_y ? size : none, 2, written_role::size_y},
+                                {sides.vertical ? (axis_y ? none : size) : h, 2, z}};
     }
     block.r = r;
     return block;
