@@ -98,30 +98,31 @@ void BlumMacroOutput::write_argument_z(const variant& value) const
 void BlumMacroOutput::write_argument_i(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"I", value, real_format, written_role::displacement_x);
+        write_value(L"I", value, coordinate_format, written_role::displacement_x);
 }
 
 void BlumMacroOutput::write_argument_j(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"J", value, real_format, written_role::displacement_y);
+        write_value(L"J", value, coordinate_format, written_role::displacement_y);
 }
 
 void BlumMacroOutput::write_argument_k(const variant& value) const
 {
     if (above_zero(value))
-        write_value(L"K", value, real_format, written_role::displacement_z);
+        write_value(L"K", value, coordinate_format, written_role::displacement_z);
 }
 
 void BlumMacroOutput::write_argument_t(const variant& value) const
 {
-    write_value(L"T", value, real_format);
+    write_value(L"T", value, coordinate_format, written_role::value);
 }
 
 void BlumMacroOutput::write_argument_t_signed(const variant& value, const variant& direction) const
 {
     const bool negative = !direction.is_null() && direction.to_int() <= 0;
-    write_value(L"T", negative && !value.is_null() ? negated(value) : value, real_format);
+    write_value(L"T", negative && !value.is_null() ? negated(value) : value, coordinate_format,
+                written_role::value);
 }
 
 void BlumMacroOutput::write_argument_r(const variant& value, bool positive) const

@@ -28,27 +28,27 @@ void write_argument_py(LatheMacroOutput& ctx, const value& v) { write_argument(c
 void write_argument_pz(LatheMacroOutput& ctx, const value& v) { write_argument(ctx, v, L"Z", L"PZ=", 2); }
 void write_size_px(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"X", L"PX=", 4, written_role::size_x);
+    write_argument(ctx, v, L"X", L"PX=", 2, written_role::size_x);
 }
 void write_size_py(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"Y", L"PY=", 4, written_role::size_y);
+    write_argument(ctx, v, L"Y", L"PY=", 2, written_role::size_y);
 }
 void write_size_pz(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"Z", L"PZ=", 4, written_role::size_z);
+    write_argument(ctx, v, L"Z", L"PZ=", 2, written_role::size_z);
 }
 void write_distance_px(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"X", L"PX=", 4, written_role::displacement_x);
+    write_argument(ctx, v, L"X", L"PX=", 2, written_role::displacement_x);
 }
 void write_distance_py(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"Y", L"PY=", 4, written_role::displacement_y);
+    write_argument(ctx, v, L"Y", L"PY=", 2, written_role::displacement_y);
 }
 void write_distance_pz(LatheMacroOutput& ctx, const value& v)
 {
-    write_argument(ctx, v, L"Z", L"PZ=", 4, written_role::displacement_z);
+    write_argument(ctx, v, L"Z", L"PZ=", 2, written_role::displacement_z);
 }
 
 void write_argument_pi(LatheMacroOutput& ctx, const value& v)

@@ -47,9 +47,9 @@ void write_argument_px(LatheMacroOutput& ctx, const value& v);    // X, PX= (2)
 void write_argument_py(LatheMacroOutput& ctx, const value& v);    // Y, PY= (2)
 void write_argument_pz(LatheMacroOutput& ctx, const value& v);    // Z, PZ= (2)
 // A size on an axis's word (a width), no position.
-void write_size_px(LatheMacroOutput& ctx, const value& v);        // X, PX= (4)
-void write_size_py(LatheMacroOutput& ctx, const value& v);        // Y, PY= (4)
-void write_size_pz(LatheMacroOutput& ctx, const value& v);        // Z, PZ= (4)
+void write_size_px(LatheMacroOutput& ctx, const value& v);        // X, PX= (2)
+void write_size_py(LatheMacroOutput& ctx, const value& v);        // Y, PY= (2)
+void write_size_pz(LatheMacroOutput& ctx, const value& v);        // Z, PZ= (2)
 // A displacement along the word's axis (between features), the same words.
 void write_distance_px(LatheMacroOutput& ctx, const value& v);
 void write_distance_py(LatheMacroOutput& ctx, const value& v);

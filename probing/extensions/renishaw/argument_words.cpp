@@ -40,23 +40,31 @@ void macro_call_writer::write_y(const variant& value) const { write_address(valu
 void macro_call_writer::write_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
 void macro_call_writer::write_x_distance(const variant& value) const
 {
-    write_address(value, L"X", real_format, {}, 0, written_role::displacement_x);
+    write_address(value, L"X", real_format, {}, 0, written_role::size_x);
 }
 void macro_call_writer::write_y_distance(const variant& value) const
 {
-    write_address(value, L"Y", real_format, {}, 0, written_role::displacement_y);
+    write_address(value, L"Y", real_format, {}, 0, written_role::size_y);
 }
-void macro_call_writer::write_z_distance(const variant& value) const
+void macro_call_writer::write_x_displacement(const variant& value) const
 {
-    write_address(value, L"Z", real_format, {}, 0, written_role::displacement_z);
+    write_address(value, L"X", coordinate_format, {}, 0, written_role::displacement_x);
+}
+void macro_call_writer::write_y_displacement(const variant& value) const
+{
+    write_address(value, L"Y", coordinate_format, {}, 0, written_role::displacement_y);
+}
+void macro_call_writer::write_z_displacement(const variant& value) const
+{
+    write_address(value, L"Z", coordinate_format, {}, 0, written_role::displacement_z);
 }
 void macro_call_writer::write_x_span(const variant& value) const
 {
-    write_address(value, L"X", real_format, {}, 0, written_role::size_x);
+    write_address(value, L"X", coordinate_format, {}, 0, written_role::size_x);
 }
 void macro_call_writer::write_y_span(const variant& value) const
 {
-    write_address(value, L"Y", real_format, {}, 0, written_role::size_y);
+    write_address(value, L"Y", coordinate_format, {}, 0, written_role::size_y);
 }
 void macro_call_writer::write_a(const variant& value) const
 {
@@ -231,11 +239,11 @@ void macro_call_writer::write_custom_value(const variant& value) const
 }
 void macro_call_writer::write_width_x(const variant& value) const
 {
-    write_address(value, L"X", real_format, {}, 0, written_role::size_x);
+    write_address(value, L"X", coordinate_format, {}, 0, written_role::size_x);
 }
 void macro_call_writer::write_width_y(const variant& value) const
 {
-    write_address(value, L"Y", real_format, {}, 0, written_role::size_y);
+    write_address(value, L"Y", coordinate_format, {}, 0, written_role::size_y);
 }
 void macro_call_writer::write_width_z(const variant& value) const { write_address(value, L"Z", coordinate_format); }
 void macro_call_writer::write_width_r(const variant& value, bool keep_r_sign) const
@@ -248,7 +256,10 @@ void macro_call_writer::write_width_r(const variant& value, bool keep_r_sign) co
     write_address(variant(r), L"R", real_format);
 }
 void macro_call_writer::write_width_h(const variant& value) const { write_address(value, L"H", real_format); }
-void macro_call_writer::write_width_m(const variant& value) const { write_address(value, L"M", real_format); }
+void macro_call_writer::write_width_m(const variant& value) const
+{
+    write_address(value, L"M", coordinate_format, {}, 0, written_role::value);
+}
 void macro_call_writer::write_width_q(const variant& value) const { write_address(value, L"Q", real_format); }
 void macro_call_writer::write_width_t(const variant& value) const
 {

@@ -79,8 +79,8 @@ void macro_call_writer::write_feature_to_feature_call(
     const double space_length = std::sqrt(dx * dx + dy * dy + dz * dz);
     switch (mode) {
     case 1:
-        write_x_distance(variant(dx));
-        write_y_distance(variant(dy));
+        write_x_displacement(variant(dx));
+        write_y_displacement(variant(dy));
         break;
     case 2:
         if (plane_length > 1e-9) {
@@ -91,23 +91,23 @@ void macro_call_writer::write_feature_to_feature_call(
     case 3:
         if (space_length > 1e-9) {
             write_a(variant(direction_angle(dx, space_length, r.y(), c.y())));
-            write_z_distance(variant(dz));
+            write_z_displacement(variant(dz));
         }
         break;
     case 4:
         if (space_length > 1e-9) {
             write_d(variant(space_length));
-            write_z_distance(variant(dz));
+            write_z_displacement(variant(dz));
         }
         break;
     case 8:
-        write_x_distance(variant(dx));
+        write_x_displacement(variant(dx));
         break;
     case 9:
-        write_y_distance(variant(dy));
+        write_y_displacement(variant(dy));
         break;
     case 10:
-        write_z_distance(variant(dz));
+        write_z_displacement(variant(dz));
         break;
     default:
         break;

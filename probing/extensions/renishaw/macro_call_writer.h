@@ -48,13 +48,16 @@ public:
     void write_x(const variant& value) const;
     void write_y(const variant& value) const;
     void write_z(const variant& value) const;
-    // A displacement along the axis (written_observer.h).
+    // The distance between two touches along the axis, a size (written_observer.h): as a real,
+    // and (span) as a coordinate.
     void write_x_distance(const variant& value) const;
     void write_y_distance(const variant& value) const;
-    void write_z_distance(const variant& value) const;
-    // The distance between two touches along the axis: a size.
     void write_x_span(const variant& value) const;
     void write_y_span(const variant& value) const;
+    // A displacement along the axis, as a coordinate.
+    void write_x_displacement(const variant& value) const;
+    void write_y_displacement(const variant& value) const;
+    void write_z_displacement(const variant& value) const;
     // A direction in the plane, as write_b_angle and write_c_angle.
     void write_a(const variant& value) const;
     void write_a_measuring_face(const variant& value) const;

@@ -127,6 +127,32 @@ TEST_F(BlumMacroOutputTest, WordFamilyPrefixesFormatsAndConditionsByKind)
     }
 }
 
+// The datum setpoints and the tolerance are written in the coordinate format, the distance R
+// and the diameter D as reals, on every kind.
+TEST_F(BlumMacroOutputTest, SetpointsAndToleranceTakeTheCoordinateFormat)
+{
+    const auto words = [](const BlumMacroOutput& o) {
+        o.write_argument_i(1.23456);
+        o.write_argument_j(1.23456);
+        o.write_argument_k(1.23456);
+        o.write_argument_t(1.23456);
+        o.write_argument_t_signed(1.23456, 1);
+        o.write_argument_r(1.23456, true);
+        o.write_argument_d(1.23456);
+    };
+    for (int kind : {1, 4}) {
+        restart();
+        writer().number_formats.parse(L"1.1", 2);
+        writer().number_formats.parse(L"1.3", 4);
+        words(output(kind));
+        const std::string p = kind == 4 ? "P" : "", e = kind == 4 ? "=" : "";
+        EXPECT_EQ(records(), (record_list{str(p + "I" + e + "1.2"), str(p + "J" + e + "1.2"), str(p + "K" + e + "1.2"),
+                                          str(p + "T" + e + "1.2"), str(p + "T" + e + "1.2"),
+                                          str(p + "R" + e + "1.235"), str(p + "D" + e + "1.235")}))
+            << kind;
+    }
+}
+
 TEST_F(BlumMacroOutputTest, WidthDiameterAndCircleSegmentCallLines)
 {
     EXPECT_EQ(written(1,

@@ -197,6 +197,20 @@ TEST_F(RenishawTwoPoints, EachPointAndTheDifferenceCall)
     EXPECT_EQ(down_y[2], "N G65 P9811 Y20.");
 }
 
+TEST_F(RenishawTwoPoints, TheDifferencesTakeTheCoordinateFormat)
+{
+    auto cycle = pair_of(L"renishaw_two_points_inspection");
+    set(cycle->x_axis_2nd, 10.123456);
+    set(cycle->y_axis_2nd, 60.123456);
+    restart();
+    writer().number_formats.parse(L"1.1", 2);
+    writer().number_formats.parse(L"1.3", 4);
+    ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), false, false));
+    const lines out = record_lines();
+    ASSERT_EQ(out.size(), 10u);
+    EXPECT_EQ(out[9], "N G65 P9834 X0.1 Y40.1");
+}
+
 TEST_F(RenishawTwoPoints, CallFormsAndPlainDifferenceLetters)
 {
     const struct {

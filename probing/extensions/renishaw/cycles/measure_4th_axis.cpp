@@ -210,9 +210,9 @@ bool measure_4th_axis::on_output_after_coordinates(probe_nci_writer& writer, boo
     out.writer.write_sequence_number();
     out.write_macro_call(program_number_9818(out.controller_kind, x));
     if (x)
-        out.write_x_span(distance);
+        out.write_x_distance(distance);
     else
-        out.write_y_span(distance);
+        out.write_y_distance(distance);
     out.write_z(meas_height->value);
     out.write_k(x ? 2 : 1);
     out.write_s_work_offset(cycle::active_value(work_offset));

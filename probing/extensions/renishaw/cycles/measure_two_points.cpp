@@ -254,7 +254,7 @@ bool measure_two_points::on_output_after_coordinates(probe_nci_writer& writer, b
     // The displacement from the first point to the second, in the plain letters on every kind.
     const auto difference = [&](const wchar_t* letter, const parameter_ptr& first, const parameter_ptr& second,
                                 written_role role) {
-        writer.write_word(letter, cycle::real(second) - cycle::real(first), 4, false, role);
+        writer.write_word(letter, cycle::real(second) - cycle::real(first), 2, false, role);
     };
     if (axis == 3) {
         difference(L"Z", z_axis_1st, z_axis_2nd, written_role::displacement_z);
