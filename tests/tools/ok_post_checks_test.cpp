@@ -519,7 +519,7 @@ TEST_F(OkPostChecks, ARowWhosePositionTheCycleWritesPastTheRangeIsRefusedAtOk)
          "coordinates' range of 99999.9999 either side of 0; type \"Safety distance\" anew.\n",
          "99996.9999", "99999.9999"},
         {"renishaw_alignment.json", "m_param", 2, 2, 11003, "-99999.9999",
-         "The cycle 'Two Points One Axis (O9811)' (cut 3) writes no NC: it writes a position of -100119.9999, past the "
+         "The cycle 'Two Points One Axis (O9811)' (cut 3) writes no NC: it writes a value of -100119.9999, past the "
          "coordinates' range of 99999.9999 either side of 0; type \"2nd point X-Axis\" anew.\n",
          "-99879.9999", "N26 G65 P9834 X-99999.9999 Y60.\n"},
         {"renishaw_lathe_fanuc.json", "m_param", 1, 1, 11000, "-99999.9999",
