@@ -105,11 +105,9 @@ public:
     static bool write_tolerance_check(probe_nci_writer& writer, int kind, const utility::variant& nominal,
                                       const utility::variant& tolerance);
     // The P9760 tool offset update of axis 0 X, 1 Y or 2 Z; another axis writes a bare line end.
-    // Its nominal is a position (a point's) or a size.
     static void write_tool_offset_update(probe_nci_writer& writer, int axis, const utility::variant& a,
                                          const utility::variant& b, const std::wstring& variable,
-                                         const utility::variant& nominal, const utility::variant& tool,
-                                         bool position = false);
+                                         const utility::variant& nominal, const utility::variant& tool);
     // The P9730 call: D, H, the axis word and S when given; false, writing nothing, when the D
     // code measures along the axis word's axis or the axis word is not 1 to 3.
     static bool write_angle_measure_call(probe_nci_writer& writer, int d_code, double h, int axis_word,

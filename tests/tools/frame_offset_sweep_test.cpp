@@ -1395,18 +1395,17 @@ public:
 // height) as the program writes them (program_axis); the angle calls "G65 P9730 D1. H50. Y80. S5.", whose H is the points' midpoint on the
 // axis the D code measures along (1 and 2 X, 3 and 4 Y; 5, the 4th axis, the measuring height on
 // Z) and whose axis word is the points' distance; and the checks "IF [[#120GT49.9] AND
-// [#120LT50.1]] GOTO1999001", whose bounds the program writes as coordinates lie about the centre
-// on X (#120) or Y (#121) or, after the point call P9728, the measuring height on Z (#122), as a
-// nominal the program writes as a coordinate in the tool offset update "G65 P9760 A0.1 B-0.1 X1.
-// D[[#120-[50.]]/2.] S1. T5" lies on its axis word's axis, and a work offset's setpoint in "G90
-// G10 L2 P1 X[#124-[0.]]" on its letter's. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
+// [#120LT50.1]] GOTO1999001", whose bounds the program writes as positions (coordinates of no
+// role) lie about the centre on X (#120) or Y (#121) or, after the point call P9728, the measuring
+// height on Z (#122), as a point's nominal, a real, in the tool offset update "G65 P9760 A0.1
+// B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" lies on its axis word's axis. In a turn the measured variables (#120 X, #121 Y; a rectangle's width #122 and
 // height #123), the update's axis word and the point's and angle call's direction D (1 +X, 2 -X,
 // 3 +Y, 4 -Y) follow the axis the turn takes theirs to, and a point's update band reverses with
 // its axis. The sizes U and V of P9712 and P9713, the angles U, V and W of P9703 and P9730's
-// distance along the edge (a displacement) are the program's (take_roles).
-// The other macro words (the diameter I, the heights' distance K, the switches J and Q, the
-// overtravel S), the work offset's setpoints, the tool offset's words and the bounds of a size,
-// all written as reals, stay.
+// distance along the edge (a displacement) are the program's (take_roles), and so are the
+// bounds of a size and the work offset's setpoints in "G90 G10 L2 P1 X[#124-[0.]]" (datum values
+// along their letter's axis), which stay. The other macro words (the diameter I, the heights'
+// distance K, the switches J and Q, the overtravel S) and the tool offset's other words stay.
 class makino_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -1433,34 +1432,44 @@ public:
             return false;
         }
         if (line.texts[0] == "IF [[#") {
-            // The bounds the program writes as coordinates are on the axis of the variable they
-            // bound: #120 X, #121 Y, after the point call #122 Z.
-            const std::vector<int>* bounds = band_formats(line);
+            // The bounds the program writes as positions are on the axis of the variable they
+            // bound: #120 X, #121 Y, after the point call #122 Z; a width's (#122) and a rectangle's
+            // height (#123) bounds are the sizes their writer says, along X and along Y.
+            const std::string* band = band_name(line);
             const std::string& variable = line.words[0].number;
             const int axis = variable == "120" ? 0 : variable == "121" ? 1 : variable == "122" && point_ ? 2 : stays;
-            // A rectangle's width (#122) and height (#123) bands are sizes.
             const bool size = !point_ && (variable == "122" || variable == "123");
-            for (std::size_t i = 0; i < line.words.size(); ++i) {
+            for (std::size_t i = 0; band && i < line.words.size(); ++i) {
                 word& w = line.words[i];
                 if (w.address != "GT" && w.address != "LT")
                     continue;
-                const bool coordinate = bounds && (*bounds)[i] == coordinate_format;
-                EXPECT_TRUE(!coordinate || axis != stays) << "a coordinate bound of no axis: " << joined(line);
-                w.axis = coordinate ? axis : stays;
+                using probing::written_role;
+                const written_role role = program_words.roles.at(*band).at(i);
+                const bool position = program_words.formats.at(*band).at(i) == coordinate_format && role == written_role::none;
+                EXPECT_TRUE(!position || axis != stays) << "a coordinate bound of no axis: " << joined(line);
+                EXPECT_TRUE(!size || role == (variable == "122" ? written_role::size_x : written_role::size_y))
+                    << "a size's bound not written as a size along its axis: " << joined(line);
+                w.axis = position ? axis : stays;
                 w.size = size;
             }
             return true;
         }
         if (line.texts[0] == "G" && line.words.size() > 1 && line.words[0].number == "90" &&
             line.words[1].address == "G" && line.words[1].number == "10") {
-            // "G90 G10 L2 P1 X[#124-[0.]]": a setpoint the program writes as a coordinate is on the
-            // axis of the letter before its bracket.
+            // "G90 G10 L2 P1 X[#124-[0.]]": a setpoint the program writes as a position would be on the
+            // axis of the letter before its bracket; a datum value along that axis stays.
             const std::vector<int>* setpoints = written_formats(line);
             for (std::size_t i = 1; setpoints && i < line.words.size(); ++i) {
                 const std::string& before = line.texts[i - 1];
-                if ((*setpoints)[i] == coordinate_format && line.words[i].address.empty() && before.size() >= 3 &&
-                    before.ends_with("[#"))
-                    line.words[i].axis = letter_axis(before[before.size() - 3]);
+                if (!line.words[i].address.empty() || before.size() < 3 || !before.ends_with("[#"))
+                    continue;
+                const int letter = letter_axis(before[before.size() - 3]);
+                const probing::written_role role = written_roles(line).at(i);
+                if ((*setpoints)[i] == coordinate_format && role == probing::written_role::none)
+                    line.words[i].axis = letter;
+                else
+                    EXPECT_EQ(static_cast<int>(role) - static_cast<int>(probing::written_role::displacement_x), letter)
+                        << "a setpoint not written as a datum value along its axis: " << joined(line);
             }
             return true;
         }
@@ -1472,15 +1481,18 @@ public:
         if (program != 9738 && program != 9739 && program != 9750 && program != 9760 && program != 8500)
             point_ = program == 9728;  // the cycle's own call
         if (program == 9760) {
-            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": a nominal the program writes as a
-            // coordinate (a point's) is on the axis of the X1., Y1. or Z1. word before it.
+            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": the nominal, a real the program
+            // writes, is a point's position on the axis of the X1., Y1. or Z1. word before it.
+            constexpr int real_format = 4;
             int axis = stays;
             for (std::size_t i = 2; formats && i < line.words.size(); ++i) {
                 if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays)
                     axis = letter_axis(line.words[i].address[0]);
-                if (line.words[i].address.empty() && (*formats)[i] == coordinate_format) {
-                    EXPECT_NE(axis, stays) << "a coordinate nominal of no axis: " << joined(line);
-                    line.words[i].axis = axis;
+                if (line.words[i].address.empty() && line.texts[i].ends_with("-[")) {
+                    EXPECT_EQ((*formats)[i], real_format) << "the nominal not written as a real: " << joined(line);
+                    EXPECT_NE(axis, stays) << "a nominal of no axis: " << joined(line);
+                    if (point_)
+                        line.words[i].axis = axis;
                 }
             }
         }
@@ -1496,7 +1508,7 @@ public:
                     w.keeps_address = true;
                 }
                 if ((w.address == "X" || w.address == "Y") && code <= 4) {
-                    EXPECT_TRUE(!coordinate && w.displacement && w.axis == letter_axis(w.address[0]))
+                    EXPECT_TRUE(coordinate && w.displacement && w.axis == letter_axis(w.address[0]))
                         << "the distance along the edge not written as a displacement along its axis: " << joined(line);
                 }
             }
@@ -1564,14 +1576,14 @@ public:
     }
 
 private:
-    // The program's format of each word of a band, whose label a turn's order may have traded.
-    static const std::vector<int>* band_formats(const cut_line& line)
+    // The line of frame 0 the program wrote a band as, whose label a turn's order may have traded.
+    static const std::string* band_name(const cut_line& line)
     {
         const std::string text = joined(line);
         const std::string head = text.substr(0, text.rfind(" GOTO") + 5);
-        for (const auto& [name, formats] : program_words.formats)
-            if (name.starts_with(head) && !program_words.twofold.contains(name))
-                return &formats;
+        for (const auto& each : program_words.formats)
+            if (each.first.starts_with(head) && !program_words.twofold.contains(each.first))
+                return &each.first;
         ADD_FAILURE() << "the program gave no one format for the words of " << text;
         return nullptr;
     }

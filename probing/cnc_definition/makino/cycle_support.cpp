@@ -139,13 +139,13 @@ void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer,
 
 void write_tool_offset_updates(probe_nci_writer& writer, const parameter_ptr& upper, const parameter_ptr& lower,
                                const parameter_ptr& tool,
-                               std::initializer_list<std::tuple<int, std::wstring, double>> updates, bool positions)
+                               std::initializer_list<std::tuple<int, std::wstring, double>> updates)
 {
     if (!upper || !lower || !(upper->value > lower->value))
         return;
     for (const auto& [axis, variable, nominal] : updates)
         makino::write_tool_offset_update(writer, axis, upper->value, lower->value, variable, nominal,
-                                         cycle::active_value(tool), positions);
+                                         cycle::active_value(tool));
 }
 
 void write_result_lines(probe_cycle& cycle, probe_nci_writer& writer, const expression_of& expression)

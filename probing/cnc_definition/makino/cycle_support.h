@@ -106,11 +106,10 @@ std::pair<std::wstring, std::wstring> joined_conditions(probe_nci_writer& writer
 void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer,
                             const std::pair<std::wstring, std::wstring>& conditions);
 // The tool offset updates of an inspection, when both tolerances are set and upper > lower:
-// one per (axis, variable, nominal), the nominals positions or sizes.
+// one per (axis, variable, nominal).
 void write_tool_offset_updates(probe_nci_writer& writer, const parameter_ptr& upper, const parameter_ptr& lower,
                                const parameter_ptr& tool,
-                               std::initializer_list<std::tuple<int, std::wstring, double>> updates,
-                               bool positions = false);
+                               std::initializer_list<std::tuple<int, std::wstring, double>> updates);
 
 using expression_of = std::function<std::wstring(int result_id)>;
 // For each ticked result: its expression stored, then "variable = expression (LABEL)".

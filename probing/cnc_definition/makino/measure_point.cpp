@@ -161,7 +161,7 @@ bool makino::cycles::measure_point::on_output_after_coordinates(probe_nci_writer
     const std::wstring measured = axis == 1 ? variable_120() : axis == 2 ? variable_121() : variable_122();
     if (axis >= 1 && axis <= 3)
         write_tool_offset_updates(writer, upper_tolerance, lower_tolerance, tool_offset,
-                                  {{axis - 1, measured, real(nominal)}}, true);
+                                  {{axis - 1, measured, real(nominal)}});
     if (work_offset && datum_setpoint->enabled)
         write_work_offset_update(writer, work_offset->value, axis == 1 ? datum_setpoint->value : utility::variant(),
                                  axis == 2 ? datum_setpoint->value : utility::variant(),

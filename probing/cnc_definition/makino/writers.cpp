@@ -97,13 +97,18 @@ bool makino::write_work_offset_update(probe_nci_writer& writer, const utility::v
     writer.write_string(v <= 6 ? L"G90 G10 L2 P" + writer.format_value(v, format_integer)
                                : L"G90 G10 L20 P" + writer.format_value(v - 6, format_integer),
                         false);
-    // The setpoints are datum values, written as reals.
-    const std::pair<const wchar_t*, const utility::variant*> axes[] = {
-        {L"X[#124-[", &x}, {L"Y[#125-[", &y}, {L"Z[#126-[", &z}};
-    for (const auto& [start, value] : axes)
-        if (!value->is_null() && !writer.format_value(*value, format_real).empty()) {
+    // The setpoints are datum values along their axes, no positions.
+    const struct {
+        const wchar_t* start;
+        const utility::variant* value;
+        written_role role;
+    } axes[] = {{L"X[#124-[", &x, written_role::displacement_x},
+                {L"Y[#125-[", &y, written_role::displacement_y},
+                {L"Z[#126-[", &z, written_role::displacement_z}};
+    for (const auto& [start, value, role] : axes)
+        if (!value->is_null() && !writer.format_value(*value, format_coordinate).empty()) {
             writer.write_string(start, false);
-            writer.write_word(L"", *value, format_real, true);
+            writer.write_word(L"", *value, format_coordinate, true, role);
             writer.write_string(L"]]", true);
         }
     writer.end_line();
@@ -126,12 +131,14 @@ bool makino::write_tolerance_check(probe_nci_writer& writer, int kind, const uti
     if (kind < 0 || kind > 5)
         return false;
     const std::wstring e = kinds[kind].expression;
-    // The bounds of X, Y and the point's Z are positions; a width's, height's or diameter's sizes.
-    const int format_id = kind <= 2 ? format_coordinate : format_real;
+    // The bounds of X, Y and the point's Z are positions; a width's (#122 along X), height's (#123
+    // along Y) or diameter's are sizes.
+    static const written_role roles[] = {written_role::none,   written_role::none,   written_role::none,
+                                         written_role::size_x, written_role::size_y, written_role::value};
     writer.write_string(L"IF [[" + e + L"GT", false);
-    writer.write_word(L"", lower, format_id, true);
+    writer.write_word(L"", lower, format_coordinate, true, roles[kind]);
     writer.write_string(L"] AND [" + e + L"LT", true);
-    writer.write_word(L"", upper, format_id, true);
+    writer.write_word(L"", upper, format_coordinate, true, roles[kind]);
     writer.write_string(L"]] GOTO" + label, true);
     writer.end_line();
     write_line(writer, {kinds[kind].alarm});
@@ -143,7 +150,7 @@ bool makino::write_tolerance_check(probe_nci_writer& writer, int kind, const uti
 
 void makino::write_tool_offset_update(probe_nci_writer& writer, int axis, const utility::variant& a,
                                       const utility::variant& b, const std::wstring& variable,
-                                      const utility::variant& nominal, const utility::variant& tool, bool position)
+                                      const utility::variant& nominal, const utility::variant& tool)
 {
     const double v = nominal.to_double() + (a.to_double() + b.to_double()) / 2.0;
     writer.write_sequence_number();
@@ -153,7 +160,7 @@ void makino::write_tool_offset_update(probe_nci_writer& writer, int axis, const 
         writer.write_word(L"A", a, format_real);
         writer.write_word(L"B", b, format_real);
         writer.write_string(starts[axis] + variable + L"-[", false);
-        writer.write_word(L"", v, position ? format_coordinate : format_real, true);
+        writer.write_word(L"", v, format_real, true);
         writer.write_string(axis == 2 ? L"]]" : L"]]/2.]", true);
         writer.write_string(L"S1.", false);
         // An offset number that is switched off writes no T word.
@@ -178,8 +185,8 @@ bool makino::write_angle_measure_call(probe_nci_writer& writer, int d_code, doub
     // The axis word is the distance along the edge, S the overtravel: no positions.
     static const written_role along[] = {written_role::displacement_x, written_role::displacement_y,
                                          written_role::displacement_z};
-    writer.write_word(letters[axis_word - 1], axis_value, format_real, false, along[axis_word - 1]);
-    writer.write_word(L"S", s, format_real);
+    writer.write_word(letters[axis_word - 1], axis_value, format_coordinate, false, along[axis_word - 1]);
+    writer.write_word(L"S", s, format_coordinate, false, written_role::value);
     writer.end_line();
     return true;
 }
