@@ -179,14 +179,15 @@ TEST_F(MakinoWriters, AngleMeasureCallRefusesACodeAlongItsAxisWord)
 
 TEST_F(MakinoWriters, AngleMeasureCallRefusesItsWordsPastTheCoordinatesRange)
 {
-    // The midpoint H and the distance along the edge are both coordinates: neither is written past the range.
+    // The midpoint H and the distance along the edge are both coordinates: neither is written past
+    // the range. The distance, written as a displacement, is refused as a value.
     EXPECT_TRUE(makino::write_angle_measure_call(writer_, 1, 100000.0, 2, -20.0, 5.0));
     EXPECT_EQ(writer_.refused_coordinate, 100000.0);
     EXPECT_TRUE(writer_.refused_position);
     writer_.refused_coordinate.reset();
     EXPECT_TRUE(makino::write_angle_measure_call(writer_, 1, 50.0, 2, -100000.0, 5.0));
     EXPECT_EQ(writer_.refused_coordinate, -100000.0);
-    EXPECT_TRUE(writer_.refused_position);
+    EXPECT_FALSE(writer_.refused_position);
     EXPECT_EQ(strings_by_line(), (lines{"G65,P9730,D1.,Y-20.,S5.", "G65,P9730,D1.,H50.,S5."}));
 }
 
