@@ -1128,7 +1128,8 @@ public:
 // the coordinates of a call lie on its axes in order (the protected move's X, Y and Z; the
 // corner's X and Y; the single-axis touch's its axis; any other call's the measuring height Zm,
 // which a boss, an island or a wall always writes and a hole or channel when approached from a
-// safety distance), and a coordinate past them, or fewer than the call always writes, fails. A
+// safety distance), and a coordinate past them, or fewer than the call always writes, fails; a
+// coordinate its writer gives a role (a wall's size, a rectangle's width and height) is none. A
 // rectangle's width and height are sizes along X and Y, and so are its two tolerances and their
 // switches, and a corner's spacings. A partial circle's three touch angles are angles, written as
 // angles. Every other word stays.
@@ -1157,7 +1158,8 @@ public:
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             if ((*formats)[i] == not_written)
                 ADD_FAILURE() << "the program wrote no argument " << i + 1 << " of " << joined(line);
-            if ((*formats)[i] != coordinate_format)
+            // A coordinate its writer gives a role (a wall's or a rectangle's size) is none.
+            if ((*formats)[i] != coordinate_format || written_roles(line).at(i) != probing::written_role::none)
                 continue;
             if (coordinates < axes->along.size())
                 line.words[i].axis = axes->along[coordinates];
