@@ -803,7 +803,7 @@ private:
 // " G0 X10.000 Y65.000 Z23.000", the commands' points "-S1=x10.000;y65.000;z-5.000;" (the slot's
 // "-S1=x=20.000;...", its x the slot's X1 along either axis, the dashed "-S1=-x=10.000;..."),
 // nominals "-Y=60.000" and the 3-D point's start "X70.000Y20.000Z0.000"; its direction I J K and
-// distance D, the widths, depths, offsets and angles, in other formats, stay.
+// distance D, the widths, depths, offsets and angles, coordinates their writers give a role, stay.
 class roeders_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -814,7 +814,9 @@ public:
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             word& w = line.words[i];
             const std::size_t letter = w.address.find_last_not_of('=');
-            if ((*formats)[i] != coordinate_format || letter == std::string::npos) {
+            // A coordinate its writer gives a role (a width, a depth, a direction) is none.
+            if ((*formats)[i] != coordinate_format || letter == std::string::npos ||
+                written_roles(line).at(i) != probing::written_role::none) {
                 w.axis = program_axis(line, i, *formats);
                 continue;
             }
