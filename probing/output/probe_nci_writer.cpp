@@ -366,7 +366,7 @@ void probe_nci_writer::write_word(const std::wstring& address, const utility::va
     if ((format_id == 2 || format_id == 4) && number && std::fabs(value.to_double()) > coordinate_range) {
         if (!refused_coordinate) {
             refused_coordinate = value.to_double();
-            refused_position = format_id == 2;
+            refused_position = format_id == 2 && role == written_role::none;
         }
         return;
     }

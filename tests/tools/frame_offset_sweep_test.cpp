@@ -1653,7 +1653,7 @@ private:
 // call "G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0" (Shop Control's Point Check, Gauge Cell
 // Cycles' Bore Depth) and the Point Check's manual entry "(CHECK Z AT X60. Y15.)", their positions
 // as the program writes them (program_axis: a number of a group that names a parameter the
-// strategy moves as a position is written as a coordinate, on the axis its letter names; H, the
+// strategy moves as a position is a coordinate of no role, on the axis its letter names; H, the
 // clearance height, along Z where it is one). The measuring axis A, the direction D, the distance
 // S, the tolerance R and the tool offset T stay. The Toolpath Cells' calls (P9830) write the
 // cycle's own parameters (the probe depth Z, the feed F), which its strategy leaves where they are.
@@ -1668,7 +1668,9 @@ public:
             return false;
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            w.axis = w.address == "H" && (*formats)[i] == coordinate_format ? 2 : program_axis(line, i, *formats);
+            const bool position =
+                (*formats)[i] == coordinate_format && written_roles(line).at(i) == probing::written_role::none;
+            w.axis = w.address == "H" && position ? 2 : program_axis(line, i, *formats);
         }
         return true;
     }
