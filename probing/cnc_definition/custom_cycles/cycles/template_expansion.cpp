@@ -115,13 +115,14 @@ private:
                 built += part.substr(0, amp) + geometry_value(name);
                 continue;
             }
-            names_position = names_position ||
-                             custom_cycle::moves_as_position(cycle_.strategy().first,
-                                                             utility::to_wstring(split_name(name).first, CP_UTF8));
-            const std::string placeholder = plain(name, as_text);
+            const auto [key, suffix] = split_name(name);
+            const std::wstring wide_key = utility::to_wstring(key, CP_UTF8);
+            names_position = names_position || custom_cycle::moves_as_position(cycle_.strategy().first, wide_key);
+            const cycle::parameter_ptr p = cycle_.find_parameter(wide_key);
+            const std::string placeholder = plain(key, suffix, p, as_text);
             built += part.substr(0, brace);
-            if (line_)
-                note_rounding(name, placeholder, built.size());
+            if (line_ && p && suffix.empty())
+                note_rounding(*p, placeholder, built.size());
             built += placeholder;
         }
         if (as_text)
@@ -146,14 +147,11 @@ private:
     // A real parameter's {name} written as `written` at `at` of the group's expression whose text
     // reads another number than the value held, before the post's format rounds it: kept with that
     // value, for the range check of the number written.
-    void note_rounding(const std::string& placeholder, const std::string& written, std::size_t at)
+    void note_rounding(const cycle::parameter& p, const std::string& written, std::size_t at)
     {
-        const auto [name, suffix] = split_name(placeholder);
-        const cycle::parameter_ptr p = parameter(name);
-        if (!p || !suffix.empty() || p->value_kind != 2 || !p->custom_value_formatting.empty() ||
-            !(p->value.is_double() || p->value.is_int()))
+        if (p.value_kind != 2 || !p.custom_value_formatting.empty() || !(p.value.is_double() || p.value.is_int()))
             return;
-        const double held = p->value.to_double();
+        const double held = p.value.to_double();
         // A negative number, and any under a format with a sign, is written "(0-5.)".
         const bool wrapped_text = written.size() > 3 && written.starts_with("(0") && written.back() == ')';
         double read = 0.0;
@@ -210,11 +208,11 @@ private:
         return cycle_.find_parameter(utility::to_wstring(name, CP_UTF8));
     }
 
-    // {name} and {name.suffix}.
-    std::string plain(const std::string& placeholder, bool& as_text)
+    // {name} and {name.suffix}, `p` the cycle's parameter of that name, if any.
+    std::string plain(const std::string& name, const std::string& suffix, const cycle::parameter_ptr& p,
+                      bool& as_text)
     {
-        const auto [name, suffix] = split_name(placeholder);
-        if (const cycle::parameter_ptr p = parameter(name))
+        if (p)
             return parameter_value(*p, suffix, as_text);
         if (name == "Cycle_Next_Label_Number_As_String" || name == "Cycle_Current_Label_Number_As_String") {
             as_text = true;
