@@ -90,7 +90,8 @@ public:
     // the coordinate (2) or the real format (4) more than coordinate_range from 0 is no word
     // either: the first is kept in refused_coordinate, so that the caller drops the output.
     // With `no_space` the word follows the line's text without a blank ("[" + word). The role is
-    // what the word is besides its format (written_observer.h); it changes no text.
+    // what the word is besides its format (written_observer.h); it changes no text, and a
+    // coordinate refused with a role is refused as a value.
     void write_word(const std::wstring& address, const utility::variant& value, int format_id, bool no_space = false,
                     written_role role = written_role::none);
     static constexpr double coordinate_range = 99999.9999;

@@ -813,7 +813,7 @@ private:
 // " G0 X10.000 Y65.000 Z23.000", the commands' points "-S1=x10.000;y65.000;z-5.000;" (the slot's
 // "-S1=x=20.000;...", its x the slot's X1 along either axis, the dashed "-S1=-x=10.000;..."),
 // nominals "-Y=60.000" and the 3-D point's start "X70.000Y20.000Z0.000"; its direction I J K and
-// distance D, the widths, depths, offsets and angles, in other formats, stay.
+// distance D, the widths, depths, offsets and angles, coordinates their writers give a role, stay.
 class roeders_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -824,7 +824,9 @@ public:
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             word& w = line.words[i];
             const std::size_t letter = w.address.find_last_not_of('=');
-            if ((*formats)[i] != coordinate_format || letter == std::string::npos) {
+            // A coordinate its writer gives a role (a width, a depth, a direction) is none.
+            if ((*formats)[i] != coordinate_format || letter == std::string::npos ||
+                written_roles(line).at(i) != probing::written_role::none) {
                 w.axis = program_axis(line, i, *formats);
                 continue;
             }
@@ -1138,7 +1140,8 @@ public:
 // the coordinates of a call lie on its axes in order (the protected move's X, Y and Z; the
 // corner's X and Y; the single-axis touch's its axis; any other call's the measuring height Zm,
 // which a boss, an island or a wall always writes and a hole or channel when approached from a
-// safety distance), and a coordinate past them, or fewer than the call always writes, fails. A
+// safety distance), and a coordinate past them, or fewer than the call always writes, fails; a
+// coordinate its writer gives a role (a wall's size, a rectangle's width and height) is none. A
 // rectangle's width and height are sizes along X and Y, and so are its two tolerances and their
 // switches, and a corner's spacings. A partial circle's three touch angles are angles, written as
 // angles. Every other word stays.
@@ -1167,7 +1170,8 @@ public:
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             if ((*formats)[i] == not_written)
                 ADD_FAILURE() << "the program wrote no argument " << i + 1 << " of " << joined(line);
-            if ((*formats)[i] != coordinate_format)
+            // A coordinate its writer gives a role (a wall's or a rectangle's size) is none.
+            if ((*formats)[i] != coordinate_format || written_roles(line).at(i) != probing::written_role::none)
                 continue;
             if (coordinates < axes->along.size())
                 line.words[i].axis = axes->along[coordinates];
@@ -1716,7 +1720,7 @@ private:
 // call "G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0" (Shop Control's Point Check, Gauge Cell
 // Cycles' Bore Depth) and the Point Check's manual entry "(CHECK Z AT X60. Y15.)", their positions
 // as the program writes them (program_axis: a number of a group that names a parameter the
-// strategy moves as a position is written as a coordinate, on the axis its letter names; H, the
+// strategy moves as a position is a coordinate of no role, on the axis its letter names; H, the
 // clearance height, along Z where it is one). The measuring axis A, the direction D, the distance
 // S, the tolerance R and the tool offset T stay. The Toolpath Cells' calls (P9830) write the
 // cycle's own parameters (the probe depth Z, the feed F), which its strategy leaves where they are.
@@ -1731,7 +1735,9 @@ public:
             return false;
         for (std::size_t i = 0; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            w.axis = w.address == "H" && (*formats)[i] == coordinate_format ? 2 : program_axis(line, i, *formats);
+            const bool position =
+                (*formats)[i] == coordinate_format && written_roles(line).at(i) == probing::written_role::none;
+            w.axis = w.address == "H" && position ? 2 : program_axis(line, i, *formats);
         }
         return true;
     }

@@ -340,8 +340,7 @@ TEST_F(TypedWord, ACustomStringInACommentTakesBlanks)
 // The extension's text where its call writes it: inside a Siemens argument list, a Heidenhain
 // quoted text, a KineticControl bracketed argument. Typed on the Cycle page, a text with a blank is
 // taken and posts, one that would close what it sits in is refused with its box; stored, such a
-// text refuses the cycle by name at post. The kit's safety distance S and tolerance R are no
-// positions: the Siemens post writes them as reals.
+// text refuses the cycle by name at post.
 TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
 {
     struct row {
@@ -360,7 +359,7 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
     const row rows[] = {
         {"siemens_point.json", "siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {"1,2", "5)", "A\"B"}, R"("1,2")",
          "inside an argument list", "line breaks, \",\", " + splitting + "\"[\", \"]\", \"\"\" or \"'\"",
-         "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5. H45.000 R0. T0 A B, )\n"},
+         "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5.000 H45.000 R0.000 T0 A B, )\n"},
         {"heidenhain_rotation.json", "heidenhain", "", "QS400=\"[{s1}]\"", "", {"A\"B"}, R"("A\"B")",
          "inside a quoted text", "line breaks or \"\"\"",
          "\nN6  X+40. Y+30. Z-5. A+3. D-1. S+5. H+45. R+0. T+0. QS400=\"A B\" \n"},

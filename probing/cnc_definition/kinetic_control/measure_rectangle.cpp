@@ -172,8 +172,8 @@ bool KineticControl::cycles::measure_rectangle::on_output_after_coordinates(prob
                           [&] {
                               writer.write_sequence_number();
                               write_subroutine_call(writer, name);
-                              write_size_argument(writer, width->value);
-                              write_size_argument(writer, height->value);
+                              write_first_coordinate_argument(writer, width->value, written_role::size_x);
+                              write_second_coordinate_argument(writer, height->value, written_role::size_y);
                               write_call_tail(writer, tail);
                           });
     write_setpoint_shift(*this, writer, work_offset, datum_setpoint_x, datum_setpoint_y);

@@ -26,12 +26,12 @@ void write_piece(probe_nci_writer& writer, const std::wstring& text)
 }
 
 // "[", the value as a word without address (range-checked as every word), "]".
-void write_bracketed(probe_nci_writer& writer, value v, int format_id)
+void write_bracketed(probe_nci_writer& writer, value v, int format_id, written_role role = written_role::none)
 {
     if (v.is_null())
         return;
     write_piece(writer, L"[");
-    writer.write_word(L"", v, format_id, true);
+    writer.write_word(L"", v, format_id, true, role);
     writer.write_string(L"]", true);
 }
 
@@ -101,7 +101,15 @@ void write_subroutine_call(probe_nci_writer& writer, const std::wstring& name)
 }
 
 void write_first_coordinate_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
+void write_first_coordinate_argument(probe_nci_writer& writer, value v, written_role role)
+{
+    write_bracketed(writer, v, format_coordinate, role);
+}
 void write_second_coordinate_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
+void write_second_coordinate_argument(probe_nci_writer& writer, value v, written_role role)
+{
+    write_bracketed(writer, v, format_coordinate, role);
+}
 void write_z_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
 void write_x_spacing_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_y_spacing_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
@@ -117,8 +125,14 @@ void write_optional_argument_2(probe_nci_writer& writer, value v) { write_bracke
 void write_optional_argument_3(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_print_data_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 void write_feed_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
-void write_wall_x_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
-void write_wall_y_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
+void write_wall_x_argument(probe_nci_writer& writer, value v)
+{
+    write_bracketed(writer, v, format_coordinate, written_role::size_x);
+}
+void write_wall_y_argument(probe_nci_writer& writer, value v)
+{
+    write_bracketed(writer, v, format_coordinate, written_role::size_y);
+}
 void write_wall_depth_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_coordinate); }
 void write_real_argument(probe_nci_writer& writer, value v) { write_bracketed(writer, v, format_real); }
 

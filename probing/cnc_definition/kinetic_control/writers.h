@@ -1,10 +1,11 @@
 // The NC pieces of the KineticControl cycles: probe on and off, protected moves, O-word
 // subroutine calls with bracketed arguments, the width cycles' wall and channel line and
 // the result assignment lines. A null value is unset: a plain argument then writes nothing,
-// a pair writes its fixed unset pieces. Numbers use the post's formats 2 coordinate (the
-// positions only), 3 angle and 4 real (sizes, distances, tolerances, feeds).
+// a pair writes its fixed unset pieces. Numbers use the post's formats 2 coordinate, 3 angle
+// and 4 real; a size written as a coordinate (a wall's, a rectangle's) says so by its role.
 #pragma once
 
+#include "probing/output/written_observer.h"
 #include "utility/variant.h"
 
 #include <memory>
@@ -32,9 +33,13 @@ void write_protected_move(probe_nci_writer& writer, value x, value y, value z, v
 void write_subroutine_call(probe_nci_writer& writer, const std::wstring& name);
 
 // "[" + the value's word + "]" when set: the word of probe_nci_writer::write_word, with no
-// address and no blank, so a coordinate or real past its range is refused.
+// address and no blank, so a coordinate or real past its range is refused. The first and
+// second coordinates are the X and Y target, or a rectangle's width and height (`role` then
+// their sizes along X and Y); a wall's size is along its axis.
 void write_first_coordinate_argument(probe_nci_writer& writer, value v);
+void write_first_coordinate_argument(probe_nci_writer& writer, value v, written_role role);
 void write_second_coordinate_argument(probe_nci_writer& writer, value v);
+void write_second_coordinate_argument(probe_nci_writer& writer, value v, written_role role);
 void write_z_argument(probe_nci_writer& writer, value v);
 void write_x_spacing_argument(probe_nci_writer& writer, value v);
 void write_y_spacing_argument(probe_nci_writer& writer, value v);

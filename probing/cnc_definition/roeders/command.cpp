@@ -64,9 +64,9 @@ bool is_inspection(const probe_cycle& cycle)
     return cycle.category.key == CycleCategory::inspection().key;
 }
 
-argument dashed_word(const wchar_t* address, double number, int format)
+argument dashed_word(const wchar_t* address, double number, int format, written_role role)
 {
-    return {{L"-"}, {address, number, format}};
+    return {{L"-"}, {address, number, format, role}};
 }
 
 argument nominal_word(int axis, double number)
@@ -107,7 +107,7 @@ void write_command(probe_nci_writer& writer, const probe_cycle& cycle, const std
             if (each[i].format == 0)
                 writer.write_string(each[i].text, i > 0);
             else
-                writer.write_word(each[i].text, each[i].value, each[i].format, i > 0);
+                writer.write_word(each[i].text, each[i].value, each[i].format, i > 0, each[i].role);
         }
     writer.write_string(comment, false);
     writer.end_line();

@@ -7,6 +7,7 @@
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
+#include "probing/output/written_observer.h"
 #include "utility/variant.h"
 #include "utility/vector_3d.h"
 
@@ -43,17 +44,17 @@ double approach_offset(const probe_cycle& cycle, const cycle::parameter_ptr& set
 int axis_index(const cycle::parameter_ptr& measuring_axis);
 // The value 1 is positive, any other value negative.
 bool is_positive(const cycle::parameter_ptr& travel_direction);
-// The writer's formats of the command words.
+// The writer's format of the command words' numbers; a number that is no position says so by
+// its role.
 inline constexpr int coordinate_format = 2;
-inline constexpr int angle_format = 3;
-inline constexpr int real_format = 4;
 
 // A piece of a command's argument: a text written as it is (format 0), or the word of the
-// address and value in its format.
+// address and value in its format, with its role where a coordinate is no position.
 struct piece {
     std::wstring text;
     utility::variant value = {};
     int format = 0;
+    written_role role = written_role::none;
 };
 // An argument: its pieces joined with no blank ("-S1=x10.000;y65.000;z-5.000;" is one).
 using argument = std::vector<piece>;
@@ -64,7 +65,7 @@ argument direction_word(int axis, bool positive);
 bool is_inspection(const probe_cycle& cycle);
 
 // "-" and the word of the address ("WX=") in the format.
-argument dashed_word(const wchar_t* address, double number, int format);
+argument dashed_word(const wchar_t* address, double number, int format, written_role role = written_role::none);
 // "-X=", "-Y=" or "-Z=" for the axis with the value, a coordinate.
 argument nominal_word(int axis, double number);
 

@@ -85,19 +85,22 @@ bool Roeders::Cycle_PROBE_POINT3D::on_output_after_coordinates(probe_nci_writer&
     const utility::vector_3d target = roeders::position({x2, y2, z2});
     const utility::vector_3d direction = utility::normalized(target - start);
     const double height = roeders::value(clearance_height);
-    // "X70.000Y20.000Z0.000": the three words of a vector joined, a position or a direction.
-    const auto joined = [](const wchar_t* letters, const utility::vector_3d& v, int format) {
+    // "X70.000Y20.000Z0.000": the three coordinates of a vector joined, a position or (with
+    // `direction`) a direction, whose words are displacements along their axes.
+    const auto joined = [](const wchar_t* letters, const utility::vector_3d& v, bool direction) {
+        static const written_role along[] = {written_role::displacement_x, written_role::displacement_y,
+                                             written_role::displacement_z};
         roeders::argument word;
         for (int axis = 0; axis < 3; ++axis)
-            word.push_back({std::wstring(1, letters[axis]), v[axis], format});
+            word.push_back({std::wstring(1, letters[axis]), v[axis], roeders::coordinate_format,
+                            direction ? along[axis] : written_role::none});
         return word;
     };
     roeders::write_rapid_positioning(writer, start.x(), start.y(), height, {});
     roeders::write_rapid_positioning(writer, start.x(), start.y(), start.z(), {});
     roeders::write_command(writer, *this,
-                           {joined(L"XYZ", start, roeders::coordinate_format),
-                            joined(L"IJK", direction, roeders::real_format),
-                            {{L"D", utility::length(target - start), roeders::real_format}}},
+                           {joined(L"XYZ", start, false), joined(L"IJK", direction, true),
+                            {{L"D", utility::length(target - start), roeders::coordinate_format, written_role::value}}},
                            L"// POINT3D");
     roeders::write_rapid_positioning(writer, {}, {}, height, {});
     return true;

@@ -77,9 +77,12 @@ bool Roeders::Cycle_PROBE_SCTDRILLS::on_output_after_coordinates(probe_nci_write
         return word;
     };
     roeders::write_cycle_text(writer, *this, first.x(), first.y(), roeders::clearance_level(*this, clearance_height),
-                              {closed(roeders::dashed_word(L"TX=", 0.0, roeders::real_format)),
-                               closed(roeders::dashed_word(L"TY=", 0.0, roeders::real_format)),
-                               closed(roeders::dashed_word(L"Ang=", roeders::value(target_angle), roeders::angle_format)),
+                              {closed(roeders::dashed_word(L"TX=", 0.0, roeders::coordinate_format,
+                                                           written_role::displacement_x)),
+                               closed(roeders::dashed_word(L"TY=", 0.0, roeders::coordinate_format,
+                                                           written_role::displacement_y)),
+                               closed(roeders::dashed_word(L"Ang=", roeders::value(target_angle),
+                                                           roeders::coordinate_format, written_role::angle)),
                                roeders::touch_list(1, first, roeders::point_style::dashed),
                                roeders::touch_list(2, roeders::position({x2, y2, z2}), roeders::point_style::dashed)},
                               L"// Probe Two Holos");

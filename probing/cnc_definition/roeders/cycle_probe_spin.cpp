@@ -111,7 +111,8 @@ bool Roeders::Cycle_PROBE_SPIN::on_output_after_coordinates(probe_nci_writer& wr
 {
     const utility::vector_3d center = roeders::position({x1, y1, z1});
     roeders::write_cycle_text(writer, *this, center.x(), center.y(), roeders::clearance_level(*this, clearance_height),
-                              {roeders::dashed_word(L"D=", roeders::value(additional_depth), roeders::real_format),
+                              {roeders::dashed_word(L"D=", roeders::value(additional_depth), roeders::coordinate_format,
+                                                    written_role::value),
                                roeders::touch_list(1, center, roeders::point_style::dashed)},
                               L"// Probe SPIN");
     return true;

@@ -77,11 +77,12 @@ bool Roeders::Cycle_PROBE_SPOINT::on_output_after_coordinates(probe_nci_writer& 
     start[axis] += positive ? s : -s;
     std::vector<roeders::argument> arguments = {roeders::direction_word(axis, positive),
                                                 roeders::nominal_word(axis, nominal[axis])};
-    // The rotary axes' targets, angles.
+    // The rotary axes' targets, in the coordinate format, no positions of the plane.
     const std::pair<const wchar_t*, const cycle::parameter_ptr*> targets[] = {{L"A=", &ta}, {L"B=", &tb}, {L"C=", &tc}};
     for (const auto& [word, target] : targets)
         if ((*target)->enabled)
-            arguments.push_back(roeders::dashed_word(word, roeders::value(*target), roeders::angle_format));
+            arguments.push_back(
+                roeders::dashed_word(word, roeders::value(*target), roeders::coordinate_format, written_role::value));
     arguments.push_back(roeders::touch_list(1, start, roeders::point_style::plain));
     if (roeders::is_inspection(*this))
         arguments.push_back({{L"-NZS"}});

@@ -136,9 +136,12 @@ bool Roeders::Cycle_PROBE_SRAWBLOCK::on_output_after_coordinates(probe_nci_write
     // The touch starts on the block's +X side at the centre's y.
     const utility::vector_3d start{center.x() + roeders::value(width) / 2, center.y(), center.z()};
     roeders::write_cycle_text(writer, *this, center.x(), center.y(), roeders::clearance_level(*this, clearance_height),
-                              {roeders::dashed_word(L"WX=", roeders::value(width), roeders::real_format),
-                               roeders::dashed_word(L"WY=", roeders::value(height), roeders::real_format),
-                               roeders::dashed_word(L"D=", roeders::value(additional_depth), roeders::real_format),
+                              {roeders::dashed_word(L"WX=", roeders::value(width), roeders::coordinate_format,
+                                                    written_role::size_x),
+                               roeders::dashed_word(L"WY=", roeders::value(height), roeders::coordinate_format,
+                                                    written_role::size_y),
+                               roeders::dashed_word(L"D=", roeders::value(additional_depth), roeders::coordinate_format,
+                                                    written_role::value),
                                {{L"-X=0"}}, {{L"-Y=0"}}, {{L"-Z=0"}},
                                roeders::touch_list(1, start, roeders::point_style::dashed)},
                               L"// Probe Raw Block");

@@ -425,4 +425,18 @@ TEST_F(CustomNcOutput, MistypedMembersLeaveTheirPiecesOutAndNothingThrows)
     EXPECT_NO_THROW(EXPECT_TRUE(broken->on_output_after_coordinates(writer, true, true)));
 }
 
+// A group is range-checked by the values its parameters hold: X of 0.0000015 times 1e11 is
+// written from its text "0." as 0, but holds 150000, past the coordinates' range, so the cycle is
+// refused; the text's rounding reaches past the range through the product alone.
+TEST_F(CustomNcOutput, AGroupWhoseRoundedTextHidesAValuePastTheRangeIsRefused)
+{
+    Json::Value object = parsed(cycle_text);
+    object["params"][0]["formatting"] = "X[{x1_axis}*100000000000]";
+    auto cycle = output_cycle(object, parsed(settings_text));
+    cycle->find_parameter(L"x1_axis")->value = 0.0000015;
+    cycle->on_output_after_coordinates(writer, false, false);
+    ASSERT_TRUE(writer.refused_coordinate.has_value());
+    EXPECT_NEAR(*writer.refused_coordinate, 150000.0, 1e-6);
+}
+
 }  // namespace custom_cycles_test

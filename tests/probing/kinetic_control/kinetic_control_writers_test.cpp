@@ -77,8 +77,8 @@ TEST_F(KineticControlWriters, ArgumentsByFormat)
         {kc::write_safety_distance_argument, "[2.5]"},    {kc::write_remachining_offset_argument, "[2.5]"},
         {kc::write_optional_argument_1, "[2.5]"},         {kc::write_optional_argument_2, "[2.5]"},
         {kc::write_optional_argument_3, "[2.5]"},         {kc::write_print_data_argument, "[2.5]"},
-        {kc::write_feed_argument, "[2.5]"},               {kc::write_wall_x_argument, "[2.5]"},
-        {kc::write_wall_y_argument, "[2.5]"},             {kc::write_wall_depth_argument, "[2.500]"},
+        {kc::write_feed_argument, "[2.5]"},               {kc::write_wall_x_argument, "[2.500]"},
+        {kc::write_wall_y_argument, "[2.500]"},           {kc::write_wall_depth_argument, "[2.500]"},
         {kc::write_real_argument, "[2.5]"},
     };
     for (const auto& row : rows) {
@@ -136,13 +136,13 @@ TEST_F(KineticControlWriters, WallLineNamesByAxisSideAndIsland)
         bool island;
         const char* head;
     } rows[] = {
-        {1, 0.0, true, false, "N o<probing-x-wall> call [50.]"},
-        {1, 0.0, false, false, "N o<probing-x-channel> call [50.]"},
-        {1, 0.0, false, true, "N o<probing-x-channel-with-island> call [50.]"},
-        {2, 0.0, true, false, "N o<probing-y-wall> call [50.]"},
-        {2, 0.0, false, false, "N o<probing-y-channel> call [50.]"},
-        {2, 0.0, false, true, "N o<probing-y-channel-with-island> call [50.]"},
-        {1, 90.0, true, false, "N o<probing-x-wall> call [50.]"},
+        {1, 0.0, true, false, "N o<probing-x-wall> call [50.000]"},
+        {1, 0.0, false, false, "N o<probing-x-channel> call [50.000]"},
+        {1, 0.0, false, true, "N o<probing-x-channel-with-island> call [50.000]"},
+        {2, 0.0, true, false, "N o<probing-y-wall> call [50.000]"},
+        {2, 0.0, false, false, "N o<probing-y-channel> call [50.000]"},
+        {2, 0.0, false, true, "N o<probing-y-channel-with-island> call [50.000]"},
+        {1, 90.0, true, false, "N o<probing-x-wall> call [50.000]"},
         {1, 45.0, true, false, "N o<probing-angled-wall> call [45.00] [50.]"},
         {2, -30.0, false, false, "N o<probing-angled-channel> call [-30.00] [50.]"},
         {3, 0.0, false, true, "N o<probing-angled-channel-with-island> call [0.00] [50.]"},
@@ -177,7 +177,7 @@ TEST_F(KineticControlWriters, WallLineTailInOrder)
     channel.print_data = 0;
     channel.feed = 2000;
     EXPECT_EQ(written([&](probe_nci_writer& w) { kc::write_wall_call(w, channel); }),
-              (lines{"N o<probing-x-channel> call [50.] [-5.000] [2.] [0] [0.0] [0] [0.0] [1.] [1.] "
+              (lines{"N o<probing-x-channel> call [50.000] [-5.000] [2.] [0] [0.0] [0] [0.0] [1.] [1.] "
                      "<9500|1.> <9504|1> [0.]"}));
     fresh_file();
     kc::wall_call all;
@@ -197,7 +197,7 @@ TEST_F(KineticControlWriters, WallLineTailInOrder)
     all.v = 0.4;
     all.feed = 1500;
     EXPECT_EQ(written([&](probe_nci_writer& w) { kc::write_wall_call(w, all); }),
-              (lines{"N o<probing-y-wall> call [20.] [-6.000] [5.] [4.5] [1] [0.2] [1] [0.1] [1.] [159.2] "
+              (lines{"N o<probing-y-wall> call [20.000] [-6.000] [5.] [4.5] [1] [0.2] [1] [0.1] [1.] [159.2] "
                      "<9500|159.2> <9504|8> T12.5 [1.25] [1.] U0.3 V0.4 [1500.]"}));
 }
 

@@ -156,13 +156,13 @@ TEST_F(RoedersCircleOutput, SpinTextRefusalAndShift)
     set_all(*cycle, {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Additional_Depth", 2},
                      {L"Param_Nominal_Diameter", 30}, {L"Param_Clearance_Height", 50}});
     EXPECT_EQ(output_of(*cycle), (std::vector<std::string>{"G0,X10.000,Y20.000,Z53.000",
-                                                           "SPIN,-D=2.00,-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe SPIN",
+                                                           "SPIN,-D=2.000,-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe SPIN",
                                                            "G0,Z53.000"}));
     // A nominal diameter of 0: the builder refuses, the text is unchanged.
     set(*cycle, L"Param_Nominal_Diameter", 0.0);
     expect_refused(*cycle);
     SetUp();
-    EXPECT_EQ(output_of(*cycle)[1], "SPIN,-D=2.00,-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe SPIN");
+    EXPECT_EQ(output_of(*cycle)[1], "SPIN,-D=2.000,-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe SPIN");
 
     cycle->tool_plane_offset = {1, 2, 3};
     EXPECT_TRUE(cycle->on_prepare_output());
@@ -180,7 +180,7 @@ std::shared_ptr<Roeders::Cycle_PROBE_SCTDRILLS> two_holes(const CycleCategory& c
     return cycle;
 }
 
-TEST_F(RoedersCircleOutput, SctdrillsTextWithTheOffsetsAsRealsAndTheAngleAsAnAngle)
+TEST_F(RoedersCircleOutput, SctdrillsTextWithZerosAndTheAngleInCoordinateFormat)
 {
     const auto cycle = two_holes();
     EXPECT_EQ(parameter_list(*cycle),
@@ -190,7 +190,7 @@ TEST_F(RoedersCircleOutput, SctdrillsTextWithTheOffsetsAsRealsAndTheAngleAsAnAng
     EXPECT_TRUE(cycle->measurement_results.empty());
     const std::vector<std::string> expected = {
         "G0,X10.000,Y20.000,Z53.000",
-        "SCTDRILLS,-TX=0.00;,-TY=0.00;,-Ang=0.000;,-S1=-x=10.000;-y=20.000;-z=-5.000;,"
+        "SCTDRILLS,-TX=0.000;,-TY=0.000;,-Ang=0.000;,-S1=-x=10.000;-y=20.000;-z=-5.000;,"
         "-S2=-x=60.000;-y=20.000;-z=-5.000;,// Probe Two Holos",
         "G0,Z53.000"};
     EXPECT_EQ(output_of(*cycle), expected);
@@ -199,7 +199,7 @@ TEST_F(RoedersCircleOutput, SctdrillsTextWithTheOffsetsAsRealsAndTheAngleAsAnAng
     EXPECT_EQ(output_of(*two_holes(CycleCategory::inspection())), expected);
     SetUp();
     EXPECT_EQ(output_of(*cycle)[1],
-              "SCTDRILLS,-TX=0.00;,-TY=0.00;,-Ang=12.500;,-S1=-x=10.000;-y=20.000;-z=-5.000;,"
+              "SCTDRILLS,-TX=0.000;,-TY=0.000;,-Ang=12.500;,-S1=-x=10.000;-y=20.000;-z=-5.000;,"
               "-S2=-x=60.000;-y=20.000;-z=-5.000;,// Probe Two Holos");
 
     cycle->tool_plane_offset = {1, 2, 3};

@@ -217,17 +217,17 @@ TEST_F(RoedersLineOutput, Point3dTextToolpathAndShift)
     set(*cycle, L"Param_Clearance_Height", 50.0);
     // The rapid height is the clearance height alone, with a probe of radius 3.
     EXPECT_EQ(output_of(*cycle), (std::vector<std::string>{"G0,X0.000,Y0.000,Z50.000", "G0,X0.000,Y0.000,Z10.000",
-                                                           "POINT3D,X0.000Y0.000Z10.000,I0.00J0.00K-1.00,D10.00,// POINT3D",
+                                                           "POINT3D,X0.000Y0.000Z10.000,I0.000J0.000K-1.000,D10.000,// POINT3D",
                                                            "G0,Z50.000"}));
     expect_toolpath(*cycle, [](toolpath& path) { return path.measure_point_to_point({0, 0, 10}, {0, 0, 0}, 50, 3); });
 
     SetUp();
     set_points(*cycle, {1, 2, 3}, {1, 2, 3});
-    EXPECT_EQ(output_of(*cycle)[2], "POINT3D,X1.000Y2.000Z3.000,I0.00J0.00K0.00,D0.00,// POINT3D");
+    EXPECT_EQ(output_of(*cycle)[2], "POINT3D,X1.000Y2.000Z3.000,I0.000J0.000K0.000,D0.000,// POINT3D");
 
     SetUp();
     set_points(*cycle, {0, 0, 0}, {3, 4, 0});
-    EXPECT_EQ(output_of(*cycle)[2], "POINT3D,X0.000Y0.000Z0.000,I0.60J0.80K0.00,D5.00,// POINT3D");
+    EXPECT_EQ(output_of(*cycle)[2], "POINT3D,X0.000Y0.000Z0.000,I0.600J0.800K0.000,D5.000,// POINT3D");
 
     // The shift moves both points and the clearance height above them.
     cycle->tool_plane_offset = {1, 2, 3};

@@ -235,7 +235,7 @@ TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
                      {L"Param_Clearance_Height", 50}});
     EXPECT_EQ(output_of(*cycle),
               (std::vector<std::string>{"G0,X10.000,Y20.000,Z53.000",
-                                        "SRAWBLOCK,-WX=40.00,-WY=30.00,-D=2.00,-X=0,-Y=0,-Z=0,"
+                                        "SRAWBLOCK,-WX=40.000,-WY=30.000,-D=2.000,-X=0,-Y=0,-Z=0,"
                                         "-S1=-x=30.000;-y=20.000;-z=-5.000;,// Probe Raw Block",
                                         "G0,Z53.000"}));
     expect_toolpath(*cycle, [](toolpath& path) {
@@ -245,7 +245,7 @@ TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
     set(*cycle, L"Param_Width", 0.0);
     expect_refused(*cycle);
     SetUp();
-    EXPECT_EQ(output_of(*cycle)[1], "SRAWBLOCK,-WX=0.00,-WY=30.00,-D=2.00,-X=0,-Y=0,-Z=0,"
+    EXPECT_EQ(output_of(*cycle)[1], "SRAWBLOCK,-WX=0.000,-WY=30.000,-D=2.000,-X=0,-Y=0,-Z=0,"
                                     "-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe Raw Block");
     set(*cycle, L"Param_Width", 40.0);
     cycle->tool_plane_offset = {1, 2, 3};
@@ -256,7 +256,7 @@ TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
     SetUp();
     const auto defaults = srawblock(CycleCategory::datum());
     EXPECT_EQ(output_of(*defaults), (std::vector<std::string>{"G0,X0.000,Y0.000,Z3.000",
-                                                              "SRAWBLOCK,-WX=0.00,-WY=0.00,-D=0.00,-X=0,-Y=0,-Z=0,"
+                                                              "SRAWBLOCK,-WX=0.000,-WY=0.000,-D=0.000,-X=0,-Y=0,-Z=0,"
                                                               "-S1=-x=0.000;-y=0.000;-z=0.000;,// Probe Raw Block",
                                                               "G0,Z3.000"}));
     expect_refused(*defaults);

@@ -42,11 +42,9 @@ public:
     {
     }
 
-    // The numbers of the lines it writes are in their written formats (template_expansion.h); with
-    // `line`, each stands apart in it.
-    expansion& writing(written_line* line = nullptr)
+    // Each number of the line stands apart in `line`, with its role (template_expansion.h).
+    expansion& writing(written_line* line)
     {
-        written_ = true;
         line_ = line;
         return *this;
     }
@@ -92,42 +90,40 @@ private:
 
     std::string group(const std::string& group_text, const std::string& whole)
     {
-        // `unrounded` is the same expression with each real parameter's value as it is held,
-        // before the post's format rounds it, for the range check of the number written.
-        std::string built, unrounded;
-        const auto add = [&](const std::string& text) {
-            built += text;
-            unrounded += text;
-        };
+        std::string built;
         bool as_text = false;
         bool names_position = false;
+        rounded_.clear();
         for (const std::string& part : split_at(group_text, '}')) {
             const std::size_t brace = part.find('{');
             if (brace == std::string::npos) {
-                add(part);
+                built += part;
                 continue;
             }
             const std::string name = part.substr(brace + 1);
             if (const std::size_t dollar = part.find('$'); depth_ > 0 && dollar != std::string::npos) {
-                add(part.substr(0, dollar) + formatted_parameter(name));
+                built += part.substr(0, dollar) + formatted_parameter(name);
                 continue;
             }
             if (const std::size_t hash = part.find('#'); hash != std::string::npos) {
                 if (const cycle::parameter_ptr p = parameter(name)) {
-                    add(part.substr(0, hash) + (p->enabled ? "1" : "0"));
+                    built += part.substr(0, hash) + (p->enabled ? "1" : "0");
                     continue;
                 }
             }
             if (const std::size_t amp = part.find('&'); twin_ == expansion_twin::value && amp != std::string::npos) {
-                add(part.substr(0, amp) + geometry_value(name));
+                built += part.substr(0, amp) + geometry_value(name);
                 continue;
             }
-            names_position = names_position ||
-                             custom_cycle::moves_as_position(cycle_.strategy().first,
-                                                             utility::to_wstring(split_name(name).first, CP_UTF8));
-            const std::string placeholder = plain(name, as_text);
-            built += part.substr(0, brace) + placeholder;
-            unrounded += part.substr(0, brace) + (line_ ? held_value(name, placeholder) : placeholder);
+            const auto [key, suffix] = split_name(name);
+            const std::wstring wide_key = utility::to_wstring(key, CP_UTF8);
+            names_position = names_position || custom_cycle::moves_as_position(cycle_.strategy().first, wide_key);
+            const cycle::parameter_ptr p = cycle_.find_parameter(wide_key);
+            const std::string placeholder = plain(key, suffix, p, as_text);
+            built += part.substr(0, brace);
+            if (line_ && p && suffix.empty())
+                note_rounding(*p, placeholder, built.size());
+            built += placeholder;
         }
         if (as_text)
             return built;
@@ -138,31 +134,68 @@ private:
         if (!std::isfinite(value))
             utility::write_log(method() + L" - Expression is not a finite number: '" +
                                utility::to_wstring(whole, CP_UTF8) + L"'\n");
-        const int format = written_ && kind_ == 2 && !names_position ? 4 : kind_;
-        const std::string text = utf8(writer_.number_formats.format(utility::variant(value).to_wstring(), format));
+        const std::string text = utf8(writer_.number_formats.format(utility::variant(value).to_wstring(), kind_));
         if (line_ && !text.empty()) {
-            const double held = unrounded == built ? value : evaluated(unrounded);
-            number_ = written_number{value, std::isfinite(held) ? held : value, format};
+            const double held = may_hold_otherwise(built, value) ? evaluated(unrounded(built)) : value;
+            // A coordinate that names no position the strategy moves is a size or a plain value.
+            const written_role role = kind_ == 2 && !names_position ? written_role::value : written_role::none;
+            number_ = written_number{value, std::isfinite(held) ? held : value, kind_, role};
         }
         return text;
     }
 
-    // The value of a real parameter's {name} as it is held, for an expression; `written` for any
-    // other placeholder.
-    std::string held_value(const std::string& placeholder, const std::string& written) const
+    // A real parameter's {name} written as `written` at `at` of the group's expression whose text
+    // reads another number than the value held, before the post's format rounds it: kept with that
+    // value, for the range check of the number written.
+    void note_rounding(const cycle::parameter& p, const std::string& written, std::size_t at)
     {
-        const auto [name, suffix] = split_name(placeholder);
-        const cycle::parameter_ptr p = parameter(name);
-        if (!p || !suffix.empty() || p->value_kind != 2 || !p->custom_value_formatting.empty() ||
-            !(p->value.is_double() || p->value.is_int()))
-            return written;
-        char digits[64];
-        const double number = p->value.to_double();
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed);
-        if (error != std::errc())
-            return written;
-        const std::string text(digits, end);
-        return number < 0 ? wrapped(text) : text;
+        if (p.value_kind != 2 || !p.custom_value_formatting.empty() || !(p.value.is_double() || p.value.is_int()))
+            return;
+        const double held = p.value.to_double();
+        // A negative number, and any under a format with a sign, is written "(0-5.)".
+        const bool wrapped_text = written.size() > 3 && written.starts_with("(0") && written.back() == ')';
+        double read = 0.0;
+        const bool readable = read_leading_number(
+            wrapped_text ? std::string_view(written).substr(2, written.size() - 3) : std::string_view(written), read);
+        if (readable && read == held)
+            return;
+        rounded_.push_back({at, written.size(), held, readable ? std::fabs(held - read) : HUGE_VAL});
+    }
+
+    // Whether the group's expression of the values held can give another number than `value`
+    // past the coordinates' range: only where a real parameter's text is rounded, and in a sum
+    // of numbers (nothing but digits, points, signs and parentheses) only by the sum of those
+    // roundings, within a unit of the range or past it.
+    bool may_hold_otherwise(const std::string& built, double value) const
+    {
+        if (rounded_.empty())
+            return false;
+        double reach = 0.0;
+        for (const rounded_text& each : rounded_) {
+            const bool alone = (each.at == 0 || !is_number_char(built[each.at - 1])) &&
+                               (each.at + each.length == built.size() || !is_number_char(built[each.at + each.length]));
+            reach += alone ? each.rounding : HUGE_VAL;
+        }
+        if (built.find_first_not_of("0123456789.+-()") != std::string::npos)
+            return true;
+        return std::fabs(value) + reach + 1.0 > probe_nci_writer::coordinate_range;
+    }
+
+    static bool is_number_char(char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }
+
+    // The group's expression with each rounded text in place of its value held.
+    std::string unrounded(std::string built) const
+    {
+        for (auto each = rounded_.rbegin(); each != rounded_.rend(); ++each) {
+            char digits[64];
+            const auto [end, error] =
+                std::to_chars(digits, digits + sizeof digits, each->held, std::chars_format::fixed);
+            if (error != std::errc())
+                continue;
+            const std::string text(digits, end);
+            built.replace(each->at, each->length, each->held < 0 ? wrapped(text) : text);
+        }
+        return built;
     }
 
     std::wstring method() const
@@ -175,11 +208,11 @@ private:
         return cycle_.find_parameter(utility::to_wstring(name, CP_UTF8));
     }
 
-    // {name} and {name.suffix}.
-    std::string plain(const std::string& placeholder, bool& as_text)
+    // {name} and {name.suffix}, `p` the cycle's parameter of that name, if any.
+    std::string plain(const std::string& name, const std::string& suffix, const cycle::parameter_ptr& p,
+                      bool& as_text)
     {
-        const auto [name, suffix] = split_name(placeholder);
-        if (const cycle::parameter_ptr p = parameter(name))
+        if (p)
             return parameter_value(*p, suffix, as_text);
         if (name == "Cycle_Next_Label_Number_As_String" || name == "Cycle_Current_Label_Number_As_String") {
             as_text = true;
@@ -292,9 +325,14 @@ private:
     const bool signed_groups_;
     const bool marked_;
     const marked_candidate* candidate_;
-    bool written_ = false;
     written_line* line_ = nullptr;
     std::optional<written_number> number_;  // what the last group wrote, when a number
+    struct rounded_text {
+        std::size_t at, length;  // in the group's expression
+        double held;
+        double rounding;  // how far the text reads from the value held
+    };
+    std::vector<rounded_text> rounded_;  // the last group's, when writing a line
 };
 
 }  // namespace
@@ -335,7 +373,7 @@ void write_expanded(probe_nci_writer& writer, const written_line& line, bool no_
             const bool past =
                 (n.format_id == 2 || n.format_id == 4) && std::fabs(n.held) > probe_nci_writer::coordinate_range;
             const utility::variant number = utility::variant(n.value).to_wstring();
-            writer.write_word(L"", past ? utility::variant(n.held) : number, n.format_id, glued);
+            writer.write_word(L"", past ? utility::variant(n.held) : number, n.format_id, glued, n.role);
             glued = true;
         }
     }
@@ -344,13 +382,13 @@ void write_expanded(probe_nci_writer& writer, const written_line& line, bool no_
 std::string expand_marked(const std::string& text, probe_nci_writer& writer, int result_kind, const probe_cycle& cycle,
                           expansion_twin twin, const marked_candidate* candidate)
 {
-    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).writing().run(text);
+    return expansion(writer, result_kind, cycle, 3, twin, false, true, candidate).run(text);
 }
 
 std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,
                                         const probe_cycle& cycle, int depth)
 {
-    return expansion(writer, result_kind, cycle, depth, expansion_twin::output, false).writing().run(text);
+    return expansion(writer, result_kind, cycle, depth, expansion_twin::output, false).run(text);
 }
 
 std::string custom_cycle::expand_value(const std::string& text, probe_nci_writer& writer, int result_kind,

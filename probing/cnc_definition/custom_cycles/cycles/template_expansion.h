@@ -1,6 +1,8 @@
 // The one implementation behind the expansion and condition twins of custom_cycle.
 #pragma once
 
+#include "probing/output/written_observer.h"
+
 #include <string>
 #include <vector>
 
@@ -31,13 +33,16 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
                             const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups = false);
 
 // A template expanded to be written: the texts between the numbers its groups write, and those
-// numbers, each with its format id. A group of a coordinate (kind 2) that names no parameter the
-// strategy moves as a position (custom_cycle::moves_as_position) is a size or a value: it is
-// written in the real format (4).
+// numbers, each with its format id, the group's result kind. A group of a coordinate (kind 2)
+// that names no parameter the strategy moves as a position (custom_cycle::moves_as_position) is
+// a size or a value: its role says so.
 struct written_number {
     double value;  // the group's expression of its placeholders' texts, as written
-    double held;   // the same of the real parameters' values as held, before the post rounds them
+    // The same of the real parameters' values as held, before the post rounds them, where the two
+    // can differ past the coordinates' range; else `value`.
+    double held;
     int format_id;
+    written_role role;
 };
 struct written_line {
     std::vector<std::string> texts;  // one more than the numbers: before, between and after them
