@@ -456,6 +456,20 @@ void take_roles(cut_line& line, std::size_t from)
     }
 }
 
+// The words of a line from the `from`th on as the program writes them: a coordinate with no role
+// a position (program_axis), every word its writer's role (take_roles); false where the program
+// gave no formats for the line.
+bool read_program_words(cut_line& line, std::size_t from)
+{
+    const std::vector<int>* formats = written_formats(line);
+    if (!formats)
+        return false;
+    for (std::size_t i = from; i < line.words.size(); ++i)
+        line.words[i].axis = program_axis(line, i, *formats);
+    take_roles(line, from);
+    return true;
+}
+
 // A quarter turn's trade of the sizes the program wrote along X and Y: the two trade their
 // numbers, one written alone moves to the word of the other axis (`letters`: each pair of the
 // addresses of a size along X and along Y).
@@ -853,14 +867,10 @@ public:
         const int program = macro_program(line);
         if (program == 0)
             return false;
-        const std::vector<int>* formats = written_formats(line);
-        if (!formats)
+        // The positions, sizes, displacements and angles as their writers give them; an edge's
+        // angle turns as a line (turn_stays).
+        if (!read_program_words(line, 2))
             return false;
-        for (std::size_t i = 2; i < line.words.size(); ++i)
-            line.words[i].axis = program_axis(line, i, *formats);
-        // The sizes, displacements and angles as their writers give them; an edge's angle turns as
-        // a line (turn_stays).
-        take_roles(line, 2);
         for (word& w : line.words)
             w.angle = w.angle && program != 9843;
         return true;
@@ -1015,13 +1025,7 @@ public:
         const bool move = g == "01";
         if (!move && g != "320" && g != "321" && g != "370")
             return false;
-        const std::vector<int>* formats = written_formats(line);
-        if (!formats)
-            return false;
-        for (std::size_t i = 1; i < line.words.size(); ++i)
-            line.words[i].axis = program_axis(line, i, *formats);
-        take_roles(line, 1);
-        return true;
+        return read_program_words(line, 1);
     }
     // A quarter turn trades the sizes U and V; a turn turns the displacements: the point's
     // distance X or Y and the datum setpoints A (along X) and B (along Y).
@@ -1359,14 +1363,10 @@ public:
         const int program = macro_program(line);
         if (program != 9700 && program != 9703)
             return false;
-        const std::vector<int>* formats = written_formats(line);
-        if (!formats)
-            return false;
-        for (std::size_t i = 2; i < line.words.size(); ++i)
-            line.words[i].axis = program_axis(line, i, *formats);
         // The touch angles as the program writes them, turned from -360 to 360, and the datum
         // setpoints I, J and K, displacements (before_turn).
-        take_roles(line, 2);
+        if (!read_program_words(line, 2))
+            return false;
         for (word& w : line.words)
             w.angle = false;
         return true;
