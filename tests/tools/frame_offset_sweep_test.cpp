@@ -140,14 +140,6 @@ cut_line cut(const std::string& line)
     return result;
 }
 
-// A number written with three decimals, as the MillPlus and Roeders cycles write their own
-// positioning (the host's moves write the shortest form).
-bool three_decimals(const std::string& number)
-{
-    const std::size_t point = number.find('.');
-    return point != std::string::npos && number.size() - point == 4;
-}
-
 int letter_axis(char letter)
 {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -729,22 +721,6 @@ private:
     int cycle_ = 0;  // the number of the last "TCH PROBE" line
     int measuring_axis_ = stays;
 };
-
-// The probe's own moves of the controls that position it themselves, written with three
-// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000" and
-// "Z20.000"): their X, Y and Z are positions.
-bool read_own_moves(cut_line& line)
-{
-    if (line.texts[0] != "G" && (line.texts[0].size() != 1 || letter_axis(line.texts[0][0]) == stays))
-        return false;
-    bool read = false;
-    for (word& w : line.words)
-        if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
-            w.axis = letter_axis(w.address[0]);
-            read = true;
-        }
-    return read;
-}
 
 // A line the add-in wrote: the program's formats of its words; null for the host's line.
 const std::vector<int>* added_line(const cut_line& line)
