@@ -2,12 +2,12 @@
 // them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO), KineticControl
 // and Okuma controls: each posted through torvane-host (frame_posts) at frame 0 and under
 // the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
-// checked against the frame. A control's words are read from its table of what each word is
-// (the Heidenhain Q parameters' from the program: the position each parameter's definition
-// names, in the cycles of the controllers the examples' posts name): a position on X, Y or Z
-// takes the offset on its axis; every other word (a size, an angle, a
-// distance, a number, a direction) posts as at frame 0, and so does every line the table does
-// not read (the host's own moves, the branches, the titles). The same frames take every entry of
+// checked against the frame. What each word is comes from the program: the format and role its
+// writer writes it in (the test variant's log), and the Heidenhain Q parameters' positions from
+// their definitions; a control's table adds only the geometry a word cannot carry. A position on
+// X, Y or Z takes the offset on its axis; every other word (a size, an angle, a distance, a
+// number, a direction) posts as at frame 0, and so does every line the table does not read (the
+// host's own moves, the branches, the titles). The same frames take every entry of
 // these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
 // are read to show that none is left out. Every example and every menu entry is turned besides,
 // the sizes along X and Y trading axes at a quarter turn and every other word checked as the
